@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velmora::platform {
+
+// The options the identity client needs to reach its project.
+struct FirebaseOptions {
+  QString apiKey;
+  QString appId;
+  QString messagingSenderId;
+  QString projectId;
+  QString storageBucket;
+  QString clientId;
+  QString bundleId;
+  bool operator==(const FirebaseOptions&) const = default;
+};
+
+// The deployment's values. Read at start from configuration files, with defaults that point at
+// the local stand-in backend and the identity emulator, so a fresh checkout runs as it is.
+// Nothing here is ever logged or shown: some values are keys or secrets.
+struct AppConfig {
+  QString apiOrigin;
+  QString websiteOrigin;
+  FirebaseOptions firebase;
+  // host:port of the identity emulator; empty talks to the real service.
+  QString authEmulatorHost;
+  QString googleClientId;
+  QString googleClientSecret;
+  QString googleAuthEndpoint;
+  QString googleTokenEndpoint;
+  QString updateFeedUrl;
+  QString updatePublicKey;
+
+  static AppConfig defaults();
+
+  // Defaults, then the system file, then the user's file, then the file named by the
+  // environment variable VELMORA_CONFIG (for development); later files override earlier ones
+  // key by key. FIREBASE_AUTH_EMULATOR_HOST, when set, overrides the emulator host.
+  static AppConfig load();
+
+  // Applies one INI file over `base`; keys it does not hold keep their values.
+  static AppConfig applyFile(AppConfig base, const QString& path);
+
+  // The files `load` reads, in order.
+  static QStringList searchPaths();
+
+  bool operator==(const AppConfig&) const = default;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,36 @@
+#include "shell/main_window.h"
+
+#include "platform/config/app_config.h"
+#include "platform/method_channel.h"
+#include "platform/platform_services.h"
+#include "shell/service_registration.h"
+#include "shell/updater_channel.h"
+#include "shell/velmora_updater.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace velmora::shell {
+
+MainWindow::MainWindow(QWindow* parent) : QQuickView(parent) {
+  setTitle(QStringLiteral("Velmora"));
+}
+
+void MainWindow::setUp(const platform::AppConfig& config) {
+  resize(kContentSize);
+  setMinimumSize(kMinimumContentSize);
+  if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = s->availableGeometry();
+    setPosition(area.center() - QPoint(width() / 2, height() / 2));
+  }
+
+  services_ = new platform::PlatformServices(this);
+  registerPlatformServices(*services_, config);
+
+  channel_ = new platform::MethodChannel(QStringLiteral("velmora/updater"), this);
+  // The channel reaches the updater before any call can reach the handler.
+  VelmoraUpdater::shared().channel = channel_->hostEnd();
+  installUpdaterHandler(channel_->hostEnd(), [] { VelmoraUpdater::shared().install(); });
+}
+
+}  // namespace velmora::shell
