@@ -1,0 +1,81 @@
+#include "app/core/router/app_routes.h"
+
+#include "app/core/router/app_router.h"
+#include "app/core/router/placeholder_page.h"
+
+namespace velmora {
+
+namespace {
+
+const QUrl kPlaceholderScreen(QStringLiteral("qrc:/qt/qml/Velmora/core/router/PlaceholderScreen.qml"));
+
+PageBuilder placeholder(const QString& name) {
+  return [name](const RouteMatch& m) {
+    return RoutePage{new PlaceholderPage(m.location.text, name), kPlaceholderScreen};
+  };
+}
+
+RouteDef plain(const char* pattern, const char* page) {
+  return {QString::fromLatin1(pattern), RouteKind::Plain, false, placeholder(QString::fromLatin1(page))};
+}
+
+RouteDef page(const char* pattern, const char* page, bool framed) {
+  return {QString::fromLatin1(pattern), RouteKind::Page, framed, placeholder(QString::fromLatin1(page))};
+}
+
+RouteDef tab(const char* pattern, const char* page) {
+  return {QString::fromLatin1(pattern), RouteKind::Shell, false, placeholder(QString::fromLatin1(page))};
+}
+
+// Until the relaxation exercises exist, every slug shows "Coming soon".
+PageBuilder relaxPage() {
+  return [](const RouteMatch& m) {
+    return RoutePage{new PlaceholderPage(m.location.text, QStringLiteral("Coming soon")), kPlaceholderScreen};
+  };
+}
+
+}  // namespace
+
+void configureRoutes(AppRouter& router) {
+  router.addRoute(plain("/splash", "SplashPage"));
+  router.addRoute(plain("/login", "LoginPage"));
+  router.addRoute(plain("/signup", "SignUpPage"));
+  router.addRoute(plain("/onboarding", "OnboardingPage"));
+
+  router.addShellRoute(tab("/home", "HomePage"));
+  router.addShellRoute(tab("/for-you", "ForYouPage"));
+  router.addShellRoute(tab("/support", "SupportPage"));
+  router.addShellRoute(tab("/cart", "CartPage"));
+  router.addShellRoute(tab("/search", "ExplorePage"));
+  router.addShellRoute(tab("/profile", "ProfilePage"));
+  router.addShellRoute(tab("/notifications", "NotificationsPage"));
+
+  router.addRoute(page("/subject/:courseId", "SubjectPage", false));
+  router.addRoute(page("/subject/roadmap/:courseId/:unitId", "RoadmapPage", false));
+  router.addRoute(page("/subject/resources/:courseId/:unitId", "ResourcesPage", false));
+  router.addRoute(plain("/bundle", "BundlePage"));
+  router.addRoute(page("/cart/payment", "PaymentFlowPage", true));
+  router.addRoute(page("/support/payment-chat", "ChatPage", true));
+  router.addRoute(page("/profile/mudras", "MudraHistoryPage", false));
+  router.addRoute(page("/profile/payment-history", "PaymentHistoryPage", true));
+  router.addRoute(page("/profile/payment-history/details", "PaymentDetailsPage", true));
+  router.addRoute({QStringLiteral("/relax/:slug"), RouteKind::Page, false, relaxPage()});
+  router.addRoute(page("/favourites", "FavouritesPage", true));
+  router.addRoute(page("/plan", "PlanPage", true));
+  router.addRoute(page("/search/find", "SearchFindPage", true));
+  router.addRoute(page("/search/program", "CategoryPage", true));
+  router.addRoute(page("/search/category", "CategoryPage", true));
+  router.addRoute(page("/profile/terms", "LegalPage", true));
+  router.addRoute(page("/profile/privacy", "LegalPage", true));
+  router.addRoute(page("/profile/notification-settings", "NotificationSettingsPage", true));
+  router.addRoute(page("/profile/language", "LanguagePage", true));
+  router.addRoute(page("/profile/edit", "EditDetailsPage", true));
+  router.addRoute(page("/profile/password", "SetPasswordPage", true));
+  router.addRoute(page("/profile/my-data", "MyDataPage", true));
+
+  router.setNotFoundBuilder([](const RouteMatch& m) {
+    return RoutePage{new PlaceholderPage(m.location.text, QStringLiteral("Page not found")), kPlaceholderScreen};
+  });
+}
+
+}  // namespace velmora
