@@ -1,7 +1,9 @@
 #include "app/main.h"
 
+#include "app/core/constants/app_constants.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/firebase_options.h"
+#include "platform/config/app_config.h"
 #include "platform/platform_services.h"
 #include "platform/services/firebase_core.h"
 
@@ -18,6 +20,7 @@ const AppHost& appHost() { return g_host; }
 
 QCoro::Task<void> main(AppHost host) {
   g_host = host;
+  if (host.config) AppConstants::setWebsiteOrigin(host.config->websiteOrigin);
 
   // Every font ships with the app; nothing is fetched over the network.
   AppFonts::registerAll();
