@@ -84,7 +84,8 @@ void LoopbackRedirectListener::onReadable(QTcpSocket* socket) {
 }
 
 void LoopbackRedirectListener::handle(QTcpSocket* socket, const QByteArray& head) {
-  const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+  const qsizetype lineEnd = head.indexOf("\r\n");
+  const QList<QByteArray> requestLine = (lineEnd < 0 ? head : head.left(lineEnd)).split(' ');
   LoopbackRedirect result;
   result.status = LoopbackRedirect::Status::Refused;
   if (requestLine.size() != 3 || requestLine[0] != "GET") {
