@@ -17,8 +17,9 @@ constexpr qsizetype kMaxRequest = 16 * 1024;
 
 QByteArray page(const char* title, const char* text) {
   return QByteArray("<!doctype html><html><head><meta charset=\"utf-8\"><title>") + title +
-         QByteArray("</title></head><body style=\"font-family:sans-serif;text-align:center;"
-                           "margin-top:15vh\"><h1>") +
+         QByteArray(
+             "</title></head><body style=\"font-family:sans-serif;text-align:center;"
+             "margin-top:15vh\"><h1>") +
          title + QByteArray("</h1><p>") + text + QByteArray("</p></body></html>");
 }
 

@@ -127,14 +127,22 @@ class TestGoogleSignIn : public QObject {
   void failuresGiveTheirCodes_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("code");
-    QTest::newRow("wrong state") << "wrong state" << "interrupted";
-    QTest::newRow("declined") << "declined" << "canceled";
-    QTest::newRow("page closed") << "no answer" << "canceled";
-    QTest::newRow("app cancels") << "cancel" << "canceled";
-    QTest::newRow("no browser") << "no browser" << "uiUnavailable";
-    QTest::newRow("bad client") << "invalid_client" << "clientConfigurationError";
-    QTest::newRow("clear-text endpoint") << "http endpoint" << "clientConfigurationError";
-    QTest::newRow("no client id") << "no client id" << "clientConfigurationError";
+    QTest::newRow("wrong state") << "wrong state"
+                                 << "interrupted";
+    QTest::newRow("declined") << "declined"
+                              << "canceled";
+    QTest::newRow("page closed") << "no answer"
+                                 << "canceled";
+    QTest::newRow("app cancels") << "cancel"
+                                 << "canceled";
+    QTest::newRow("no browser") << "no browser"
+                                << "uiUnavailable";
+    QTest::newRow("bad client") << "invalid_client"
+                                << "clientConfigurationError";
+    QTest::newRow("clear-text endpoint") << "http endpoint"
+                                         << "clientConfigurationError";
+    QTest::newRow("no client id") << "no client id"
+                                  << "clientConfigurationError";
   }
 
   void failuresGiveTheirCodes() {
@@ -148,7 +156,8 @@ class TestGoogleSignIn : public QObject {
     GoogleSignIn signIn(config);
     signIn.setBrowserOpener(browser.opener());
     signIn.setTimeout(std::chrono::milliseconds(scenario == "no answer" ? 300 : 10000));
-    if (scenario == "wrong state") google.redirect = [](const QUrlQuery&) { return QStringLiteral("?code=c&state=forged"); };
+    if (scenario == "wrong state")
+      google.redirect = [](const QUrlQuery&) { return QStringLiteral("?code=c&state=forged"); };
     if (scenario == "declined")
       google.redirect = [](const QUrlQuery& q) { return "?error=access_denied&state=" + q.queryItemValue("state"); };
     if (scenario == "no answer" || scenario == "cancel") signIn.setBrowserOpener([](const QUrl&) { return true; });

@@ -114,13 +114,13 @@ class TestIdentityEmulator : public QObject {
   void googleSignInEndToEndThenLinkAnEmailPassword() {
     const QString email = uniqueEmail();
     FakeGoogle google;
-    google.tokenAnswer.body = "{\"id_token\":\"" +
-                              unsignedJwt("{\"sub\":\"g-" + email.left(14).toUtf8() + "\",\"email\":\"" +
-                                          email.toUtf8() +
-                                          "\",\"email_verified\":true,\"name\":\"Ada Google\",\"picture\":"
-                                          "\"https://img.example.test/ada.png\",\"iss\":\"https://accounts.google.com\","
-                                          "\"aud\":\"desktop-client.apps.example\"}") +
-                              "\",\"access_token\":\"at-1\"}";
+    google.tokenAnswer.body =
+        "{\"id_token\":\"" +
+        unsignedJwt("{\"sub\":\"g-" + email.left(14).toUtf8() + "\",\"email\":\"" + email.toUtf8() +
+                    "\",\"email_verified\":true,\"name\":\"Ada Google\",\"picture\":"
+                    "\"https://img.example.test/ada.png\",\"iss\":\"https://accounts.google.com\","
+                    "\"aud\":\"desktop-client.apps.example\"}") +
+        "\",\"access_token\":\"at-1\"}";
     FakeBrowser browser;
     GoogleSignIn googleSignIn(google.config());
     googleSignIn.setBrowserOpener(browser.opener());
