@@ -18,6 +18,18 @@ std::optional<QColor> foregroundOn(const std::optional<QColor>& background, cons
   return relativeLuminance(*background) >= 0.5 ? dark : QColor(Qt::white);
 }
 
+QColor ViewKit::lerp(const QColor& a, const QColor& b, double t) {
+  const auto mix = [t](double x, double y) { return x + (y - x) * t; };
+  return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())), static_cast<float>(mix(a.greenF(), b.greenF())),
+                          static_cast<float>(mix(a.blueF(), b.blueF())), static_cast<float>(mix(a.alphaF(), b.alphaF())));
+}
+
+QColor ViewKit::withAlpha(const QColor& c, double alpha) {
+  QColor out = c;
+  out.setAlphaF(static_cast<float>(alpha));
+  return out;
+}
+
 int ViewKit::courseIcon(const QString& id, int icon) { return velmora::courseIcon(id, icon); }
 
 QString ViewKit::glyph(int codePoint) {

@@ -29,6 +29,10 @@ class ViewKit : public QObject {
   Q_INVOKABLE static QString glyph(int codePoint);
   // undefined for an invalid (absent) background.
   Q_INVOKABLE static QVariant foregroundOn(const QColor& background, const QColor& dark);
+  // Channel by channel (alpha included) from a to b at t.
+  Q_INVOKABLE static QColor lerp(const QColor& a, const QColor& b, double t);
+  // `c` with its alpha replaced (not multiplied).
+  Q_INVOKABLE static QColor withAlpha(const QColor& c, double alpha);
   Q_INVOKABLE static double luminance(const QColor& c) { return relativeLuminance(c); }
   // A picture source as a URL: "assets/…" is shipped with the app, anything else non-empty a
   // network address (the asset rule); `httpRule` reads it the other way round: "http…" is a
