@@ -1,22 +1,27 @@
 import QtQuick
+import Velmora
 
-// The root view. It fills the window the program opened.
+// The root view. It fills the window the program opened; the scale host keeps the UI scale in
+// step with the window's width for everything inside it.
 Item {
     id: root
     objectName: "velmoraApp"
 
-    Rectangle {
+    ScaleHost {
         anchors.fill: parent
-        color: "#F4F1EA"
-    }
 
-    Text {
-        objectName: "wordmark"
-        anchors.centerIn: parent
-        text: "VELMORA."
-        font.family: "Ambit"
-        font.pixelSize: 22
-        font.weight: Font.Bold
-        color: "#0B0D12"
+        Rectangle {
+            anchors.fill: parent
+            color: AppTheme.current.pageBackground
+        }
+
+        Text {
+            objectName: "wordmark"
+            anchors.centerIn: parent
+            text: AppStrings.velmora3
+            font: AppText.brand.font
+            color: AppText.brand.color
+            lineHeight: AppText.brand.lineHeight
+        }
     }
 }

@@ -1,11 +1,17 @@
 #include "app/main.h"
 
 #include "app/core/constants/app_constants.h"
+#include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_fonts.h"
+#include "app/core/theme/portal_appearance.h"
+#include "app/core/theme/theme_controller.h"
 #include "app/firebase_options.h"
 #include "platform/config/app_config.h"
 #include "platform/platform_services.h"
 #include "platform/services/firebase_core.h"
+#include "platform/services/preferences.h"
+
+#include <QGuiApplication>
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -27,6 +33,14 @@ QCoro::Task<void> main(AppHost host) {
 
   if (auto* core = host.services ? host.services->get<platform::FirebaseCore>() : nullptr)
     core->initializeApp(DefaultFirebaseOptions::currentPlatform());
+
+  // Theme, then language, before the first view reads a colour or a text.
+  auto* preferences = host.services ? host.services->get<platform::Preferences>() : nullptr;
+  auto* appearance = new PortalAppearance(new DBusPortalBus, qApp);
+  co_await appearance->start();
+  co_await ThemeController::load(preferences, appearance);
+  std::optional<QString> language = preferences ? preferences->getString(QStringLiteral("language")) : std::nullopt;
+  AppStrings::use(language.value_or(QStringLiteral("en")));
 
   if (host.view) {
     QQmlEngine* engine = host.view->engine();

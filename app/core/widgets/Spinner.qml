@@ -4,7 +4,6 @@ import QtQuick
 Text {
     id: spinner
     property real size: 24
-    property color color: AppColors.blackPearl
 
     width: size
     height: size
@@ -13,7 +12,7 @@ Text {
     text: ViewKit.glyph(57610)
     font.family: "Lucide"
     font.pixelSize: Math.max(1, Math.round(size))
-    color: spinner.color
+    color: AppColors.blackPearl
 
     RotationAnimator on rotation {
         from: 0

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace velmora {
+
+// `Adaptive.isWide` on any item in QML: whether the item's window is wide.
+class AdaptiveAttached : public QObject {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(bool isWide READ isWide NOTIFY isWideChanged FINAL)
+ public:
+  explicit AdaptiveAttached(QObject* owner);
+  bool isWide() const { return wide_; }
+
+ signals:
+  void isWideChanged();
+
+ private:
+  void follow(QQuickWindow* window);
+  void update();
+  QPointer<QQuickWindow> window_;
+  QMetaObject::Connection widthConnection_;
+  bool wide_ = false;
+};
+
+// The wide-window test: 840 logical pixels or more. Wide windows show the side navigation, frame
+// stand-alone pages in a centred column and switch many screens to two columns.
+class Adaptive : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Adaptive is only used as an attached property: Adaptive.isWide")
+  QML_ATTACHED(AdaptiveAttached)
+ public:
+  static constexpr double wideFrom = 840.0;
+
+  // False below 840 and when the width is not a number.
+  static bool isWide(double logicalWidth) { return logicalWidth >= wideFrom; }
+
+  static AdaptiveAttached* qmlAttachedProperties(QObject* owner) { return new AdaptiveAttached(owner); }
+};
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#include "app/core/theme/portal_bus.h"
+
+#include <QCoroDBusPendingReply>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+namespace velmora {
+
+namespace {
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
+// A portal that is started on demand answers its first call in well under this.
+constexpr int kTimeoutMs = 1500;
+
+// Older portals wrap the value of Read in a second variant.
+QVariant unwrap(QVariant v) {
+  while (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>())
+    v = v.value<QDBusVariant>().variant();
+  return v;
+}
+}  // namespace
+
+DBusPortalBus::DBusPortalBus(QObject* parent) : PortalBus(parent) {
+  QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                                        SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+}
+
+QCoro::Task<std::optional<QVariant>> DBusPortalBus::read(QString group, QString key) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) co_return std::nullopt;
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
+  call << group << key;
+  QDBusPendingReply<QDBusVariant> reply = bus.asyncCall(call, kTimeoutMs);
+  co_await reply;
+  if (reply.isError()) co_return std::nullopt;
+  co_return unwrap(QVariant::fromValue(reply.value()));
+}
+
+void DBusPortalBus::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+  emit settingChanged(group, key, unwrap(value.variant()));
+}
+
+}  // namespace velmora

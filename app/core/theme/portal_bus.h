@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QDBusVariant>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace velmora {
+
+// The desktop portal's settings interface (org.freedesktop.portal.Settings), kept behind an
+// interface so tests can stand in for the session bus.
+class PortalBus : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  // One setting's value; nothing when there is no portal, it does not answer in time, or it does
+  // not know the setting.
+  virtual QCoro::Task<std::optional<QVariant>> read(QString group, QString key) = 0;
+
+ signals:
+  void settingChanged(const QString& group, const QString& key, const QVariant& value);
+};
+
+// The real portal on the D-Bus session bus.
+class DBusPortalBus : public PortalBus {
+  Q_OBJECT
+ public:
+  explicit DBusPortalBus(QObject* parent = nullptr);
+  QCoro::Task<std::optional<QVariant>> read(QString group, QString key) override;
+
+ private slots:
+  void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+};
+
+}  // namespace velmora
