@@ -12,7 +12,8 @@ struct Laid {
   qreal firstLineHeight = 0;
 };
 
-// Lays `text` out in `layout` at `width`; lines are stacked `lineHeight` apart when it is set.
+// Lays `text` out in `layout` at `width`. As in the view (proportional line height), each line is
+// its natural height times `lineHeight` when that is set.
 Laid layOut(QTextLayout& layout, const QFont& font, qreal lineHeight, qreal width) {
   Laid out;
   QTextOption option;
@@ -26,7 +27,7 @@ Laid layOut(QTextLayout& layout, const QFont& font, qreal lineHeight, qreal widt
     if (!line.isValid()) break;
     line.setLineWidth(std::max<qreal>(width, 1));
     line.setPosition(QPointF(0, y));
-    const qreal h = lineHeight > 0 ? lineHeight : line.height();
+    const qreal h = lineHeight > 0 ? line.height() * lineHeight : line.height();
     if (out.lines.isEmpty()) out.firstLineHeight = h;
     y += h;
     out.lines.append(line);
@@ -82,6 +83,10 @@ qreal expandableMeasure(const QString& text, const QFont& font, qreal lineHeight
   // Sheets are sized before they are built, so the English link stands for every language.
   QTextLayout withLink(forLayout(text + QLatin1String(" Read less")));
   return layOut(withLink, font, lineHeight, width).height;
+}
+
+qreal ExpandableTextLayout::measure(const QString& text, const TextStyle& style, bool expanded, qreal width) {
+  return expandableMeasure(text, style.font(), style.lineHeight, expanded, width);
 }
 
 void ExpandableTextLayout::setText(const QString& v) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/theme/text_style.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -15,7 +17,8 @@ struct ExpandableFold {
   bool operator==(const ExpandableFold&) const = default;
 };
 
-// `lineHeight` is the fixed height of one line in pixels; 0 keeps the font's own line height.
+// `lineHeight` multiplies each line's natural height (a text style's proportional line height);
+// 0 keeps the natural height.
 ExpandableFold expandableFold(const QString& text, const QFont& font, qreal lineHeight, qreal width);
 
 // The height an ExpandableText with these values takes: the natural height when the text fits;
@@ -55,10 +58,8 @@ class ExpandableTextLayout : public QObject {
   bool overflows() const { return fold_.overflows; }
   QString markup() const;
 
-  Q_INVOKABLE static qreal measure(const QString& text, const QFont& font, qreal lineHeight, bool expanded,
-                                   qreal width) {
-    return expandableMeasure(text, font, lineHeight, expanded, width);
-  }
+  // The height an ExpandableText with these values takes; screens size sheets with it.
+  Q_INVOKABLE static qreal measure(const QString& text, const velmora::TextStyle& style, bool expanded, qreal width);
 
  signals:
   void inputChanged();

@@ -1,5 +1,9 @@
 #include "app/core/widgets/metric_badge.h"
 
+#include "app/core/layout/scale.h"
+#include "app/core/theme/app_colors.h"
+#include "app/core/theme/app_text.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -8,14 +12,6 @@
 namespace velmora {
 
 namespace {
-
-std::function<MetricColors()>& paletteSource() {
-  // The light palette's colours until the theme installs its own source.
-  static std::function<MetricColors()> source = [] {
-    return MetricColors{QColor(0x24527A), QColor(0x263A61), QColor(0xD4A72C), QColor(0x9E2A2B), QColor(0xF5F0E6)};
-  };
-  return source;
-}
 
 constexpr QColor kGold(0xD4, 0xA7, 0x2C);
 
@@ -215,11 +211,14 @@ void paintGlyph(QPainter* p, const Metric& m, qreal w, const QFont& atFont, qrea
 MetricBadge::MetricBadge(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   metric_ = Metric::streak(currentColors());
+  connect(AppColors::instance(), &AppColors::paletteChanged, this, &MetricBadge::refresh);
+  connect(Scale::instance(), &Scale::factorChanged, this, [this] { update(); });
 }
 
-void MetricBadge::setPaletteSource(std::function<MetricColors()> source) { paletteSource() = std::move(source); }
-
-MetricColors MetricBadge::currentColors() { return paletteSource()(); }
+MetricColors MetricBadge::currentColors() {
+  return {AppColors::threeAmInShibuya(), AppColors::nautilus(), AppColors::mustardMusketeers(),
+          AppColors::hauteCouture(), AppColors::openBook()};
+}
 
 void MetricBadge::setMetric(const Metric& m) {
   preset_.clear();
@@ -234,23 +233,6 @@ void MetricBadge::setPreset(const QString& name) {
   refresh();
 }
 
-void MetricBadge::setPaletteKey(const QVariant& key) {
-  paletteKey_ = key;
-  refresh();
-}
-
-void MetricBadge::setAtFont(const QFont& f) {
-  atFont_ = f;
-  emit metricChanged();
-  update();
-}
-
-void MetricBadge::setTextScale(qreal s) {
-  textScale_ = s;
-  emit metricChanged();
-  update();
-}
-
 void MetricBadge::refresh() {
   if (!preset_.isEmpty()) metric_ = Metric::preset(preset_, currentColors());
   emit metricChanged();
@@ -258,7 +240,8 @@ void MetricBadge::refresh() {
 }
 
 void MetricBadge::paint(QPainter* painter) {
-  paintMetric(painter, metric_, std::min(width(), height()), atFont_, textScale_);
+  paintMetric(painter, metric_, std::min(width(), height()), QFont(QString::fromLatin1(AppText::sansFamily)),
+              Scale::factor());
 }
 
 void MetricBadge::paintMetric(QPainter* painter, const Metric& metric, qreal w, const QFont& atFont, qreal textScale) {

@@ -1,5 +1,8 @@
 #include "app/core/widgets/palette_svg_item.h"
 
+#include "app/core/theme/app_colors.h"
+#include "app/core/theme/palette_color_mapper.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -9,11 +12,6 @@
 namespace velmora {
 
 namespace {
-
-PaletteSvg::Mapper& mapper() {
-  static PaletteSvg::Mapper m = [](const QColor& c, bool) { return c; };
-  return m;
-}
 
 QString hex(const QColor& c, bool withAlpha) {
   return withAlpha ? QStringLiteral("#%1%2%3%4")
@@ -58,9 +56,10 @@ QByteArray recolorSvg(const QByteArray& svg, const std::function<QColor(const QC
   return out.toUtf8();
 }
 
-PaletteSvg::PaletteSvg(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
-
-void PaletteSvg::setMapper(Mapper m) { mapper() = std::move(m); }
+PaletteSvg::PaletteSvg(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAntialiasing(true);
+  connect(AppColors::instance(), &AppColors::paletteChanged, this, &PaletteSvg::reload);
+}
 
 void PaletteSvg::setAsset(const QString& a) {
   if (a == asset_) return;
@@ -88,11 +87,6 @@ void PaletteSvg::setColorFilter(const QColor& c) {
   update();
 }
 
-void PaletteSvg::setPaletteKey(const QVariant& k) {
-  paletteKey_ = k;
-  reload();
-}
-
 void PaletteSvg::reload() {
   svg_.clear();
   // Shipped art only: "assets/…" from the app's resources, or an absolute file (tests).
@@ -103,8 +97,8 @@ void PaletteSvg::reload() {
     path = asset_;
   QFile file(path);
   if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-    const bool white = mapWhite_;
-    svg_ = recolorSvg(file.readAll(), [white](const QColor& c) { return mapper()(c, white); });
+    const PaletteColorMapper mapper(AppColors::palette(), mapWhite_);
+    svg_ = recolorSvg(file.readAll(), [&mapper](const QColor& c) { return mapper.substitute(c); });
     QSvgRenderer renderer(svg_);
     natural_ = renderer.isValid() ? renderer.viewBoxF().size() : QSizeF();
     if (!renderer.isValid()) svg_.clear();

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -23,8 +22,6 @@ class PaletteSvg : public QQuickPaintedItem {
   Q_PROPERTY(Fit fit READ fit WRITE setFit NOTIFY changed)
   // When valid, replaces every colour of the drawing, keeping its shape.
   Q_PROPERTY(QColor colorFilter READ colorFilter WRITE setColorFilter NOTIFY changed)
-  // Anything that changes with the palette, so the art is recoloured again when it does.
-  Q_PROPERTY(QVariant paletteKey READ paletteKey WRITE setPaletteKey NOTIFY changed)
   Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
 
  public:
@@ -41,15 +38,9 @@ class PaletteSvg : public QQuickPaintedItem {
   void setFit(Fit f);
   QColor colorFilter() const { return colorFilter_; }
   void setColorFilter(const QColor& c);
-  QVariant paletteKey() const { return paletteKey_; }
-  void setPaletteKey(const QVariant& k);
   bool loaded() const { return !svg_.isEmpty(); }
 
   void paint(QPainter* painter) override;
-
-  // The palette mapping: given a colour and the mapWhite flag, the colour to draw.
-  using Mapper = std::function<QColor(const QColor&, bool mapWhite)>;
-  static void setMapper(Mapper mapper);
 
  signals:
   void changed();
@@ -61,7 +52,6 @@ class PaletteSvg : public QQuickPaintedItem {
   bool mapWhite_ = false;
   Fit fit_ = Fit::Contain;
   QColor colorFilter_;
-  QVariant paletteKey_;
   QByteArray svg_;
   QSizeF natural_;
 };

@@ -1,34 +1,22 @@
 #include "app/core/widgets/view_kit.h"
 
+#include "app/core/theme/app_colors.h"
 #include "app/core/widgets/course_icon.h"
 
 #include <QUrl>
-#include <cmath>
 
 namespace velmora {
 
-double relativeLuminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  const QColor rgb = c.toRgb();
-  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
+double relativeLuminance(const QColor& c) { return AppColors::luminance(c); }
 
 std::optional<QColor> foregroundOn(const std::optional<QColor>& background, const QColor& dark) {
   if (!background || !background->isValid()) return std::nullopt;
   return relativeLuminance(*background) >= 0.5 ? dark : QColor(Qt::white);
 }
 
-QColor ViewKit::lerp(const QColor& a, const QColor& b, double t) {
-  const auto mix = [t](double x, double y) { return x + (y - x) * t; };
-  return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())), static_cast<float>(mix(a.greenF(), b.greenF())),
-                          static_cast<float>(mix(a.blueF(), b.blueF())), static_cast<float>(mix(a.alphaF(), b.alphaF())));
-}
+QColor ViewKit::lerp(const QColor& a, const QColor& b, double t) { return AppColors::lerp(a, b, t); }
 
-QColor ViewKit::withAlpha(const QColor& c, double alpha) {
-  QColor out = c;
-  out.setAlphaF(static_cast<float>(alpha));
-  return out;
-}
+QColor ViewKit::withAlpha(const QColor& c, double alpha) { return AppColors::withAlpha(c, alpha); }
 
 int ViewKit::courseIcon(const QString& id, int icon) { return velmora::courseIcon(id, icon); }
 
@@ -39,7 +27,8 @@ QString ViewKit::glyph(int codePoint) {
 }
 
 QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
-  const auto ink = velmora::foregroundOn(background.isValid() ? std::optional(background) : std::nullopt, dark);
+  const auto ink = velmora::foregroundOn(background.isValid() ? std::optional(background) : std::nullopt,
+                                         dark.isValid() ? dark : AppColors::blackPearl());
   return ink ? QVariant::fromValue(*ink) : QVariant();
 }
 

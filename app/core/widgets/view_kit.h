@@ -27,8 +27,9 @@ class ViewKit : public QObject {
   Q_INVOKABLE static int courseIcon(const QString& id, int icon);
   // The glyph of a code point, as text for an icon-font label.
   Q_INVOKABLE static QString glyph(int codePoint);
-  // undefined for an invalid (absent) background.
-  Q_INVOKABLE static QVariant foregroundOn(const QColor& background, const QColor& dark);
+  // The ink over a course hero background; undefined for an invalid (absent) background. `dark`
+  // defaults to the palette's ink.
+  Q_INVOKABLE static QVariant foregroundOn(const QColor& background, const QColor& dark = QColor());
   // Channel by channel (alpha included) from a to b at t.
   Q_INVOKABLE static QColor lerp(const QColor& a, const QColor& b, double t);
   // `c` with its alpha replaced (not multiplied).

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace velmora;
@@ -141,14 +142,19 @@ class TestViewKitLogic : public QObject {
   void measure() {
     const QFont font = mono();
     const qreal width = 20 * QFontMetricsF(font).horizontalAdvance('x');
-    // A fixed 30-pixel line height, as styles with a line height give.
-    QCOMPARE(expandableMeasure("a\nb", font, 30, false, width), 60.0);
-    QCOMPARE(expandableMeasure("a\nb", font, 30, true, width), 60.0);
+    QTextLayout probe("x", font);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(width);
+    probe.endLayout();
+    const qreal l = line.height() * 1.5;  // a style's proportional line height
+    QCOMPARE(expandableMeasure("a\nb", font, 1.5, false, width), 2 * l);
+    QCOMPARE(expandableMeasure("a\nb", font, 1.5, true, width), 2 * l);
     const QString longText = "a\nb\nc\nd\ne\nf";
-    QCOMPARE(expandableMeasure(longText, font, 30, false, width), 120.0);
-    // Expanded: the whole text and " Read less" (which fits on the last line here).
-    QCOMPARE(expandableMeasure(longText, font, 30, true, width), 180.0);
-    QCOMPARE(expandableMeasure(longText + "\n" + QString(15, 'x'), font, 30, true, width), 240.0);
+    QCOMPARE(expandableMeasure(longText, font, 1.5, false, width), 4 * l);
+    // Expanded: the whole text and " Read less", which fits on the last line here and wraps there.
+    QCOMPARE(expandableMeasure(longText, font, 1.5, true, width), 6 * l);
+    QCOMPARE(expandableMeasure(longText + "\n" + QString(15, 'x'), font, 1.5, true, width), 8 * l);
   }
 
   void markupEscapesTheText() {
