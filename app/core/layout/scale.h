@@ -2,8 +2,8 @@
 
 #include "app/core/utils/qml_dependency.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 class QQmlEngine;
 class QJSEngine;
@@ -11,7 +11,7 @@ class QJSEngine;
 namespace velmora {
 
 // The one process-wide UI scale factor: 110/103 while the window is narrower than 600 logical
-// pixels, else 1. Screens write every design size through it (`ScaleNum::s`, `Scale.s` in QML).
+// pixels, else 1. Screens write every design size through it (`ScaleNum::s`, `AppScale.s` in QML).
 class Scale : public QObject {
   Q_OBJECT
  public:
@@ -42,10 +42,11 @@ struct ScaleNum {
   static double s(double n) { return n * Scale::factor(); }
 };
 
-// `Scale` in QML: `Scale.factor`, and `Scale.s(16)`, which bindings re-evaluate on a change.
+// `Scale` in QML, named `AppScale` there because Qt Quick has a `Scale` transform:
+// `AppScale.factor`, and `AppScale.s(16)`, which bindings evaluate again on a change.
 class ScaleQml : public QObject {
   Q_OBJECT
-  QML_NAMED_ELEMENT(Scale)
+  QML_NAMED_ELEMENT(AppScale)
   QML_SINGLETON
   Q_PROPERTY(double factor READ factor NOTIFY factorChanged FINAL)
  public:
