@@ -42,11 +42,15 @@ void ContentColumn::updatePolish() {
     const qreal w = std::min(width(), maxWidth_);
     child->setWidth(w);
     qreal x = 0;
-    if (alignment_ & Qt::AlignHCenter) x = (width() - w) / 2;
-    else if (alignment_ & Qt::AlignRight) x = width() - w;
+    if (alignment_ & Qt::AlignHCenter)
+      x = (width() - w) / 2;
+    else if (alignment_ & Qt::AlignRight)
+      x = width() - w;
     qreal y = 0;
-    if (alignment_ & Qt::AlignVCenter) y = (height() - child->height()) / 2;
-    else if (alignment_ & Qt::AlignBottom) y = height() - child->height();
+    if (alignment_ & Qt::AlignVCenter)
+      y = (height() - child->height()) / 2;
+    else if (alignment_ & Qt::AlignBottom)
+      y = height() - child->height();
     child->setPosition({x, std::max<qreal>(0, y)});
     implicitW = std::max(implicitW, std::min(child->implicitWidth(), maxWidth_));
     implicitH = std::max(implicitH, child->height());

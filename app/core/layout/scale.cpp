@@ -48,9 +48,7 @@ ScaleQml::ScaleQml(QJSEngine* engine) : engine_(engine) {
   });
 }
 
-ScaleQml* ScaleQml::create(QQmlEngine* engine, QJSEngine*) {
-  return new ScaleQml(engine);
-}
+ScaleQml* ScaleQml::create(QQmlEngine* engine, QJSEngine*) { return new ScaleQml(engine); }
 
 double ScaleQml::s(double n) {
   dependency_.capture(engine_);

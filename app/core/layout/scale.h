@@ -2,8 +2,8 @@
 
 #include "app/core/utils/qml_dependency.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 class QQmlEngine;
 class QJSEngine;

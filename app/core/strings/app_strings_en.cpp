@@ -10,7 +10,9 @@ QString n_(int n) { return QString::number(n); }
 QString plural(int n, const char* one, const char* other) { return QString::fromUtf8(n == 1 ? one : other); }
 }  // namespace
 
-QString AppStringsEn::revokeDevice(int used, int max) { return u"Revoke device ("_s + n_(used) + u"/"_s + n_(max) + u")"_s; }
+QString AppStringsEn::revokeDevice(int used, int max) {
+  return u"Revoke device ("_s + n_(used) + u"/"_s + n_(max) + u")"_s;
+}
 QString AppStringsEn::mudraCount(int n) { return plural(n, "mudra", "mudras"); }
 QString AppStringsEn::mudras(int n) { return u"+"_s + n_(n) + u" mudras"_s; }
 QString AppStringsEn::mudrasApplied(int n) { return u"("_s + n_(n) + u" mudras applied)"_s; }

@@ -9,7 +9,9 @@ QString n_(int n) { return QString::number(n); }
 QString plural(int n, const char* one, const char* other) { return QString::fromUtf8(n == 1 ? one : other); }
 }  // namespace
 
-QString AppStringsHi::revokeDevice(int used, int max) { return u"डिवाइस हटाएं ("_s + n_(used) + u"/"_s + n_(max) + u")"_s; }
+QString AppStringsHi::revokeDevice(int used, int max) {
+  return u"डिवाइस हटाएं ("_s + n_(used) + u"/"_s + n_(max) + u")"_s;
+}
 QString AppStringsHi::mudraCount(int n) { return n_(n) + u" "_s + plural(n, "मुद्रा", "मुद्राएं"); }
 QString AppStringsHi::mudras(int n) { return u"+"_s + n_(n) + u" मुद्राएं"_s; }
 QString AppStringsHi::mudrasApplied(int n) { return u"("_s + n_(n) + u" मुद्राएं लागू की गईं)"_s; }
@@ -75,9 +77,7 @@ QString AppStringsHi::examTodayGoodLuck(const QString& course) {
 QString AppStringsHi::planLeftAfterWeek(int n, int minutes) {
   return u"इस हफ़्ते के बाद "_s + n_(n) + u" और काम (लगभग "_s + n_(minutes) + u" मिनट) बाकी हैं।"_s;
 }
-QString AppStringsHi::planDaySummary(int n, int minutes) {
-  return n_(n) + u" काम, लगभग "_s + n_(minutes) + u" मिनट"_s;
-}
+QString AppStringsHi::planDaySummary(int n, int minutes) { return n_(n) + u" काम, लगभग "_s + n_(minutes) + u" मिनट"_s; }
 QString AppStringsHi::planTaskLine(const QString& kind, int questions, int minutes) {
   const QString q = questions >= 1 ? n_(questions) + u" प्रश्न • "_s : QString();
   return kind + u"\n"_s + q + n_(minutes) + u" मिनट"_s;

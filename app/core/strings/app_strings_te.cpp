@@ -17,7 +17,8 @@ QString AppStringsTe::mudras(int n) { return u"+"_s + n_(n) + u" ముద్ర
 QString AppStringsTe::mudrasApplied(int n) { return u"("_s + n_(n) + u" ముద్రలు అప్లై అయ్యాయి)"_s; }
 QString AppStringsTe::discountApplied(int n) { return u"("_s + n_(n) + u"% డిస్కౌంట్ అప్లై అయింది)"_s; }
 QString AppStringsTe::youNeedMoreMudrasTo(int n) {
-  return u"దీన్ని అన్‌లాక్ చేయడానికి మీకు ఇంకా "_s + n_(n) + u" ముద్రలు కావాలి."_s;
+  return u"దీన్ని అన్‌లాక్ చేయడానికి మీకు ఇంకా "_s +
+         n_(n) + u" ముద్రలు కావాలి."_s;
 }
 QString AppStringsTe::completed(int n) { return n_(n) + u"% పూర్తయింది"_s; }
 QString AppStringsTe::reviews(int n) { return n_(n) + u" సమీక్షలు"_s; }
@@ -32,28 +33,26 @@ QString AppStringsTe::semesterN(const QString& n) { return u"సెమిస్�
 QString AppStringsTe::semester2(int n) { return u"సెమిస్టర్ "_s + n_(n); }
 QString AppStringsTe::paymentId(const QString& id) { return u"చెల్లింపు ID: "_s + id; }
 QString AppStringsTe::errorCode(const QString& code) { return u"ఎర్రర్ కోడ్: "_s + code; }
-QString AppStringsTe::goToNotesPage(const QString& page) { return u"నోట్స్‌కు వెళ్లండి, పేజీ "_s + page; }
+QString AppStringsTe::goToNotesPage(const QString& page) {
+  return u"నోట్స్‌కు వెళ్లండి, పేజీ "_s + page;
+}
 QString AppStringsTe::weCanTDraw(const QString& name) { return u"దీన్ని గీయలేకపోయాం: \""_s + name + u"\""_s; }
-QString AppStringsTe::noCourseMatches(const QString& query) {
-  return u"\""_s + query + u"\" కి సరిపోయే కోర్సు ఏదీ లేదు."_s;
-}
-QString AppStringsTe::youRePreRegistered(const QString& text) {
-  return u"మీరు ప్రీ-రిజిస్టర్ అయ్యారు. "_s + text + u"."_s;
-}
+QString AppStringsTe::noCourseMatches(const QString& query) { return u"\""_s + query + u"\" కి సరిపోయే కోర్సు ఏదీ లేదు."_s; }
+QString AppStringsTe::youRePreRegistered(const QString& text) { return u"మీరు ప్రీ-రిజిస్టర్ అయ్యారు. "_s + text + u"."_s; }
 QString AppStringsTe::theRestIsReservedFor(const QString& text) {
   return text + u" మిగతా భాగం Sessional 1 కోసం కేటాయించబడింది."_s;
 }
 QString AppStringsTe::theRestIsReservedForSessional2(const QString& text) {
   return text + u" మిగతా భాగం Sessional 2 కోసం కేటాయించబడింది."_s;
 }
-QString AppStringsTe::flashcard(const QString& text) { return u"ఫ్లాష్‌కార్డ్ • "_s + text; }
+QString AppStringsTe::flashcard(const QString& text) {
+  return u"ఫ్లాష్‌కార్డ్ • "_s + text;
+}
 QString AppStringsTe::importantQuestion(const QString& text) { return u"ముఖ్యమైన ప్రశ్న • "_s + text; }
 QString AppStringsTe::hint(const QString& text) { return u"సూచన: "_s + text; }
 QString AppStringsTe::roundOf(int n) { return u"రౌండ్ "_s + n_(n) + u" / 7"_s; }
 QString AppStringsTe::roundCardsYouMissed(int n) { return u"రౌండ్ "_s + n_(n) + u": మీరు మిస్ అయిన కార్డులు"_s; }
-QString AppStringsTe::revisitCards(int n) {
-  return n_(n) + u" "_s + plural(n, "కార్డు", "కార్డులు") + u" మళ్లీ చూడండి"_s;
-}
+QString AppStringsTe::revisitCards(int n) { return n_(n) + u" "_s + plural(n, "కార్డు", "కార్డులు") + u" మళ్లీ చూడండి"_s; }
 QString AppStringsTe::cardsKnownSome(int known, int toRevisit) {
   return n_(known) + u" తెలుసు, "_s + n_(toRevisit) + u" మళ్లీ చూడాలి."_s;
 }
@@ -71,9 +70,7 @@ QString AppStringsTe::examLine(const QString& course, const QString& date, int d
   const QString left = days == 0 ? u"ఈరోజు"_s : u"ఇంకా "_s + n_(days) + u" "_s + plural(days, "రోజు", "రోజులు");
   return course + u": "_s + date + u" ("_s + left + u")"_s;
 }
-QString AppStringsTe::examTodayGoodLuck(const QString& course) {
-  return u"ఈరోజు "_s + course + u" పరీక్ష. ఆల్ ది బెస్ట్!"_s;
-}
+QString AppStringsTe::examTodayGoodLuck(const QString& course) { return u"ఈరోజు "_s + course + u" పరీక్ష. ఆల్ ది బెస్ట్!"_s; }
 QString AppStringsTe::planLeftAfterWeek(int n, int minutes) {
   return u"ఈ వారం తర్వాత ఇంకా "_s + n_(n) + u" "_s + plural(n, "పని", "పనులు") + u" (సుమారు "_s + n_(minutes) +
          u" నిమి) మిగిలి ఉన్నాయి."_s;

@@ -42,9 +42,12 @@ TextStyle AppText::sans(double size, const TextOptions& o) {
   s.fontSize = size * Scale::factor();
   s.color = o.color.value_or(AppColors::blackPearl());
   s.letterSpacing = px(o.ls ? o.ls : o.letterSpacing).value_or(0);
-  if (o.lh) s.lineHeight = *o.lh / size;
-  else if (o.height) s.lineHeight = *o.height;
-  else s.lineHeight = 1.27;
+  if (o.lh)
+    s.lineHeight = *o.lh / size;
+  else if (o.height)
+    s.lineHeight = *o.height;
+  else
+    s.lineHeight = 1.27;
   s.weight = o.weight.value_or(400);
   s.evenLeading = o.lh || o.height;
   return s;

@@ -3,9 +3,9 @@
 #include "app/core/theme/text_style.h"
 #include "app/core/utils/qml_dependency.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 

@@ -42,17 +42,39 @@ ThemeData AppTheme::lightUnscaled() {
 
 ThemeData AppTheme::scaled(ThemeData t) {
   const double s = Scale::factor();
-  for (auto member :
-       {&ThemeData::iconSize, &ThemeData::iconButtonMinSize, &ThemeData::textButtonPaddingH,
-        &ThemeData::textButtonPaddingV, &ThemeData::buttonPaddingH, &ThemeData::buttonPaddingV,
-        &ThemeData::buttonMinWidth, &ThemeData::buttonMinHeight, &ThemeData::toolbarHeight, &ThemeData::leadingWidth,
-        &ThemeData::dialogInsetH, &ThemeData::dialogInsetV, &ThemeData::listTilePaddingH,
-        &ThemeData::listTilePaddingV, &ThemeData::listTileTitleGap, &ThemeData::listTileMinVerticalPadding,
-        &ThemeData::listTileMinLeadingWidth, &ThemeData::progressMinSize, &ThemeData::displayLarge,
-        &ThemeData::displayMedium, &ThemeData::displaySmall, &ThemeData::headlineLarge, &ThemeData::headlineMedium,
-        &ThemeData::headlineSmall, &ThemeData::titleLarge, &ThemeData::titleMedium, &ThemeData::titleSmall,
-        &ThemeData::bodyLarge, &ThemeData::bodyMedium, &ThemeData::bodySmall, &ThemeData::labelLarge,
-        &ThemeData::labelMedium, &ThemeData::labelSmall})
+  for (auto member : {&ThemeData::iconSize,
+                      &ThemeData::iconButtonMinSize,
+                      &ThemeData::textButtonPaddingH,
+                      &ThemeData::textButtonPaddingV,
+                      &ThemeData::buttonPaddingH,
+                      &ThemeData::buttonPaddingV,
+                      &ThemeData::buttonMinWidth,
+                      &ThemeData::buttonMinHeight,
+                      &ThemeData::toolbarHeight,
+                      &ThemeData::leadingWidth,
+                      &ThemeData::dialogInsetH,
+                      &ThemeData::dialogInsetV,
+                      &ThemeData::listTilePaddingH,
+                      &ThemeData::listTilePaddingV,
+                      &ThemeData::listTileTitleGap,
+                      &ThemeData::listTileMinVerticalPadding,
+                      &ThemeData::listTileMinLeadingWidth,
+                      &ThemeData::progressMinSize,
+                      &ThemeData::displayLarge,
+                      &ThemeData::displayMedium,
+                      &ThemeData::displaySmall,
+                      &ThemeData::headlineLarge,
+                      &ThemeData::headlineMedium,
+                      &ThemeData::headlineSmall,
+                      &ThemeData::titleLarge,
+                      &ThemeData::titleMedium,
+                      &ThemeData::titleSmall,
+                      &ThemeData::bodyLarge,
+                      &ThemeData::bodyMedium,
+                      &ThemeData::bodySmall,
+                      &ThemeData::labelLarge,
+                      &ThemeData::labelMedium,
+                      &ThemeData::labelSmall})
     t.*member *= s;
   return t;
 }
@@ -78,9 +100,8 @@ AppThemeQml::AppThemeQml() : shown_(AppTheme::current()) {
   animation_.setDuration(AppTheme::animationMs);
   animation_.setStartValue(0.0);
   animation_.setEndValue(1.0);
-  connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-    show(ThemeData::lerp(from_, AppTheme::current(), v.toDouble()));
-  });
+  connect(&animation_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& v) { show(ThemeData::lerp(from_, AppTheme::current(), v.toDouble())); });
   connect(AppColors::instance(), &AppColors::paletteChanged, this, &AppThemeQml::paletteChanged);
   connect(Scale::instance(), &Scale::factorChanged, this, &AppThemeQml::rescaled);
 }

@@ -2,9 +2,9 @@
 
 #include "app/core/theme/theme_data.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantAnimation>
-#include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;

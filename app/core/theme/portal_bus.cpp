@@ -26,7 +26,7 @@ QVariant unwrap(QVariant v) {
 
 DBusPortalBus::DBusPortalBus(QObject* parent) : PortalBus(parent) {
   QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                                        SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                                        SLOT(onSettingChanged(QDBusMessage)));
 }
 
 QCoro::Task<std::optional<QVariant>> DBusPortalBus::read(QString group, QString key) {
@@ -40,8 +40,10 @@ QCoro::Task<std::optional<QVariant>> DBusPortalBus::read(QString group, QString 
   co_return unwrap(QVariant::fromValue(reply.value()));
 }
 
-void DBusPortalBus::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-  emit settingChanged(group, key, unwrap(value.variant()));
+void DBusPortalBus::onSettingChanged(const QDBusMessage& message) {
+  const QList<QVariant> args = message.arguments();
+  if (args.size() != 3) return;
+  emit settingChanged(args.at(0).toString(), args.at(1).toString(), unwrap(args.at(2)));
 }
 
 }  // namespace velmora

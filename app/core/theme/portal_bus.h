@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -33,7 +33,7 @@ class DBusPortalBus : public PortalBus {
   QCoro::Task<std::optional<QVariant>> read(QString group, QString key) override;
 
  private slots:
-  void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+  void onSettingChanged(const QDBusMessage& message);
 };
 
 }  // namespace velmora

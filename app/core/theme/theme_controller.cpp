@@ -40,13 +40,13 @@ QCoro::Task<> ThemeController::load(platform::Preferences* preferences, SystemAp
   g_preferences = preferences;
   QObject::disconnect(g_systemConnection);
   g_system = system;
-  if (system) g_systemConnection = connect(system, &SystemAppearance::changed, instance(), &ThemeController::systemChanged);
+  if (system)
+    g_systemConnection = connect(system, &SystemAppearance::changed, instance(), &ThemeController::systemChanged);
 
   const QString before = g_mode;
   g_mode = kSystem;
   if (preferences) {
-    if (std::optional<QString> stored = preferences->getString(QString::fromLatin1(preferenceKey)))
-      g_mode = *stored;
+    if (std::optional<QString> stored = preferences->getString(QString::fromLatin1(preferenceKey))) g_mode = *stored;
   }
   apply();
   if (g_mode != before) emit instance()->modeChanged();

@@ -2,11 +2,11 @@
 
 #include "app/core/theme/system_appearance.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora::platform {
 class Preferences;

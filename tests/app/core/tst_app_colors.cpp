@@ -56,7 +56,8 @@ class TestAppColors : public QObject {
     }
     AppColors::setPalette(AppPalette::velmora());
     // Worked values of the light palette, channel by channel.
-    QTest::addRow("cardGray worked") << false << AppColors::cardGray() << QColor::fromRgbF(234.35f / 255, 229.85f / 255, 220.65f / 255);
+    QTest::addRow("cardGray worked") << false << AppColors::cardGray()
+                                     << QColor::fromRgbF(234.35f / 255, 229.85f / 255, 220.65f / 255);
     QTest::addRow("navInactive worked") << false << AppColors::navInactive()
                                         << QColor::fromRgbF(0.56275f, 0.57255f, 0.58431f);
     QTest::addRow("scrim keeps rgb") << false << AppColors::scrim() << QColor(0x20, 0x25, 0x2B, 102);
@@ -117,10 +118,10 @@ class TestAppColors : public QObject {
     const AppPalette& d = AppPalette::dark();
     const AppPalette& l = AppPalette::velmora();
     QTest::newRow("light keeps nautilus") << false << false << hex("#263A61") << hex("#263A61");
-    QTest::newRow("light mixes lighter blue") << false << false << hex("#3F6E99")
-                                              << AppColors::lerp(l.threeAmInShibuya, white, 0.22);
-    QTest::newRow("dark nautilus at half alpha") << true << false << QColor(0x26, 0x3A, 0x61, 128)
-                                                 << QColor(0x3F, 0x62, 0xA8, 128);
+    QTest::newRow("light mixes lighter blue")
+        << false << false << hex("#3F6E99") << AppColors::lerp(l.threeAmInShibuya, white, 0.22);
+    QTest::newRow("dark nautilus at half alpha")
+        << true << false << QColor(0x26, 0x3A, 0x61, 128) << QColor(0x3F, 0x62, 0xA8, 128);
     QTest::newRow("dark sky") << true << false << hex("#5B86B0") << AppColors::lerp(d.threeAmInShibuya, white, 0.4);
     QTest::newRow("dark beige") << true << false << hex("#E6DFCF") << AppColors::lerp(d.openBook, d.blackPearl, 0.08);
     QTest::newRow("white stays") << true << false << white << white;

@@ -36,11 +36,10 @@ class TestAppText : public QObject {
                              << true;
     QTest::newRow("sans height") << 1.0 << AppText::sans(10, {.height = 2}) << "Funnel Sans" << 10.0 << 2.0 << 0.0
                                  << 400 << true;
-    QTest::newRow("lh wins over height") << 1.0 << AppText::sans(20, {.height = 2, .lh = 30}) << "Funnel Sans"
-                                         << 20.0 << 1.5 << 0.0 << 400 << true;
-    QTest::newRow("ls wins over letterSpacing")
-        << 1.0 << AppText::sans(16, {.letterSpacing = 1, .ls = 0.2}) << "Funnel Sans" << 16.0 << 1.27 << 0.2 << 400
-        << false;
+    QTest::newRow("lh wins over height") << 1.0 << AppText::sans(20, {.height = 2, .lh = 30}) << "Funnel Sans" << 20.0
+                                         << 1.5 << 0.0 << 400 << true;
+    QTest::newRow("ls wins over letterSpacing") << 1.0 << AppText::sans(16, {.letterSpacing = 1, .ls = 0.2})
+                                                << "Funnel Sans" << 16.0 << 1.27 << 0.2 << 400 << false;
     QTest::newRow("display default") << 1.0 << AppText::display(30) << "Funnel Display" << 30.0 << 1.25 << 0.0 << 500
                                      << true;
     QTest::newRow("apercu") << 1.0 << AppText::apercu(14, 21, {.weight = 600}) << "Funnel Sans" << 14.0 << 1.5 << 0.0
@@ -50,12 +49,12 @@ class TestAppText : public QObject {
 
     // The styles are read anew at each call, so these rows see the narrow factor.
     Scale::setFactor(kNarrow);
-    QTest::newRow("narrow sans") << kNarrow << AppText::sans(14) << "Funnel Sans" << 14 * kNarrow << 1.27 << 0.0
-                                 << 400 << false;
+    QTest::newRow("narrow sans") << kNarrow << AppText::sans(14) << "Funnel Sans" << 14 * kNarrow << 1.27 << 0.0 << 400
+                                 << false;
     QTest::newRow("narrow headline") << kNarrow << AppText::headline() << "Funnel Sans" << 24 * kNarrow << 30.0 / 24
                                      << 0.24 * kNarrow << 700 << true;
-    QTest::newRow("narrow display ls") << kNarrow << AppText::display(20, {.ls = 1}) << "Funnel Display"
-                                       << 20 * kNarrow << 1.25 << kNarrow << 500 << true;
+    QTest::newRow("narrow display ls") << kNarrow << AppText::display(20, {.ls = 1}) << "Funnel Display" << 20 * kNarrow
+                                       << 1.25 << kNarrow << 500 << true;
     Scale::setFactor(1.0);
   }
 

@@ -90,9 +90,16 @@ class TestTimeFormat : public QObject {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("available");
     QTest::addColumn<QString>("soon");
-    QTest::newRow("en") << "en" << "5 Mar 2025" << "Course available from 1 Aug 2025" << "Course available soon";
-    QTest::newRow("hi") << "hi" << "5 मार्च 2025" << "Course available from 1 अगस्त 2025" << QString();
-    QTest::newRow("te") << "te" << "5 మార్చి 2025" << "Course available from 1 ఆగస్టు 2025" << QString();
+    QTest::newRow("en") << "en"
+                        << "5 Mar 2025"
+                        << "Course available from 1 Aug 2025"
+                        << "Course available soon";
+    QTest::newRow("hi") << "hi"
+                        << "5 मार्च 2025"
+                        << "Course available from 1 अगस्त 2025" << QString();
+    QTest::newRow("te") << "te"
+                        << "5 మార్చి 2025"
+                        << "Course available from 1 ఆగస్టు 2025" << QString();
   }
 
   void dayLabels() {

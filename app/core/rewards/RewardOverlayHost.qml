@@ -1,0 +1,27 @@
+import QtQuick
+
+// Wraps the content of every route and celebrates announced rewards above it, one list at a
+// time in announcement order; each list gets a fresh celebration.
+Item {
+    id: host
+    default property alias content: contentLayer.data
+
+    RewardOverlayState {
+        id: rewards
+    }
+
+    Item {
+        id: contentLayer
+        anchors.fill: parent
+    }
+
+    Repeater {
+        model: rewards.active ? [rewards.showingKey] : []
+        delegate: RewardCelebration {
+            width: host.width
+            height: host.height
+            rewards: rewards.showing
+            onDone: rewards.next()
+        }
+    }
+}

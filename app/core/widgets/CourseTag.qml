@@ -1,0 +1,28 @@
+import QtQuick
+
+// The course tag pill: a fixed 85.32 × 28.08 outline with the label centred.
+Rectangle {
+    id: tag
+    required property string label
+    readonly property var st: AppText.sans(10.8, {color: AppColors.blackPearl, ls: 0.27, lh: 21.6})
+
+    width: 85.32
+    height: 28.08
+    radius: 21.6 * Scale.factor
+    color: "transparent"
+    border.color: AppColors.nautilus
+    border.width: 1.08 * Scale.factor
+
+    Text {
+        anchors.centerIn: parent
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: tag.label
+        textFormat: Text.PlainText
+        font: tag.st.font
+        color: tag.st.color
+        lineHeight: tag.st.lineHeight
+        lineHeightMode: Text.ProportionalHeight
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+
+// One page of the sign-in hero: title, subtitle and the numbered art "assets/images/login_N.png".
+// Wide from 700 logical pixels: texts left, art right; narrow: texts on top, art below.
+Rectangle {
+    id: page
+    required property string title
+    required property string subtitle
+    property int index: 0
+
+    readonly property bool wide: width >= 700
+    readonly property url art: ViewKit.pictureUrl("assets/images/login_" + (index + 1) + ".png", false)
+    readonly property var titleStyle: AppText.headline
+    readonly property var bodyStyle: AppText.body
+
+    implicitHeight: 400
+    color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
+    clip: true
+
+    // Wide layout.
+    Item {
+        visible: page.wide
+        anchors.fill: parent
+
+        Column {
+            objectName: "wideTexts"
+            x: 64 * Scale.factor
+            width: parent.width / 2 - x - 24 * Scale.factor
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -20 * Scale.factor
+            spacing: 10 * Scale.factor
+
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: page.title
+                textFormat: Text.PlainText
+                font: page.titleStyle.font
+                color: page.titleStyle.color
+                lineHeight: page.titleStyle.lineHeight
+                lineHeightMode: Text.ProportionalHeight
+            }
+            Text {
+                width: Math.min(parent.width, 420 * Scale.factor)
+                wrapMode: Text.Wrap
+                text: page.subtitle
+                textFormat: Text.PlainText
+                font: page.bodyStyle.font
+                color: page.bodyStyle.color
+                lineHeight: page.bodyStyle.lineHeight
+                lineHeightMode: Text.ProportionalHeight
+            }
+        }
+        Image {
+            objectName: "wideArt"
+            x: parent.width / 2 + 24 * Scale.factor
+            y: 24 * Scale.factor
+            width: parent.width / 2 - 24 * Scale.factor - 48 * Scale.factor
+            height: parent.height - y
+            source: page.wide ? page.art : ""
+            fillMode: Image.PreserveAspectFit
+            verticalAlignment: Image.AlignBottom
+            horizontalAlignment: Image.AlignHCenter
+            clip: true
+            visible: status === Image.Ready
+        }
+    }
+
+    // Narrow layout.
+    Item {
+        visible: !page.wide
+        anchors.fill: parent
+
+        Image {
+            objectName: "narrowArt"
+            y: 270 * Scale.factor
+            width: parent.width
+            height: Math.max(0, parent.height - y)
+            source: page.wide ? "" : page.art
+            fillMode: Image.PreserveAspectCrop
+            verticalAlignment: Image.AlignTop
+            horizontalAlignment: Image.AlignHCenter
+            clip: true
+            visible: status === Image.Ready
+        }
+        Column {
+            objectName: "narrowTexts"
+            x: 28 * Scale.factor
+            y: 90 * Scale.factor
+            width: parent.width - 56 * Scale.factor
+            spacing: 10 * Scale.factor
+
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: page.title
+                textFormat: Text.PlainText
+                font: page.titleStyle.font
+                color: page.titleStyle.color
+                lineHeight: page.titleStyle.lineHeight
+                lineHeightMode: Text.ProportionalHeight
+            }
+            Text {
+                width: Math.min(parent.width, 331 * Scale.factor)
+                wrapMode: Text.Wrap
+                text: page.subtitle
+                textFormat: Text.PlainText
+                font: page.bodyStyle.font
+                color: page.bodyStyle.color
+                lineHeight: page.bodyStyle.lineHeight
+                lineHeightMode: Text.ProportionalHeight
+            }
+        }
+    }
+}

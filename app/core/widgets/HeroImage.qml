@@ -1,0 +1,24 @@
+import QtQuick
+
+// A full-width cover picture (asset rule) over the placeholder grey, which shows while a
+// network picture loads and when it fails.
+Item {
+    id: hero
+    property string source: ""
+
+    implicitHeight: 200
+
+    Rectangle {
+        anchors.fill: parent
+        color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
+    }
+    Image {
+        objectName: "picture"
+        anchors.fill: parent
+        source: ViewKit.pictureUrl(hero.source, false)
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        asynchronous: true
+        visible: status === Image.Ready
+    }
+}

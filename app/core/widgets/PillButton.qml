@@ -1,0 +1,129 @@
+import QtQuick
+
+// The large full-width button with fully rounded ends. A tap emits `tap`, except while busy;
+// screens that disable it simply do not handle `tap` and pass a paler `fill`.
+Item {
+    id: button
+    required property string label
+    property int icon: 0
+    property bool iconLeading: false
+    property real iconSize: iconLeading ? 24 * Scale.factor : 18 * Scale.factor
+    property real gap: 10
+    property Component leading: null
+    property bool busy: false
+    property bool outlined: false
+    property bool strong: false
+    // Optional: a text style (replaces the caption style), a background and an ink colour.
+    property var style: undefined
+    property var fill: undefined
+    property var foreground: undefined
+
+    signal tap
+
+    readonly property color background: fill !== undefined ? fill : (outlined ? AppColors.paper : AppColors.nautilus)
+    readonly property color ink: (outlined || foreground !== undefined)
+                                 ? (foreground !== undefined ? foreground : AppColors.blackPearl)
+                                 : AppColors.onFill(background)
+    readonly property var captionStyle: style !== undefined ? style
+        : AppText.sans(16, {color: ink, ls: 0.16, lh: 30, weight: outlined ? 700 : (strong ? 600 : 500)})
+
+    readonly property bool showLeading: leading !== null && !busy
+    readonly property bool showLeadingIcon: !busy && icon > 0 && iconLeading
+    readonly property bool showTrailingIcon: !busy && icon > 0 && !iconLeading
+    // Everything but the caption keeps its size; the caption gives way.
+    readonly property real fixedWidth: (showLeading ? leadingView.width + 12 * Scale.factor : 0)
+                                       + (busy ? 24 + 8 * Scale.factor : 0)
+                                       + (showLeadingIcon ? iconSize + 13 * Scale.factor : 0)
+                                       + (showTrailingIcon ? gap + iconSize : 0)
+
+    implicitHeight: 59
+    height: implicitHeight
+    implicitWidth: content.implicitWidth + 48
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        radius: 48 * Scale.factor
+        color: button.background
+        border.width: button.outlined ? 1.5 * Scale.factor : 0
+        border.color: AppColors.nautilus
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+
+        Loader {
+            id: leadingView
+            active: button.showLeading
+            visible: active
+            sourceComponent: button.leading
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Item {
+            visible: button.showLeading
+            width: 12 * Scale.factor
+            height: 1
+        }
+        Spinner {
+            objectName: "spinner"
+            visible: button.busy
+            size: 24
+            color: button.ink
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Item {
+            visible: button.busy
+            width: 8 * Scale.factor
+            height: 1
+        }
+        Text {
+            objectName: "leadingIcon"
+            visible: button.showLeadingIcon
+            text: ViewKit.glyph(button.icon)
+            font.family: "Lucide"
+            font.pixelSize: Math.max(1, Math.round(button.iconSize))
+            color: button.ink
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Item {
+            visible: button.showLeadingIcon
+            width: 13 * Scale.factor
+            height: 1
+        }
+        Text {
+            objectName: "caption"
+            text: button.label
+            textFormat: Text.PlainText
+            font: button.captionStyle.font
+            color: button.captionStyle.color
+            lineHeight: button.captionStyle.lineHeight
+            lineHeightMode: Text.ProportionalHeight
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(1, button.width - 24 - button.fixedWidth))
+        }
+        Item {
+            visible: button.showTrailingIcon
+            width: button.gap
+            height: 1
+        }
+        Text {
+            objectName: "trailingIcon"
+            visible: button.showTrailingIcon
+            text: ViewKit.glyph(button.icon)
+            font.family: "Lucide"
+            font.pixelSize: Math.max(1, Math.round(button.iconSize))
+            color: button.ink
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !button.busy
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.tap()
+    }
+}

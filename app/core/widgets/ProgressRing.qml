@@ -1,0 +1,44 @@
+import QtQuick
+
+// A ring with `percent` of a turn drawn from the top, clockwise; in its centre `center` or the
+// percentage.
+Item {
+    id: ring
+    property int percent: 0
+    property real size: 52.8
+    property real strokeWidth: 4
+    property var track: undefined
+    property var arc: undefined
+    property Component center: null
+
+    readonly property color trackColor: track !== undefined ? track : AppColors.cardGray
+    readonly property color arcColor: arc !== undefined ? arc : AppColors.threeAmInShibuya
+    readonly property var st: AppText.sans(14.7, {color: AppColors.blackPearl, ls: 0.105, lh: 21})
+
+    width: size
+    height: size
+
+    RingArc {
+        anchors.fill: parent
+        percent: ring.percent
+        strokeWidth: ring.strokeWidth
+        track: ring.trackColor
+        arc: ring.arcColor
+    }
+    Loader {
+        anchors.centerIn: parent
+        active: ring.center !== null
+        sourceComponent: ring.center
+    }
+    Text {
+        objectName: "percentText"
+        anchors.centerIn: parent
+        visible: ring.center === null
+        text: ring.percent + "%"
+        textFormat: Text.PlainText
+        font: ring.st.font
+        color: ring.st.color
+        lineHeight: ring.st.lineHeight
+        lineHeightMode: Text.ProportionalHeight
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+
+// A one-line text input without a box: the text, 13 (× scale) of space, and a rule below.
+// The caller owns the text: read and set `text`; `changed` follows every edit.
+Item {
+    id: field
+    required property string hint
+    property alias text: input.text
+    property bool enabled: true
+    property bool obscure: false
+
+    signal changed(string text)
+
+    readonly property var st: AppText.sans(17.6, {color: AppColors.blackPearl, lh: 22})
+
+    implicitWidth: 200
+    implicitHeight: 22 * Scale.factor + 13 * Scale.factor + 1
+
+    TextInput {
+        id: input
+        objectName: "input"
+        width: parent.width
+        height: 22 * Scale.factor
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        enabled: field.enabled
+        font: field.st.font
+        color: field.st.color
+        selectByMouse: true
+        echoMode: field.obscure ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
+        inputMethodHints: field.obscure ? (Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase) : Qt.ImhNone
+        onTextEdited: field.changed(text)
+
+        Text {
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            visible: input.text.length === 0
+            text: field.hint
+            textFormat: Text.PlainText
+            font: field.st.font
+            color: field.st.color
+            opacity: 0.6
+            elide: Text.ElideRight
+        }
+    }
+
+    Rectangle {
+        objectName: "rule"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppColors.tabDivider
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+
+// The bar at the top of most pages, with the wordmark. Each action shows only when its `show…`
+// flag is set and emits its signal on a tap; the bar does no navigation of its own.
+Item {
+    id: bar
+    property bool showBack: false
+    property bool showSearch: false
+    property bool showNotifications: false
+    property bool showProfile: false
+    property bool centered: false
+    property bool transparent: false
+    property bool shellTab: false
+    property Component trailing: null
+    property var foreground: undefined
+
+    signal back
+    signal search
+    signal notifications
+    signal profile
+
+    readonly property color ink: foreground !== undefined ? foreground : AppColors.blackPearl
+    // The bar's top padding, which screens under a transparent bar add to their own spacing.
+    readonly property real gap: 7 * Scale.factor
+    readonly property real preferredHeight: (64 + 7) * Scale.factor
+    // On wide windows the side navigation offers a tab page's actions instead.
+    readonly property bool hidden: shellTab && Adaptive.isWide
+
+    visible: !hidden
+    implicitHeight: hidden ? 0 : preferredHeight
+    height: implicitHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: bar.transparent ? "transparent" : AppColors.paper
+    }
+
+    Item {
+        id: area
+        anchors.fill: parent
+        anchors.topMargin: bar.gap
+
+        Text {
+            objectName: "wordmark"
+            readonly property var st: AppText.brand
+            text: "VELMORA"
+            textFormat: Text.PlainText
+            font: st.font
+            color: bar.ink
+            lineHeight: st.lineHeight
+            lineHeightMode: Text.ProportionalHeight
+            anchors.verticalCenter: parent.verticalCenter
+            x: bar.centered ? (parent.width - width) / 2 : 16 * Scale.factor
+        }
+
+        // Centred layout: back and profile buttons.
+        TopBarButton {
+            objectName: "backButton"
+            visible: bar.centered && bar.showBack
+            x: 4 * Scale.factor
+            y: 8 * Scale.factor
+            glyph: 57454
+            glyphSize: 24 * Scale.factor
+            ink: bar.ink
+            onTap: bar.back()
+        }
+        TopBarButton {
+            objectName: "centeredProfileButton"
+            visible: bar.centered && bar.showProfile
+            x: parent.width - width - 4 * Scale.factor
+            y: 8 * Scale.factor
+            glyph: 58466
+            glyphSize: 21 * Scale.factor
+            ink: bar.ink
+            onTap: bar.profile()
+        }
+
+        // Left-aligned layout: up to three actions at fixed, unscaled offsets from the right.
+        Repeater {
+            model: [
+                {name: "searchIcon", glyph: 57681, right: 103.6, shown: bar.showSearch, action: 0},
+                {name: "notificationsIcon", glyph: 57892, right: 59.4, shown: bar.showNotifications, action: 1},
+                {name: "profileIcon", glyph: 58466, right: 20.5, shown: bar.showProfile, action: 2}
+            ]
+            delegate: Item {
+                required property var modelData
+                objectName: modelData.name
+                visible: !bar.centered && modelData.shown
+                width: icon.implicitWidth
+                height: area.height
+                x: area.width - modelData.right - width
+                Text {
+                    id: icon
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ViewKit.glyph(parent.modelData.glyph)
+                    font.family: "Lucide"
+                    font.pixelSize: 21
+                    height: 20.9
+                    verticalAlignment: Text.AlignVCenter
+                    color: bar.ink
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        const a = parent.modelData.action
+                        if (a === 0) bar.search()
+                        else if (a === 1) bar.notifications()
+                        else bar.profile()
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        active: bar.trailing !== null
+        sourceComponent: bar.trailing
+        z: 1
+        anchors.verticalCenter: area.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 16 * Scale.factor
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QNetworkReply;
+
+namespace velmora {
+
+// A picture covering its square, clipped to a circle. Network pictures come through the QML
+// engine's network manager, which carries no app headers; local files are read directly.
+class CirclePicture : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+ public:
+  enum class Status { Null, Loading, Ready, Error };
+  Q_ENUM(Status)
+
+  explicit CirclePicture(QQuickItem* parent = nullptr);
+  ~CirclePicture() override;
+
+  QUrl source() const { return source_; }
+  void setSource(const QUrl& url);
+  Status status() const { return status_; }
+
+  void paint(QPainter* painter) override;
+
+ signals:
+  void sourceChanged();
+  void statusChanged();
+
+ protected:
+  void componentComplete() override;
+
+ private:
+  void load();
+  void setImage(const QImage& image);
+
+  QUrl source_;
+  QImage image_;
+  Status status_ = Status::Null;
+  QPointer<QNetworkReply> reply_;
+  bool complete_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#include "app/core/widgets/view_kit.h"
+
+#include "app/core/theme/app_colors.h"
+#include "app/core/widgets/course_icon.h"
+
+#include <QUrl>
+
+namespace velmora {
+
+double relativeLuminance(const QColor& c) { return AppColors::luminance(c); }
+
+std::optional<QColor> foregroundOn(const std::optional<QColor>& background, const QColor& dark) {
+  if (!background || !background->isValid()) return std::nullopt;
+  return relativeLuminance(*background) >= 0.5 ? dark : QColor(Qt::white);
+}
+
+QColor ViewKit::lerp(const QColor& a, const QColor& b, double t) { return AppColors::lerp(a, b, t); }
+
+QColor ViewKit::withAlpha(const QColor& c, double alpha) { return AppColors::withAlpha(c, alpha); }
+
+int ViewKit::courseIcon(const QString& id, int icon) { return velmora::courseIcon(id, icon); }
+
+QString ViewKit::glyph(int codePoint) {
+  if (codePoint <= 0) return {};
+  const char32_t cp = static_cast<char32_t>(codePoint);
+  return QString::fromUcs4(&cp, 1);
+}
+
+QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
+  const auto ink = velmora::foregroundOn(background.isValid() ? std::optional(background) : std::nullopt,
+                                         dark.isValid() ? dark : AppColors::blackPearl());
+  return ink ? QVariant::fromValue(*ink) : QVariant();
+}
+
+QUrl ViewKit::pictureUrl(const QString& source, bool httpRule) {
+  if (source.isEmpty()) return {};
+  const bool shipped = httpRule ? !source.startsWith(QLatin1String("http")) : source.startsWith(QLatin1String("assets/"));
+  if (!shipped) {
+    // A server string never names a local file.
+    const QUrl url(source);
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? url : QUrl();
+  }
+  if (source.contains(QLatin1String(".."))) return {};
+  return QUrl(QLatin1String("qrc:/") + source);
+}
+
+QUrl ViewKit::avatarUrl(const QString& image) {
+  if (image.startsWith(QLatin1Char('/')) || image.startsWith(QLatin1String("file:"))) {
+    QString path = image;
+    const auto at = path.indexOf(QLatin1String("file://"));
+    if (at >= 0) path.remove(at, 7);
+    if (path.startsWith(QLatin1String("file:"))) path = QUrl(path).toLocalFile();
+    return path.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(path) : QUrl();
+  }
+  const QUrl url(image);
+  return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? url : QUrl();
+}
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace velmora {
+
+// WCAG relative luminance of an sRGB colour (alpha ignored).
+double relativeLuminance(const QColor& c);
+
+// The ink for content drawn on a course hero background: `dark` (the palette's ink) on light
+// backgrounds, white on dark ones; nothing without a background.
+std::optional<QColor> foregroundOn(const std::optional<QColor>& background, const QColor& dark);
+
+// The view kit's helpers for QML.
+class ViewKit : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  Q_INVOKABLE static int courseIcon(const QString& id, int icon);
+  // The glyph of a code point, as text for an icon-font label.
+  Q_INVOKABLE static QString glyph(int codePoint);
+  // The ink over a course hero background; undefined for an invalid (absent) background. `dark`
+  // defaults to the palette's ink.
+  Q_INVOKABLE static QVariant foregroundOn(const QColor& background, const QColor& dark = QColor());
+  // Channel by channel (alpha included) from a to b at t.
+  Q_INVOKABLE static QColor lerp(const QColor& a, const QColor& b, double t);
+  // `c` with its alpha replaced (not multiplied).
+  Q_INVOKABLE static QColor withAlpha(const QColor& c, double alpha);
+  Q_INVOKABLE static double luminance(const QColor& c) { return relativeLuminance(c); }
+  // A picture source as a URL: "assets/…" is shipped with the app, anything else non-empty a
+  // network address (the asset rule); `httpRule` reads it the other way round: "http…" is a
+  // network address and anything else shipped.
+  Q_INVOKABLE static QUrl pictureUrl(const QString& source, bool httpRule = false);
+  // A local file address ("/…" or "file:…") as a URL, or an empty URL for anything else.
+  Q_INVOKABLE static QUrl avatarUrl(const QString& image);
+};
+
+}  // namespace velmora
