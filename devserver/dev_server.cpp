@@ -58,8 +58,10 @@ bool DevServer::start(std::string* error) {
   installApiBasics();
   installAuthRoutes();
   installCatalogueRoutes();
+  installStudentRoutes();
   if (options_.control) installControlRoutes();
   installWebsite();
+  installMedia();
 
   auto bind = [](httplib::Server& s, int port) {
     if (port == 0) return s.bind_to_any_port("127.0.0.1");
@@ -120,12 +122,18 @@ Student DevServer::studentFromJson(const Json& j) const {
   if (auto it = j.find("enrolled"); it != j.end() && it->is_array())
     for (const auto& id : *it)
       if (id.is_string()) s.enrolled.push_back(id.get<std::string>());
+  if (auto it = j.find("purchased"); it != j.end() && it->is_array())
+    for (const auto& id : *it)
+      if (id.is_string()) s.purchased.push_back(id.get<std::string>());
+  s.progress = j.value("progress", Json::object());
   s.profile = j.value("profile", Json::object());
+  s.documents = newStudentDocuments_;
   return s;
 }
 
 bool DevServer::loadFixtures(std::string* error) {
   Json students;
+  if (!readJsonFile("new_student.json", newStudentDocuments_, error)) return false;
   if (!readJsonFile("students.json", students, error)) return false;
   if (!readJsonFile("version.json", version_, error)) return false;
   if (!readJsonFile("catalogue.json", catalogue_, error)) return false;
@@ -133,8 +141,17 @@ bool DevServer::loadFixtures(std::string* error) {
     if (error) *error = "students.json must hold a list";
     return false;
   }
-  for (const auto& j : students) students_.push_back(studentFromJson(j));
-  return true;
+  for (const auto& j : students) {
+    Student s = studentFromJson(j);
+    // A student's own answers come from the file the fixture names, over the new-student defaults.
+    if (auto file = j.find("documents"); file != j.end() && file->is_string()) {
+      Json documents;
+      if (!readJsonFile(file->get<std::string>(), documents, error)) return false;
+      s.documents.update(documents);
+    }
+    students_.push_back(std::move(s));
+  }
+  return prepareNotes(error);
 }
 
 void DevServer::record(const httplib::Request& req) {

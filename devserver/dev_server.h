@@ -44,7 +44,10 @@ struct Student {
   int revokesMax = 2;
   std::string pushToken;
   std::vector<std::string> enrolled;  // course ids
-  Json profile = Json::object();  // the rest of the fixture, for the profile endpoints
+  std::vector<std::string> purchased;  // course ids
+  Json progress = Json::object();  // percent by "courseId" and "courseId/unitId"
+  Json profile = Json::object();  // semester, joined_at, image, mudras
+  Json documents = Json::object();  // the student's own answers: dashboard, plan, notifications, ...
 };
 
 // A fault switched on for one route: a status answer, a delay, a dropped connection or a body that
@@ -87,6 +90,8 @@ class DevServer {
   void installApiBasics();
   void installAuthRoutes();
   void installCatalogueRoutes();
+  void installStudentRoutes();
+  void installMedia();
   void installControlRoutes();
   void installWebsite();
 
@@ -103,6 +108,13 @@ class DevServer {
 
   void record(const httplib::Request& req);
 
+  // Catalogue answers, with the lock held: a course as the app reads it, for this student.
+  Json courseJson(const Json& course, const Student& s) const;
+  Json unitJson(const Json& course, const Json& unit, const Student& s) const;
+  const Json* findCourse(const std::string& id) const;
+  std::string mediaUrl(const std::string& path) const;
+  bool prepareNotes(std::string* error);
+
   Options options_;
   IdentityTokenCheck tokens_;
   httplib::Server api_;
@@ -116,6 +128,9 @@ class DevServer {
   std::vector<Student> students_;
   Json version_;
   Json catalogue_;
+  Json newStudentDocuments_;
+  std::map<std::string, std::string> notesPdfs_;  // note id -> PDF bytes
+  std::map<std::string, Json> notesToc_;  // note id -> table of contents
   std::vector<Fault> faults_;
   std::deque<Json> requests_;
   std::vector<Json> revokeRequests_;

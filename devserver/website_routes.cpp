@@ -63,8 +63,6 @@ void DevServer::installWebsite() {
     sendPage(res, 200, std::move(*html));
   });
 
-  if (!options_.mediaDir.empty()) web_.set_mount_point("/media", options_.mediaDir);
-
   web_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) sendPage(res, res.status, "<!doctype html><title>Not found</title><p>Not found.</p>");
   });

@@ -31,6 +31,9 @@ bool DevServerProcess::start(const QStringList& extraArgs, const QString& emulat
                    QStringLiteral("--project"), QStringLiteral("demo-velmora"), QStringLiteral("--control"),
                    QStringLiteral("--keep-alive"), QStringLiteral("0")};
   if (!emulatorHost.isEmpty()) args << QStringLiteral("--auth-emulator") << emulatorHost;
+  // The generated videos, next to the program in the build tree.
+  const QString media = QFileInfo(programPath()).absolutePath() + QStringLiteral("/../devserver/media");
+  if (QFileInfo(media).isDir()) args << QStringLiteral("--media") << QFileInfo(media).canonicalFilePath();
   args << extraArgs;
   process_.setProcessChannelMode(QProcess::SeparateChannels);
   process_.start(programPath(), args);
