@@ -59,6 +59,8 @@ bool DevServer::start(std::string* error) {
   installAuthRoutes();
   installCatalogueRoutes();
   installStudentRoutes();
+  // Its ID tokens are unsigned, so they are only of use with the identity emulator.
+  if (!options_.authEmulator.empty()) installGoogleStandIn();
   if (options_.control) installControlRoutes();
   installWebsite();
   installMedia();
@@ -194,9 +196,12 @@ httplib::Server::HandlerResponse DevServer::beforeApiRoute(const httplib::Reques
   if (!fault) return R::Unhandled;
   if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
   if (fault->drop) {
-    // Promise a body, then close the connection without sending it.
-    res.set_content_provider(64, "application/json",
-                             [](size_t, size_t, httplib::DataSink&) { return false; });
+    // Promise a body, send a little of it, then close the connection. Some of the body must
+    // arrive: a client may quietly resend a request whose connection closed before any of it.
+    res.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("{\"partial\": ", 12);
+      return false;
+    });
     return R::Handled;
   }
   if (fault->malformed) {

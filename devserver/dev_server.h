@@ -92,6 +92,7 @@ class DevServer {
   void installCatalogueRoutes();
   void installStudentRoutes();
   void installMedia();
+  void installGoogleStandIn();
   void installControlRoutes();
   void installWebsite();
 
@@ -134,6 +135,17 @@ class DevServer {
   std::vector<Fault> faults_;
   std::deque<Json> requests_;
   std::vector<Json> revokeRequests_;
+
+  // Google sign-in stand-in: authorisation codes waiting to be exchanged.
+  struct GoogleGrant {
+    std::string clientId;
+    std::string redirectUri;
+    std::string challenge;
+    std::string email;
+    std::string name;
+    std::int64_t expires = 0;
+  };
+  std::map<std::string, GoogleGrant> googleGrants_;
 };
 
 }  // namespace velmora::devserver

@@ -4,7 +4,9 @@
 #include "tests/fakes/test_support.h"
 
 #include <QJsonArray>
+#include <QCryptographicHash>
 #include <QJsonObject>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace velmora::test;
@@ -246,7 +248,8 @@ class TestDevServer : public QObject {
 
     httpCall("POST", api("/_dev/faults"), R"({"path":"/version","drop":true,"times":1})");
     a = httpCall("GET", version);
-    QVERIFY2(!a.networkError.isEmpty(), a.body.constData());
+    // The client sees the connection fail, or (Qt, under load) a body cut short.
+    QVERIFY2(!a.networkError.isEmpty() || a.body == "{\"partial\": ", a.body.constData());
     QVERIFY(a.json().isNull());
 
     httpCall("POST", api("/_dev/faults"), R"({"path":"/version","delay_ms":600,"times":1})");
@@ -290,6 +293,79 @@ class TestDevServer : public QObject {
     QCOMPARE(a.status, status);
     QVERIFY2(a.body.contains(contains.toUtf8()), a.body.left(300).constData());
     QVERIFY(!a.body.contains("<script"));
+  }
+
+  void googleSignInStandIn() {
+    const QByteArray verifier = "a-verifier-that-is-long-enough-for-pkce-0123456789";
+    const QByteArray challenge = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                     .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString redirect = "http://127.0.0.1:4567/callback";
+    QUrlQuery request{{"response_type", "code"}, {"client_id", "desktop-client"}, {"redirect_uri", redirect},
+                      {"scope", "openid email profile"}, {"state", "st-1"}, {"code_challenge", challenge},
+                      {"code_challenge_method", "S256"}};
+    auto authorize = [&](const QUrlQuery& q) { return httpCall("GET", api("/dev/google/authorize?") + q.toString(QUrl::FullyEncoded)); };
+
+    auto a = authorize(request);
+    QCOMPARE(a.status, 200);
+    QVERIFY(a.body.contains("demo@velmora.test"));  // the seeded accounts are offered
+
+    // Codes only go to a loopback listener, and only with PKCE.
+    QUrlQuery elsewhere = request;
+    elsewhere.removeQueryItem("redirect_uri");
+    elsewhere.addQueryItem("redirect_uri", "https://evil.example/callback");
+    QCOMPARE(authorize(elsewhere).status, 400);
+    QUrlQuery plain = request;
+    plain.removeQueryItem("code_challenge_method");
+    plain.addQueryItem("code_challenge_method", "plain");
+    QCOMPARE(authorize(plain).status, 400);
+
+    QUrlQuery consent = request;
+    consent.addQueryItem("email", "g.student@velmora.test");
+    consent.addQueryItem("name", "G Student");
+    a = httpCall("GET", api("/dev/google/consent?") + consent.toString(QUrl::FullyEncoded));
+    QCOMPARE(a.status, 302);
+    const QUrl back(QString::fromUtf8(a.headers.value("location")));
+    QCOMPARE(back.adjusted(QUrl::RemoveQuery).toString(), redirect);
+    const QUrlQuery answer(back);
+    QCOMPARE(answer.queryItemValue("state"), QString("st-1"));
+    const QString code = answer.queryItemValue("code");
+    QVERIFY(!code.isEmpty());
+
+    auto exchange = [&](const QByteArray& withVerifier) {
+      QUrlQuery form{{"grant_type", "authorization_code"}, {"code", code}, {"client_id", "desktop-client"},
+                     {"redirect_uri", redirect}, {"code_verifier", withVerifier}};
+      return httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                      {{"Content-Type", "application/x-www-form-urlencoded"}});
+    };
+    a = exchange("the-wrong-verifier");
+    QCOMPARE(a.status, 400);
+    QCOMPARE(a.json().object().value("error").toString(), QString("invalid_grant"));
+    // A failed exchange spends the code: start again.
+    a = httpCall("GET", api("/dev/google/consent?") + consent.toString(QUrl::FullyEncoded));
+    const QString code2 = QUrlQuery(QUrl(QString::fromUtf8(a.headers.value("location")))).queryItemValue("code");
+    QUrlQuery form{{"grant_type", "authorization_code"}, {"code", code2}, {"client_id", "desktop-client"},
+                   {"redirect_uri", redirect}, {"code_verifier", verifier}};
+    a = httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                 {{"Content-Type", "application/x-www-form-urlencoded"}});
+    QCOMPARE(a.status, 200);
+    const QList<QByteArray> parts = a.json().object().value("id_token").toString().toLatin1().split('.');
+    QCOMPARE(parts.size(), 3);
+    const QJsonObject claims = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding)).object();
+    QCOMPARE(claims.value("email").toString(), QString("g.student@velmora.test"));
+    QCOMPARE(claims.value("aud").toString(), QString("desktop-client"));
+    QCOMPARE(claims.value("iss").toString(), QString("https://accounts.google.com"));
+    // Once only.
+    a = httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                 {{"Content-Type", "application/x-www-form-urlencoded"}});
+    QCOMPARE(a.status, 400);
+
+    // Cancelling goes back with an error and the state.
+    QUrlQuery cancel = request;
+    cancel.addQueryItem("cancel", "1");
+    a = httpCall("GET", api("/dev/google/consent?") + cancel.toString(QUrl::FullyEncoded));
+    const QUrlQuery cancelled(QUrl(QString::fromUtf8(a.headers.value("location"))));
+    QCOMPARE(cancelled.queryItemValue("error"), QString("access_denied"));
+    QCOMPARE(cancelled.queryItemValue("state"), QString("st-1"));
   }
 
   void missingFixturesStopTheStart() {

@@ -2,7 +2,9 @@
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
 
+#include <QCryptographicHash>
 #include <QJsonObject>
+#include <QUrlQuery>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -33,6 +35,36 @@ class TestProgramRuns : public QObject {
     QVERIFY(backend_.seedStudent(email, "E2E Student", "E2E001"));
     a = httpCall("POST", session, R"({"device_id":"e2e-device"})", auth);
     QCOMPARE(a.json().object().value("outcome").toString(), QString("signed_in"));
+  }
+
+  // The Google stand-in's ID token is one the emulator takes for a Google sign-in.
+  void theGoogleStandInSignsInToTheEmulator() {
+    const QString api = backend_.devserver().apiOrigin();
+    const QByteArray verifier = "e2e-verifier-0123456789-0123456789-0123456789";
+    const QString challenge = QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                                      .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString redirect = "http://127.0.0.1:5678/";
+    const QUrlQuery consent{{"client_id", "e2e"}, {"redirect_uri", redirect}, {"state", "s"}, {"code_challenge", challenge},
+                            {"code_challenge_method", "S256"}, {"email", "g-e2e@velmora.test"}, {"name", "G E2E"}};
+    auto a = httpCall("GET", api + "/dev/google/consent?" + consent.toString(QUrl::FullyEncoded));
+    QCOMPARE(a.status, 302);
+    const QString code = QUrlQuery(QUrl(QString::fromUtf8(a.headers.value("location")))).queryItemValue("code");
+    const QUrlQuery form{{"grant_type", "authorization_code"}, {"code", code}, {"client_id", "e2e"},
+                         {"redirect_uri", redirect}, {"code_verifier", verifier}};
+    a = httpCall("POST", api + "/dev/google/token", form.toString(QUrl::FullyEncoded).toUtf8(),
+                 {{"Content-Type", "application/x-www-form-urlencoded"}});
+    QCOMPARE(a.status, 200);
+    const QString idToken = a.json().object().value("id_token").toString();
+
+    const QJsonObject idp{{"postBody", "id_token=" + idToken + "&providerId=google.com"},
+                          {"requestUri", "http://localhost"},
+                          {"returnSecureToken", true}};
+    a = httpCall("POST",
+                 "http://" + backend_.emulatorHost() + "/identitytoolkit.googleapis.com/v1/accounts:signInWithIdp?key=demo-api-key",
+                 QJsonDocument(idp).toJson(QJsonDocument::Compact));
+    QCOMPARE(a.status, 200);
+    QCOMPARE(a.json().object().value("email").toString(), QString("g-e2e@velmora.test"));
+    QCOMPARE(a.json().object().value("providerId").toString(), QString("google.com"));
   }
 
   void theProgramStartsAndStaysUpWithoutQmlWarnings() {

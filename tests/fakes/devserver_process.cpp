@@ -90,6 +90,7 @@ HttpAnswer httpCall(const QByteArray& method, const QString& url, const QByteArr
   } else {
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = reply->readAll();
+    for (const auto& [name, value] : reply->rawHeaderPairs()) answer.headers.insert(name.toLower(), value);
     // An error status is an answer; only transport errors (codes below 100) fail the exchange.
     if (reply->error() > QNetworkReply::NoError && reply->error() < 100) answer.networkError = reply->errorString();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonDocument>
 #include <QList>
 #include <QPair>
@@ -44,6 +45,7 @@ class DevServerProcess {
 struct HttpAnswer {
   int status = 0;  // 0 when the connection failed
   QByteArray body;
+  QHash<QByteArray, QByteArray> headers;  // names in lower case
   QString networkError;  // empty when the exchange completed
   QJsonDocument json() const { return QJsonDocument::fromJson(body); }
 };
