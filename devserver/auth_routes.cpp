@@ -9,9 +9,7 @@ namespace velmora::devserver {
 
 namespace {
 
-Json revokeStatus(const Student& s) {
-  return Json{{"revokes_used", s.revokesUsed}, {"revokes_max", s.revokesMax}};
-}
+Json revokeStatus(const Student& s) { return Json{{"revokes_used", s.revokesUsed}, {"revokes_max", s.revokesMax}}; }
 
 std::string lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -27,8 +25,10 @@ bool isBlank(const std::string& text) {
 std::string usernameFrom(const std::string& name) {
   std::string out;
   for (unsigned char c : name) {
-    if (std::isalnum(c)) out += char(std::tolower(c));
-    else if (!out.empty() && out.back() != '_') out += '_';
+    if (std::isalnum(c))
+      out += char(std::tolower(c));
+    else if (!out.empty() && out.back() != '_')
+      out += '_';
   }
   while (!out.empty() && out.back() == '_') out.pop_back();
   if (out.size() > 20) out.resize(20);
@@ -94,9 +94,8 @@ void DevServer::installAuthRoutes() {
       sendError(res, 409, "already_registered", "This account is already registered.");
       return;
     }
-    if (!invitedBy.empty() &&
-        std::none_of(students_.begin(), students_.end(),
-                     [&](const Student& o) { return o.registered && o.username == invitedBy; })) {
+    if (!invitedBy.empty() && std::none_of(students_.begin(), students_.end(),
+                                           [&](const Student& o) { return o.registered && o.username == invitedBy; })) {
       sendError(res, 422, "invalid_invite", "We couldn’t find a student with that username.");
       return;
     }
@@ -143,8 +142,7 @@ void DevServer::installAuthRoutes() {
       return;
     }
     if (s->revokesUsed >= s->revokesMax) {
-      sendError(res, 403, "revokes_exhausted",
-                "You’ve used all your device changes. Send a revoke request instead.");
+      sendError(res, 403, "revokes_exhausted", "You’ve used all your device changes. Send a revoke request instead.");
       return;
     }
     // The old device loses the account; the next session call binds the caller's device.

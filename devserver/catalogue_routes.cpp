@@ -87,7 +87,8 @@ bool DevServer::prepareNotes(std::string* error) {
         NotesLayout layout = writeNotesPdf(doc);
         Json toc = Json::array();
         for (size_t i = 0; i < doc.sections.size(); ++i)
-          toc.push_back(Json{{"title", doc.sections[i].heading}, {"page", layout.sectionPages[i]}, {"level", doc.sections[i].level}});
+          toc.push_back(Json{
+              {"title", doc.sections[i].heading}, {"page", layout.sectionPages[i]}, {"level", doc.sections[i].level}});
         notesPdfs_[id] = std::move(layout.pdf);
         notesToc_[id] = std::move(toc);
       }
@@ -221,7 +222,7 @@ void DevServer::installCatalogueRoutes() {
            [unitRoute](const httplib::Request& req, httplib::Response& res) { unitRoute(req, res, true); });
 
   // Read-only documents of the catalogue, the same for every student.
-  auto document = [this](std::function<Json(const httplib::Request&)> answer) {
+  auto document = [this](const std::function<Json(const httplib::Request&)>& answer) {
     return [this, answer](const httplib::Request& req, httplib::Response& res) {
       auto id = authenticate(req, res);
       if (!id) return;
@@ -241,7 +242,9 @@ void DevServer::installCatalogueRoutes() {
              const Json packages = catalogue_.value("shop", Json::object()).value("packages", Json::object());
              return packages.value(req.matches[1].str(), Json(nullptr));
            }));
-  api_.Get("/bundles", document([this](const httplib::Request&) { return catalogue_.value("shop", Json::object()).value("bundles", Json::object()); }));
+  api_.Get("/bundles", document([this](const httplib::Request&) {
+             return catalogue_.value("shop", Json::object()).value("bundles", Json::object());
+           }));
   api_.Get("/promotions", document([this](const httplib::Request&) {
              return catalogue_.value("shop", Json::object()).value("promotions", Json::array());
            }));

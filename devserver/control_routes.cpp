@@ -38,8 +38,7 @@ void DevServer::installControlRoutes() {
     Student incoming = studentFromJson(*body);
     std::lock_guard lock(mutex_);
     auto same = [&](const Student& s) {
-      return (!incoming.uid.empty() && s.uid == incoming.uid) ||
-             (!incoming.email.empty() && s.email == incoming.email);
+      return (!incoming.uid.empty() && s.uid == incoming.uid) || (!incoming.email.empty() && s.email == incoming.email);
     };
     auto it = std::find_if(students_.begin(), students_.end(), same);
     if (it != students_.end())

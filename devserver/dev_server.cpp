@@ -37,12 +37,12 @@ bool DevServer::start(std::string* error) {
   for (httplib::Server* s : {&api_, &web_}) {
     s->set_keep_alive_timeout(options_.keepAliveSeconds);
     s->set_tcp_nodelay(true);
-    s->set_payload_max_length(8 * 1024 * 1024);
+    s->set_payload_max_length(size_t{8} * 1024 * 1024);
     s->set_logger([](const httplib::Request& req, const httplib::Response& res) {
       // Paths only: queries and bodies can carry personal data.
       std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
     });
-    s->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
+    s->set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr& ep) {
       std::string what = "unknown";
       try {
         if (ep) std::rethrow_exception(ep);

@@ -20,7 +20,7 @@ struct Options {
   int apiPort = 8787;  // 0 picks a free port
   int webPort = 8788;  // 0 picks a free port
   std::string dataDir = "devserver/data";
-  std::string mediaDir;  // generated videos; optional
+  std::string mediaDir;      // generated videos; optional
   std::string authEmulator;  // host:port; accepting the emulator's unsigned tokens needs it
   std::string projectId = "demo-velmora";
   bool control = false;  // the /_dev/ endpoints tests use to seed state and switch faults on
@@ -43,18 +43,18 @@ struct Student {
   int revokesUsed = 0;
   int revokesMax = 2;
   std::string pushToken;
-  std::vector<std::string> enrolled;  // course ids
+  std::vector<std::string> enrolled;   // course ids
   std::vector<std::string> purchased;  // course ids
-  Json progress = Json::object();  // percent by "courseId" and "courseId/unitId"
-  Json profile = Json::object();  // semester, joined_at, image, mudras
-  Json documents = Json::object();  // the student's own answers: dashboard, plan, notifications, ...
+  Json progress = Json::object();      // percent by "courseId" and "courseId/unitId"
+  Json profile = Json::object();       // semester, joined_at, image, mudras
+  Json documents = Json::object();     // the student's own answers: dashboard, plan, notifications, ...
 };
 
 // A fault switched on for one route: a status answer, a delay, a dropped connection or a body that
 // is not JSON. `remaining` < 0 means until cleared.
 struct Fault {
   std::string method;  // empty: any method
-  std::string path;  // exact, or a prefix when it ends in '*'
+  std::string path;    // exact, or a prefix when it ends in '*'
   int status = 0;
   int delayMs = 0;
   bool drop = false;
@@ -131,7 +131,7 @@ class DevServer {
   Json catalogue_;
   Json newStudentDocuments_;
   std::map<std::string, std::string> notesPdfs_;  // note id -> PDF bytes
-  std::map<std::string, Json> notesToc_;  // note id -> table of contents
+  std::map<std::string, Json> notesToc_;          // note id -> table of contents
   std::vector<Fault> faults_;
   std::deque<Json> requests_;
   std::vector<Json> revokeRequests_;

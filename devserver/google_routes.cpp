@@ -31,7 +31,7 @@ std::string randomHex(size_t bytes) {
 std::string sha256(const std::string& text) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-  return std::string(reinterpret_cast<char*>(digest), sizeof digest);
+  return {reinterpret_cast<char*>(digest), sizeof digest};
 }
 
 // The same Google user id for the same e-mail, run after run.
@@ -58,12 +58,13 @@ std::string withQuery(const std::string& uri, const httplib::Params& params) {
 void sendPage(httplib::Response& res, int status, const std::string& body) {
   res.status = status;
   res.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
-  res.set_content("<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Sign in with Google</title>"
-                  "<style>body{font-family:system-ui,sans-serif;max-width:480px;margin:48px auto;padding:0 24px}"
-                  "button{display:block;width:100%;margin:8px 0;padding:12px;font-size:15px;text-align:left}"
-                  "input{width:100%;padding:8px;margin:4px 0 12px;box-sizing:border-box}</style></head><body>" +
-                      body + "</body></html>",
-                  "text/html; charset=utf-8");
+  res.set_content(
+      "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Sign in with Google</title>"
+      "<style>body{font-family:system-ui,sans-serif;max-width:480px;margin:48px auto;padding:0 24px}"
+      "button{display:block;width:100%;margin:8px 0;padding:12px;font-size:15px;text-align:left}"
+      "input{width:100%;padding:8px;margin:4px 0 12px;box-sizing:border-box}</style></head><body>" +
+          body + "</body></html>",
+      "text/html; charset=utf-8");
 }
 
 // The authorisation request's fields, carried through the chooser as hidden inputs.
@@ -72,7 +73,8 @@ constexpr const char* kCarried[] = {"client_id", "redirect_uri", "state", "code_
 std::string hidden(const httplib::Request& req) {
   std::string out;
   for (const char* key : kCarried)
-    out += "<input type=\"hidden\" name=\"" + std::string(key) + "\" value=\"" + htmlEscape(req.get_param_value(key)) + "\">";
+    out += R"(<input type="hidden" name=")" + std::string(key) + R"(" value=")" + htmlEscape(req.get_param_value(key)) +
+           R"(">)";
   return out;
 }
 
@@ -103,18 +105,18 @@ void DevServer::installGoogleStandIn() {
       std::lock_guard lock(mutex_);
       for (const auto& s : students_)
         if (!s.email.empty())
-          accounts += "<form action=\"/dev/google/consent\" method=\"get\">" + hidden(req) +
-                      "<input type=\"hidden\" name=\"email\" value=\"" + htmlEscape(s.email) +
-                      "\"><input type=\"hidden\" name=\"name\" value=\"" + htmlEscape(s.name) + "\"><button>" +
+          accounts += R"(<form action="/dev/google/consent" method="get">)" + hidden(req) +
+                      R"(<input type="hidden" name="email" value=")" + htmlEscape(s.email) +
+                      R"("><input type="hidden" name="name" value=")" + htmlEscape(s.name) + R"("><button>)" +
                       htmlEscape(s.name) + " &lt;" + htmlEscape(s.email) + "&gt;</button></form>";
     }
     sendPage(res, 200,
              "<h1>Choose an account</h1><p>to continue to Velmora (local stand-in for Google)</p>" + accounts +
-                 "<h2>Use another account</h2><form action=\"/dev/google/consent\" method=\"get\">" + hidden(req) +
-                 "<label>E-mail<input name=\"email\" type=\"email\" required></label>"
-                 "<label>Name<input name=\"name\"></label><button>Continue</button></form>"
-                 "<form action=\"/dev/google/consent\" method=\"get\">" +
-                 hidden(req) + "<input type=\"hidden\" name=\"cancel\" value=\"1\"><button>Cancel</button></form>");
+                 R"(<h2>Use another account</h2><form action="/dev/google/consent" method="get">)" + hidden(req) +
+                 R"(<label>E-mail<input name="email" type="email" required></label>)"
+                 R"(<label>Name<input name="name"></label><button>Continue</button></form>)"
+                 R"(<form action="/dev/google/consent" method="get">)" +
+                 hidden(req) + R"(<input type="hidden" name="cancel" value="1"><button>Cancel</button></form>)");
   });
 
   api_.Get("/dev/google/consent", [this](const httplib::Request& req, httplib::Response& res) {
@@ -133,8 +135,9 @@ void DevServer::installGoogleStandIn() {
       sendPage(res, 400, "<p>Give an e-mail address.</p>");
       return;
     }
-    GoogleGrant grant{req.get_param_value("client_id"), redirect, req.get_param_value("code_challenge"), email,
-                      req.get_param_value("name"), std::int64_t(std::time(nullptr)) + kCodeLifetime};
+    GoogleGrant grant{req.get_param_value("client_id"),      redirect,
+                      req.get_param_value("code_challenge"), email,
+                      req.get_param_value("name"),           std::int64_t(std::time(nullptr)) + kCodeLifetime};
     const std::string code = randomHex(16);
     {
       std::lock_guard lock(mutex_);
@@ -170,7 +173,8 @@ void DevServer::installGoogleStandIn() {
       googleGrants_.erase(it);
     }
     if (grant.expires < std::int64_t(std::time(nullptr)) || grant.clientId != field("client_id") ||
-        grant.redirectUri != field("redirect_uri") || base64UrlEncode(sha256(field("code_verifier"))) != grant.challenge) {
+        grant.redirectUri != field("redirect_uri") ||
+        base64UrlEncode(sha256(field("code_verifier"))) != grant.challenge) {
       oauthError("invalid_grant", "The code does not match this client, redirect or verifier.");
       return;
     }

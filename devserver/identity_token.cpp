@@ -6,8 +6,7 @@ namespace velmora::devserver {
 
 namespace {
 
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 std::optional<nlohmann::json> parseObject(const std::string& part) {
   auto text = base64UrlDecode(part);
@@ -64,9 +63,7 @@ std::string base64UrlEncode(const std::string& in) {
 IdentityTokenCheck::IdentityTokenCheck(std::string projectId, bool emulatorMode)
     : projectId_(std::move(projectId)), emulatorMode_(emulatorMode) {}
 
-std::string IdentityTokenCheck::issuer() const {
-  return "https://securetoken.google.com/" + projectId_;
-}
+std::string IdentityTokenCheck::issuer() const { return "https://securetoken.google.com/" + projectId_; }
 
 std::optional<TokenIdentity> IdentityTokenCheck::check(const std::string& header, std::int64_t now) const {
   static const std::string kBearer = "Bearer ";

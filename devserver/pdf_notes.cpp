@@ -15,21 +15,28 @@ constexpr double kBodySize = 11, kLeading = 16;
 std::string pdfString(const std::string& utf8) {
   std::string out = "(";
   for (size_t i = 0; i < utf8.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    auto c = static_cast<unsigned char>(utf8[i]);
     unsigned code = c;
     if (c >= 0x80) {
       // Decode one UTF-8 sequence; keep Latin-1, replace the rest.
       int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : 1;
       code = c & (0x3F >> extra);
-      for (int k = 0; k < extra && i + 1 < utf8.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
-      if (code == 0x2019 || code == 0x2018) code = '\'';
-      else if (code == 0x201C || code == 0x201D) code = '"';
-      else if (code == 0x2013 || code == 0x2014) code = '-';
-      else if (code == 0x2022) code = 0xB7;
-      else if (code > 0xFF) code = '?';
+      for (int k = 0; k < extra && i + 1 < utf8.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+      if (code == 0x2019 || code == 0x2018)
+        code = '\'';
+      else if (code == 0x201C || code == 0x201D)
+        code = '"';
+      else if (code == 0x2013 || code == 0x2014)
+        code = '-';
+      else if (code == 0x2022)
+        code = 0xB7;
+      else if (code > 0xFF)
+        code = '?';
     }
     if (code == '(' || code == ')' || code == '\\') out += '\\';
-    if (code < 0x80) out += char(code);
+    if (code < 0x80)
+      out += char(code);
     else {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\%03o", code);
@@ -41,7 +48,7 @@ std::string pdfString(const std::string& utf8) {
 
 // Greedy line breaking by an average Helvetica glyph width; good enough for generated notes.
 std::vector<std::string> wrap(const std::string& text, double size, double width) {
-  const size_t perLine = size_t(width / (size * 0.5));
+  const auto perLine = static_cast<size_t>(width / (size * 0.5));
   std::vector<std::string> lines;
   std::istringstream words(text);
   std::string word, line;
@@ -113,24 +120,27 @@ NotesLayout writeNotesPdf(const NotesDocument& doc) {
   objects[5] = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>";
   for (int i = 0; i < pageCount; ++i) {
     objects[size_t(pageObj(i))] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(int(kPageWidth)) +
-                                  " " + std::to_string(int(kPageHeight)) + "] /Resources << /Font << /F1 4 0 R /F2 5 0 R >> >> /Contents " +
+                                  " " + std::to_string(int(kPageHeight)) +
+                                  "] /Resources << /Font << /F1 4 0 R /F2 5 0 R >> >> /Contents " +
                                   std::to_string(pageObj(i) + 1) + " 0 R >>";
     const std::string& c = pages[size_t(i)].content;
-    objects[size_t(pageObj(i) + 1)] = "<< /Length " + std::to_string(c.size()) + " >>\nstream\n" + c + "endstream";
+    objects[size_t(pageObj(i)) + 1] = "<< /Length " + std::to_string(c.size()) + " >>\nstream\n" + c + "endstream";
   }
 
   // A flat outline keeps every entry reachable; topics are indented in their titles.
   for (int k = 0; k < itemCount; ++k) {
     const auto& s = doc.sections[size_t(k)];
     std::string item = "<< /Title " + pdfString((s.level > 0 ? "   " : "") + s.heading) + " /Parent 3 0 R /Dest [" +
-                       std::to_string(pageObj(layout.sectionPages[size_t(k)] - 1)) + " 0 R /XYZ 0 " + std::to_string(int(kPageHeight)) + " 0]";
+                       std::to_string(pageObj(layout.sectionPages[size_t(k)] - 1)) + " 0 R /XYZ 0 " +
+                       std::to_string(int(kPageHeight)) + " 0]";
     if (k > 0) item += " /Prev " + std::to_string(firstItem + k - 1) + " 0 R";
     if (k + 1 < itemCount) item += " /Next " + std::to_string(firstItem + k + 1) + " 0 R";
-    objects[size_t(firstItem + k)] = item + " >>";
+    objects[size_t(firstItem) + size_t(k)] = item + " >>";
   }
-  objects[3] = itemCount > 0 ? "<< /Type /Outlines /First " + std::to_string(firstItem) + " 0 R /Last " +
-                                   std::to_string(firstItem + itemCount - 1) + " 0 R /Count " + std::to_string(itemCount) + " >>"
-                             : "<< /Type /Outlines /Count 0 >>";
+  objects[3] = itemCount > 0
+                   ? "<< /Type /Outlines /First " + std::to_string(firstItem) + " 0 R /Last " +
+                         std::to_string(firstItem + itemCount - 1) + " 0 R /Count " + std::to_string(itemCount) + " >>"
+                   : "<< /Type /Outlines /Count 0 >>";
 
   std::string& out = layout.pdf;
   out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";

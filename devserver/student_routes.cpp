@@ -9,7 +9,7 @@ namespace velmora::devserver {
 
 void DevServer::installStudentRoutes() {
   // Answers one GET from the caller's record; a null answer is a 404.
-  auto own = [this](std::function<Json(const Student&, const httplib::Request&)> answer) {
+  auto own = [this](const std::function<Json(const Student&, const httplib::Request&)>& answer) {
     return [this, answer](const httplib::Request& req, httplib::Response& res) {
       auto id = authenticate(req, res);
       if (!id) return;
@@ -23,7 +23,7 @@ void DevServer::installStudentRoutes() {
         sendJson(res, 200, body);
     };
   };
-  auto doc = [](const Student& s, const char* key, Json fallback) { return s.documents.value(key, fallback); };
+  auto doc = [](const Student& s, const char* key, const Json& fallback) { return s.documents.value(key, fallback); };
 
   api_.Get("/me", own([](const Student& s, const httplib::Request&) {
              return Json{{"name", s.name},
@@ -35,8 +35,10 @@ void DevServer::installStudentRoutes() {
                          {"mudras", s.profile.value("mudras", 0)},
                          {"roll_no", s.rollNo}};
            }));
-  api_.Get("/for-you", own([doc](const Student& s, const httplib::Request&) { return doc(s, "for_you", Json::object()); }));
-  api_.Get("/for-you/plan", own([doc](const Student& s, const httplib::Request&) { return doc(s, "plan", Json::object()); }));
+  api_.Get("/for-you",
+           own([doc](const Student& s, const httplib::Request&) { return doc(s, "for_you", Json::object()); }));
+  api_.Get("/for-you/plan",
+           own([doc](const Student& s, const httplib::Request&) { return doc(s, "plan", Json::object()); }));
   api_.Get("/notifications",
            own([doc](const Student& s, const httplib::Request&) { return doc(s, "notifications", Json::array()); }));
   api_.Get("/me/mudra-history", own([doc](const Student& s, const httplib::Request&) {
@@ -45,9 +47,12 @@ void DevServer::installStudentRoutes() {
   api_.Get("/me/notification-settings", own([doc](const Student& s, const httplib::Request&) {
              return Json{{"settings", doc(s, "notification_settings", Json::array())}};
            }));
-  api_.Get("/me/data", own([doc](const Student& s, const httplib::Request&) { return doc(s, "my_data", Json::object()); }));
-  api_.Get("/payments", own([doc](const Student& s, const httplib::Request&) { return doc(s, "payments", Json::array()); }));
-  api_.Get("/bookmarks", own([doc](const Student& s, const httplib::Request&) { return doc(s, "bookmarks", Json::array()); }));
+  api_.Get("/me/data",
+           own([doc](const Student& s, const httplib::Request&) { return doc(s, "my_data", Json::object()); }));
+  api_.Get("/payments",
+           own([doc](const Student& s, const httplib::Request&) { return doc(s, "payments", Json::array()); }));
+  api_.Get("/bookmarks",
+           own([doc](const Student& s, const httplib::Request&) { return doc(s, "bookmarks", Json::array()); }));
   api_.Get("/cart", own([doc](const Student& s, const httplib::Request&) { return doc(s, "cart", Json::object()); }));
   api_.Get("/support/threads",
            own([doc](const Student& s, const httplib::Request&) { return doc(s, "support_threads", Json::array()); }));

@@ -23,10 +23,10 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
     text.replace(at, from.size(), to);
 }
 
-void sendPage(httplib::Response& res, int status, std::string html) {
+void sendPage(httplib::Response& res, int status, const std::string& html) {
   res.status = status;
   res.set_header("Content-Security-Policy", "default-src 'self'; style-src 'unsafe-inline'; script-src 'none'");
-  res.set_content(std::move(html), "text/html; charset=utf-8");
+  res.set_content(html, "text/html; charset=utf-8");
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void DevServer::installWebsite() {
         return;
       }
       replaceAll(*html, "{{api_origin}}", apiOrigin());
-      sendPage(res, 200, std::move(*html));
+      sendPage(res, 200, *html);
     };
   };
   web_.Get("/", page("index.html"));
@@ -60,7 +60,7 @@ void DevServer::installWebsite() {
       return;
     }
     replaceAll(*html, "{{username}}", htmlEscape(name));
-    sendPage(res, 200, std::move(*html));
+    sendPage(res, 200, *html);
   });
 
   web_.set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -3,8 +3,8 @@
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/test_support.h"
 
-#include <QJsonArray>
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <QtTest>
@@ -40,7 +40,9 @@ class TestDevServer : public QObject {
   // A fresh account in the backend's store, found by its e-mail on the first call.
   QByteArray seedStudent(const QJsonObject& fields = {}) {
     const QString email = QStringLiteral("student%1@velmora.test").arg(++nextUser_);
-    QJsonObject student{{"email", email}, {"name", "Test Student"}, {"roll_no", "R1"},
+    QJsonObject student{{"email", email},
+                        {"name", "Test Student"},
+                        {"roll_no", "R1"},
                         {"username", QStringLiteral("student_%1").arg(nextUser_)}};
     for (auto it = fields.begin(); it != fields.end(); ++it) student.insert(it.key(), it.value());
     const auto seeded = post("/_dev/students", student, {});
@@ -54,9 +56,7 @@ class TestDevServer : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY2(server_.start(), qPrintable(server_.error()));
-  }
+  void initTestCase() { QVERIFY2(server_.start(), qPrintable(server_.error())); }
 
   void cleanup() { httpCall("DELETE", api("/_dev/faults")); }
 
@@ -88,10 +88,9 @@ class TestDevServer : public QObject {
     QTest::newRow("not bearer") << QByteArray("Basic " + good);
     QTest::newRow("garbage") << QByteArray("Bearer not.a.token");
     QTest::newRow("signed") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {}, "demo-velmora", "RS256");
-    QTest::newRow("other project")
-        << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {}, "demo-other");
-    QTest::newRow("wrong issuer")
-        << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"iss", "https://evil.example/demo-velmora"}});
+    QTest::newRow("other project") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {}, "demo-other");
+    QTest::newRow("wrong issuer") << "Bearer " + emulatorToken("uid-x", "x@velmora.test",
+                                                               {{"iss", "https://evil.example/demo-velmora"}});
     QTest::newRow("wrong audience") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"aud", "demo-other"}});
     QTest::newRow("expired") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"exp", now - 5}});
     QTest::newRow("no expiry") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"exp", QVariant()}});
@@ -103,9 +102,12 @@ class TestDevServer : public QObject {
     QFETCH(QByteArray, header);
     const QByteArray body = R"({"device_id":"d1"})";
     const Headers headers = header.isEmpty() ? Headers{} : Headers{{"Authorization", header}};
-    for (const auto& [method, path] : QList<QPair<QByteArray, QString>>{
-             {"POST", "/auth/session"}, {"POST", "/auth/sign-up"}, {"GET", "/auth/device"},
-             {"POST", "/auth/device/revoke"}, {"POST", "/auth/device/revoke-requests"}, {"PUT", "/me/push-token"}}) {
+    for (const auto& [method, path] : QList<QPair<QByteArray, QString>>{{"POST", "/auth/session"},
+                                                                        {"POST", "/auth/sign-up"},
+                                                                        {"GET", "/auth/device"},
+                                                                        {"POST", "/auth/device/revoke"},
+                                                                        {"POST", "/auth/device/revoke-requests"},
+                                                                        {"PUT", "/me/push-token"}}) {
       const auto a = httpCall(method, api(path), body, headers);
       QVERIFY2(a.status == 401, qPrintable(path + ": " + QString::number(a.status)));
       QCOMPARE(errorOf(a).value("code").toString(), QString("unauthenticated"));
@@ -178,14 +180,15 @@ class TestDevServer : public QObject {
 
     auto a = post("/auth/sign-up", {{"name", "Meera Nair"}, {"device_id", "d9"}}, bearer(token));
     QCOMPARE(a.status, 400);
-    a = post("/auth/sign-up", {{"name", "Meera Nair"}, {"roll_number", "22EC001"}, {"device_id", "d9"},
-                               {"invited_by", "no_such_friend"}},
-             bearer(token));
+    a = post(
+        "/auth/sign-up",
+        {{"name", "Meera Nair"}, {"roll_number", "22EC001"}, {"device_id", "d9"}, {"invited_by", "no_such_friend"}},
+        bearer(token));
     QCOMPARE(a.status, 422);
     QCOMPARE(errorOf(a).value("code").toString(), QString("invalid_invite"));
 
-    a = post("/auth/sign-up", {{"name", "Meera Nair"}, {"roll_number", "22EC001"}, {"device_id", "d9"},
-                               {"invited_by", "asha_rao"}},
+    a = post("/auth/sign-up",
+             {{"name", "Meera Nair"}, {"roll_number", "22EC001"}, {"device_id", "d9"}, {"invited_by", "asha_rao"}},
              bearer(token));
     QCOMPARE(a.status, 201);
     QCOMPARE(a.json().object(),
@@ -300,10 +303,16 @@ class TestDevServer : public QObject {
     const QByteArray challenge = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
                                      .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const QString redirect = "http://127.0.0.1:4567/callback";
-    QUrlQuery request{{"response_type", "code"}, {"client_id", "desktop-client"}, {"redirect_uri", redirect},
-                      {"scope", "openid email profile"}, {"state", "st-1"}, {"code_challenge", challenge},
+    QUrlQuery request{{"response_type", "code"},
+                      {"client_id", "desktop-client"},
+                      {"redirect_uri", redirect},
+                      {"scope", "openid email profile"},
+                      {"state", "st-1"},
+                      {"code_challenge", challenge},
                       {"code_challenge_method", "S256"}};
-    auto authorize = [&](const QUrlQuery& q) { return httpCall("GET", api("/dev/google/authorize?") + q.toString(QUrl::FullyEncoded)); };
+    auto authorize = [&](const QUrlQuery& q) {
+      return httpCall("GET", api("/dev/google/authorize?") + q.toString(QUrl::FullyEncoded));
+    };
 
     auto a = authorize(request);
     QCOMPARE(a.status, 200);
@@ -332,8 +341,11 @@ class TestDevServer : public QObject {
     QVERIFY(!code.isEmpty());
 
     auto exchange = [&](const QByteArray& withVerifier) {
-      QUrlQuery form{{"grant_type", "authorization_code"}, {"code", code}, {"client_id", "desktop-client"},
-                     {"redirect_uri", redirect}, {"code_verifier", withVerifier}};
+      QUrlQuery form{{"grant_type", "authorization_code"},
+                     {"code", code},
+                     {"client_id", "desktop-client"},
+                     {"redirect_uri", redirect},
+                     {"code_verifier", withVerifier}};
       return httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
                       {{"Content-Type", "application/x-www-form-urlencoded"}});
     };
@@ -343,14 +355,18 @@ class TestDevServer : public QObject {
     // A failed exchange spends the code: start again.
     a = httpCall("GET", api("/dev/google/consent?") + consent.toString(QUrl::FullyEncoded));
     const QString code2 = QUrlQuery(QUrl(QString::fromUtf8(a.headers.value("location")))).queryItemValue("code");
-    QUrlQuery form{{"grant_type", "authorization_code"}, {"code", code2}, {"client_id", "desktop-client"},
-                   {"redirect_uri", redirect}, {"code_verifier", verifier}};
+    QUrlQuery form{{"grant_type", "authorization_code"},
+                   {"code", code2},
+                   {"client_id", "desktop-client"},
+                   {"redirect_uri", redirect},
+                   {"code_verifier", verifier}};
     a = httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
                  {{"Content-Type", "application/x-www-form-urlencoded"}});
     QCOMPARE(a.status, 200);
     const QList<QByteArray> parts = a.json().object().value("id_token").toString().toLatin1().split('.');
     QCOMPARE(parts.size(), 3);
-    const QJsonObject claims = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding)).object();
+    const QJsonObject claims =
+        QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding)).object();
     QCOMPARE(claims.value("email").toString(), QString("g.student@velmora.test"));
     QCOMPARE(claims.value("aud").toString(), QString("desktop-client"));
     QCOMPARE(claims.value("iss").toString(), QString("https://accounts.google.com"));

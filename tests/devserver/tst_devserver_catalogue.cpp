@@ -23,7 +23,7 @@ class TestDevServerCatalogue : public QObject {
 
   DevServerProcess server_;
   Headers student_;  // enrolled in ds-101 and ml-310, bought ds-101
-  Headers demo_;  // the demo student of the fixtures
+  Headers demo_;     // the demo student of the fixtures
 
   QJsonDocument get(const QString& path, const Headers& who, int expected = 200) {
     const auto a = httpCall("GET", server_.apiOrigin() + path, {}, who);
@@ -33,7 +33,8 @@ class TestDevServerCatalogue : public QObject {
 
   Headers signIn(const QByteArray& token, const QByteArray& device) {
     const Headers auth{{"Authorization", "Bearer " + token}};
-    const auto a = httpCall("POST", server_.apiOrigin() + "/auth/session", R"({"device_id":")" + device + R"("})", auth);
+    const auto a =
+        httpCall("POST", server_.apiOrigin() + "/auth/session", R"({"device_id":")" + device + R"("})", auth);
     if (a.json().object().value("outcome").toString() != "signed_in") qWarning() << "no session" << a.body;
     return auth + Headers{{"x-device-id", device}};
   }
@@ -66,8 +67,7 @@ class TestDevServerCatalogue : public QObject {
     QSet<QString> categories;
     for (const auto& v : all) {
       const QJsonObject c = v.toObject();
-      for (const char* key : {"id", "code", "title", "category", "description"})
-        QVERIFY2(c.value(key).isString(), key);
+      for (const char* key : {"id", "code", "title", "category", "description"}) QVERIFY2(c.value(key).isString(), key);
       QVERIFY(c.value("price").isDouble());
       categories << c.value("category").toString();
     }
@@ -97,8 +97,10 @@ class TestDevServerCatalogue : public QObject {
       QCOMPARE(u.value("locked_message").isString(), paid);
     }
 
-    for (const char* missing : {"/courses/no-such-course", "/courses/ds-101/units/u9", "/courses/no-such-course/packages"})
-      QCOMPARE(get(missing, student_, 404).object().value("error").toObject().value("code").toString(), QString("not_found"));
+    for (const char* missing :
+         {"/courses/no-such-course", "/courses/ds-101/units/u9", "/courses/no-such-course/packages"})
+      QCOMPARE(get(missing, student_, 404).object().value("error").toObject().value("code").toString(),
+               QString("not_found"));
   }
 
   void aUnitCarriesEveryKindOfResource() {
@@ -120,7 +122,8 @@ class TestDevServerCatalogue : public QObject {
     const QJsonObject preview = get("/courses/ml-310/units/u3", student_).object();
     QCOMPARE(preview.value("preview"), QJsonValue(true));
     for (const auto& s : preview.value("sections").toArray())
-      for (const auto& q : s.toObject().value("questions").toArray()) QCOMPARE(q.toObject().value("locked"), QJsonValue(true));
+      for (const auto& q : s.toObject().value("questions").toArray())
+        QCOMPARE(q.toObject().value("locked"), QJsonValue(true));
     QVERIFY(preview.value("notes").toArray().first().toObject().value("preview_pages").toInt() > 0);
   }
 
@@ -172,22 +175,38 @@ class TestDevServerCatalogue : public QObject {
   void studentDocuments_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("member");  // empty: the answer is a list
-    QTest::newRow("profile") << "/me" << "email";
-    QTest::newRow("for you") << "/for-you" << "hours_to_go";
-    QTest::newRow("plan") << "/for-you/plan" << "days";
-    QTest::newRow("notifications") << "/notifications" << "";
-    QTest::newRow("mudras") << "/me/mudra-history" << "entries";
-    QTest::newRow("notification settings") << "/me/notification-settings" << "settings";
-    QTest::newRow("my data") << "/me/data" << "categories";
-    QTest::newRow("payments") << "/payments" << "";
-    QTest::newRow("bookmarks") << "/bookmarks" << "";
-    QTest::newRow("cart") << "/cart" << "items";
-    QTest::newRow("support threads") << "/support/threads" << "";
-    QTest::newRow("support chat") << "/support/threads/tech" << "messages";
-    QTest::newRow("suggestions") << "/course-suggestions/options" << "subjects";
-    QTest::newRow("packages") << "/courses/ds-101/packages" << "packages";
-    QTest::newRow("bundles") << "/bundles" << "modes";
-    QTest::newRow("promotions") << "/promotions" << "";
+    QTest::newRow("profile") << "/me"
+                             << "email";
+    QTest::newRow("for you") << "/for-you"
+                             << "hours_to_go";
+    QTest::newRow("plan") << "/for-you/plan"
+                          << "days";
+    QTest::newRow("notifications") << "/notifications"
+                                   << "";
+    QTest::newRow("mudras") << "/me/mudra-history"
+                            << "entries";
+    QTest::newRow("notification settings") << "/me/notification-settings"
+                                           << "settings";
+    QTest::newRow("my data") << "/me/data"
+                             << "categories";
+    QTest::newRow("payments") << "/payments"
+                              << "";
+    QTest::newRow("bookmarks") << "/bookmarks"
+                               << "";
+    QTest::newRow("cart") << "/cart"
+                          << "items";
+    QTest::newRow("support threads") << "/support/threads"
+                                     << "";
+    QTest::newRow("support chat") << "/support/threads/tech"
+                                  << "messages";
+    QTest::newRow("suggestions") << "/course-suggestions/options"
+                                 << "subjects";
+    QTest::newRow("packages") << "/courses/ds-101/packages"
+                              << "packages";
+    QTest::newRow("bundles") << "/bundles"
+                             << "modes";
+    QTest::newRow("promotions") << "/promotions"
+                                << "";
   }
 
   void studentDocuments() {
@@ -231,12 +250,14 @@ class TestDevServerCatalogue : public QObject {
         QVERIFY2(resources.contains(unit), qPrintable(unit));
         const QString kind = task.value("kind").toString();
         if (kind == "notes" || kind == "video" || kind == "mindmap")
-          QVERIFY2(resources[unit].contains(task.value("resource_id").toString()), qPrintable(task.value("title").toString()));
+          QVERIFY2(resources[unit].contains(task.value("resource_id").toString()),
+                   qPrintable(task.value("title").toString()));
       }
     for (const auto& b : get("/bookmarks", demo_).array()) {
       const QJsonObject bookmark = b.toObject();
       const QString unit = bookmark.value("course_id").toString() + "/" + bookmark.value("unit_id").toString();
-      QVERIFY2(resources[unit].contains(bookmark.value("resource_id").toString()), qPrintable(bookmark.value("title").toString()));
+      QVERIFY2(resources[unit].contains(bookmark.value("resource_id").toString()),
+               qPrintable(bookmark.value("title").toString()));
     }
     const QJsonObject forYou = get("/for-you", demo_).object();
     for (const auto& r : forYou.value("revision").toArray()) {
@@ -245,7 +266,8 @@ class TestDevServerCatalogue : public QObject {
     }
     QVERIFY(courses.contains(forYou.value("revise_now").toObject().value("course_id").toString()));
     for (const auto& p : get("/payments", demo_).array())
-      for (const auto& c : p.toObject().value("courses").toArray()) QVERIFY(courses.contains(c.toObject().value("id").toString()));
+      for (const auto& c : p.toObject().value("courses").toArray())
+        QVERIFY(courses.contains(c.toObject().value("id").toString()));
   }
 };
 

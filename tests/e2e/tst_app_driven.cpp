@@ -6,10 +6,10 @@
 
 #include "shell/main_window.h"
 
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using namespace velmora::test;
 

@@ -4,9 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QJsonObject>
-#include <QUrlQuery>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace velmora::test;
@@ -41,16 +41,25 @@ class TestProgramRuns : public QObject {
   void theGoogleStandInSignsInToTheEmulator() {
     const QString api = backend_.devserver().apiOrigin();
     const QByteArray verifier = "e2e-verifier-0123456789-0123456789-0123456789";
-    const QString challenge = QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
-                                                      .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString challenge =
+        QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     const QString redirect = "http://127.0.0.1:5678/";
-    const QUrlQuery consent{{"client_id", "e2e"}, {"redirect_uri", redirect}, {"state", "s"}, {"code_challenge", challenge},
-                            {"code_challenge_method", "S256"}, {"email", "g-e2e@velmora.test"}, {"name", "G E2E"}};
+    const QUrlQuery consent{{"client_id", "e2e"},
+                            {"redirect_uri", redirect},
+                            {"state", "s"},
+                            {"code_challenge", challenge},
+                            {"code_challenge_method", "S256"},
+                            {"email", "g-e2e@velmora.test"},
+                            {"name", "G E2E"}};
     auto a = httpCall("GET", api + "/dev/google/consent?" + consent.toString(QUrl::FullyEncoded));
     QCOMPARE(a.status, 302);
     const QString code = QUrlQuery(QUrl(QString::fromUtf8(a.headers.value("location")))).queryItemValue("code");
-    const QUrlQuery form{{"grant_type", "authorization_code"}, {"code", code}, {"client_id", "e2e"},
-                         {"redirect_uri", redirect}, {"code_verifier", verifier}};
+    const QUrlQuery form{{"grant_type", "authorization_code"},
+                         {"code", code},
+                         {"client_id", "e2e"},
+                         {"redirect_uri", redirect},
+                         {"code_verifier", verifier}};
     a = httpCall("POST", api + "/dev/google/token", form.toString(QUrl::FullyEncoded).toUtf8(),
                  {{"Content-Type", "application/x-www-form-urlencoded"}});
     QCOMPARE(a.status, 200);
@@ -60,7 +69,8 @@ class TestProgramRuns : public QObject {
                           {"requestUri", "http://localhost"},
                           {"returnSecureToken", true}};
     a = httpCall("POST",
-                 "http://" + backend_.emulatorHost() + "/identitytoolkit.googleapis.com/v1/accounts:signInWithIdp?key=demo-api-key",
+                 "http://" + backend_.emulatorHost() +
+                     "/identitytoolkit.googleapis.com/v1/accounts:signInWithIdp?key=demo-api-key",
                  QJsonDocument(idp).toJson(QJsonDocument::Compact));
     QCOMPARE(a.status, 200);
     QCOMPARE(a.json().object().value("email").toString(), QString("g-e2e@velmora.test"));

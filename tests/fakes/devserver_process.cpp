@@ -26,10 +26,12 @@ QString DevServerProcess::programPath() {
 }
 
 bool DevServerProcess::start(const QStringList& extraArgs, const QString& emulatorHost) {
-  QStringList args{QStringLiteral("--api-port"), QStringLiteral("0"), QStringLiteral("--web-port"),
-                   QStringLiteral("0"), QStringLiteral("--data"), sourceDir() + QStringLiteral("/devserver/data"),
-                   QStringLiteral("--project"), QStringLiteral("demo-velmora"), QStringLiteral("--control"),
-                   QStringLiteral("--keep-alive"), QStringLiteral("0")};
+  QStringList args{QStringLiteral("--api-port"), QStringLiteral("0"),
+                   QStringLiteral("--web-port"), QStringLiteral("0"),
+                   QStringLiteral("--data"),     sourceDir() + QStringLiteral("/devserver/data"),
+                   QStringLiteral("--project"),  QStringLiteral("demo-velmora"),
+                   QStringLiteral("--control"),  QStringLiteral("--keep-alive"),
+                   QStringLiteral("0")};
   if (!emulatorHost.isEmpty()) args << QStringLiteral("--auth-emulator") << emulatorHost;
   // The generated videos, next to the program in the build tree.
   const QString media = QFileInfo(programPath()).absolutePath() + QStringLiteral("/../devserver/media");
@@ -73,7 +75,7 @@ QString DevServerProcess::log() const {
 
 HttpAnswer httpCall(const QByteArray& method, const QString& url, const QByteArray& body,
                     const QList<QPair<QByteArray, QByteArray>>& headers, int timeoutMs) {
-  static QNetworkAccessManager* manager = new QNetworkAccessManager(QCoreApplication::instance());
+  static auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
   QNetworkRequest request{QUrl(url)};
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   if (!body.isEmpty()) request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -98,11 +100,12 @@ HttpAnswer httpCall(const QByteArray& method, const QString& url, const QByteArr
   return answer;
 }
 
-QByteArray emulatorToken(const QString& uid, const QString& email, const QVariantMap& claims,
-                         const QString& projectId, const QByteArray& alg) {
+QByteArray emulatorToken(const QString& uid, const QString& email, const QVariantMap& claims, const QString& projectId,
+                         const QByteArray& alg) {
   const auto encode = [](const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact).toBase64(QByteArray::Base64UrlEncoding |
-                                                                     QByteArray::OmitTrailingEquals);
+    return QJsonDocument(o)
+        .toJson(QJsonDocument::Compact)
+        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
   };
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   QJsonObject payload{{"iss", QStringLiteral("https://securetoken.google.com/") + projectId},
@@ -113,8 +116,10 @@ QByteArray emulatorToken(const QString& uid, const QString& email, const QVarian
                       {"user_id", uid},
                       {"email", email}};
   for (auto it = claims.begin(); it != claims.end(); ++it) {
-    if (it.value().isNull()) payload.remove(it.key());
-    else payload.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    if (it.value().isNull())
+      payload.remove(it.key());
+    else
+      payload.insert(it.key(), QJsonValue::fromVariant(it.value()));
   }
   return encode(QJsonObject{{"alg", QString::fromLatin1(alg)}, {"typ", "JWT"}}) + '.' + encode(payload) + '.';
 }

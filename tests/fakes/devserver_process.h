@@ -46,7 +46,7 @@ struct HttpAnswer {
   int status = 0;  // 0 when the connection failed
   QByteArray body;
   QHash<QByteArray, QByteArray> headers;  // names in lower case
-  QString networkError;  // empty when the exchange completed
+  QString networkError;                   // empty when the exchange completed
   QJsonDocument json() const { return QJsonDocument::fromJson(body); }
 };
 
@@ -56,7 +56,6 @@ HttpAnswer httpCall(const QByteArray& method, const QString& url, const QByteArr
 // An unsigned ID token in the identity emulator's form. `claims` are merged over the defaults:
 // issuer and audience of `projectId`, expiry in an hour, subject `uid`, e-mail `email`.
 QByteArray emulatorToken(const QString& uid, const QString& email, const QVariantMap& claims = {},
-                         const QString& projectId = QStringLiteral("demo-velmora"),
-                         const QByteArray& alg = "none");
+                         const QString& projectId = QStringLiteral("demo-velmora"), const QByteArray& alg = "none");
 
 }  // namespace velmora::test

@@ -45,8 +45,8 @@ void E2eBackend::applyToThisProcess() const {
 }
 
 QString E2eBackend::createAccount(const QString& email, const QString& password, QByteArray* idToken) {
-  const QString url = QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-api-key")
-                          .arg(emulatorHost_);
+  const QString url =
+      QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-api-key").arg(emulatorHost_);
   const QJsonObject body{{"email", email}, {"password", password}, {"returnSecureToken", true}};
   const auto answer = httpCall("POST", url, QJsonDocument(body).toJson(QJsonDocument::Compact));
   const QJsonObject o = answer.json().object();

@@ -4,12 +4,12 @@
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/test_support.h"
 
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 
