@@ -1,0 +1,266 @@
+// The course catalogue, read from data/catalogue.json: course lists, course pages, unit resources,
+// quizzes, suggestions and what the shop offers. Progress, enrolment and purchases are the
+// calling student's.
+#include "devserver/dev_server.h"
+#include "devserver/pdf_notes.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace velmora::devserver {
+
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// Units from the third on open with a package (the second sessional's units).
+constexpr int kFirstPaidUnit = 3;
+
+}  // namespace
+
+const Json* DevServer::findCourse(const std::string& id) const {
+  auto courses = catalogue_.find("courses");
+  if (courses == catalogue_.end() || !courses->is_array()) return nullptr;
+  for (const auto& c : *courses)
+    if (c.value("id", "") == id) return &c;
+  return nullptr;
+}
+
+std::string DevServer::mediaUrl(const std::string& path) const { return webOrigin() + "/media/" + path; }
+
+Json DevServer::courseJson(const Json& c, const Student& s) const {
+  const std::string id = c.value("id", "");
+  Json out;
+  for (const char* key : {"id", "code", "title", "category", "description"}) out[key] = c.value(key, "");
+  out["progress"] = s.progress.value(id, 0);
+  out["price"] = c.value("price", 0);
+  out["regular_price"] = c.contains("regular_price") ? c["regular_price"] : Json(nullptr);
+  out["purchased"] = contains(s.purchased, id);
+  out["enrolled"] = contains(s.enrolled, id);
+  for (const char* key : {"image", "image_color", "thumbnail"}) out[key] = c.value(key, "");
+  out["icon"] = c.value("icon", 0);
+  out["pre_registration"] = c.value("pre_registration", false);
+  out["tag"] = c.value("tag", "Sessional 2");
+  out["available_from"] = c.contains("available_from") ? c["available_from"] : Json(nullptr);
+  return out;
+}
+
+Json DevServer::unitJson(const Json& course, const Json& u, const Student& s) const {
+  const std::string courseId = course.value("id", "");
+  const int index = u.value("index", 1);
+  const bool locked = index >= kFirstPaidUnit && !contains(s.purchased, courseId);
+  Json out;
+  out["id"] = u.value("id", "");
+  out["index"] = index;
+  out["title"] = u.value("title", "");
+  out["locked"] = locked;
+  out["progress"] = s.progress.value(courseId + "/" + u.value("id", ""), 0);
+  out["description"] = u.value("description", "");
+  out["overview"] = u.value("overview", "");
+  out["outcomes"] = u.value("outcomes", Json::array());
+  out["purchasable"] = locked;
+  out["locked_message"] = locked ? Json("Units 3 and 4 open with a course package.") : Json(nullptr);
+  return out;
+}
+
+bool DevServer::prepareNotes(std::string* error) {
+  for (const auto& course : catalogue_.value("courses", Json::array()))
+    for (const auto& unit : course.value("units", Json::array()))
+      for (const auto& note : unit.value("notes", Json::array())) {
+        NotesDocument doc;
+        doc.title = note.value("title", "");
+        for (const auto& section : note.value("sections", Json::array())) {
+          NotesSection s;
+          s.heading = section.value("heading", "");
+          s.level = section.value("level", 0);
+          for (const auto& p : section.value("paragraphs", Json::array()))
+            if (p.is_string()) s.paragraphs.push_back(p.get<std::string>());
+          doc.sections.push_back(std::move(s));
+        }
+        const std::string id = note.value("id", "");
+        if (id.empty() || notesPdfs_.count(id)) {
+          if (error) *error = "catalogue.json: notes need unique ids (\"" + id + "\")";
+          return false;
+        }
+        NotesLayout layout = writeNotesPdf(doc);
+        Json toc = Json::array();
+        for (size_t i = 0; i < doc.sections.size(); ++i)
+          toc.push_back(Json{
+              {"title", doc.sections[i].heading}, {"page", layout.sectionPages[i]}, {"level", doc.sections[i].level}});
+        notesPdfs_[id] = std::move(layout.pdf);
+        notesToc_[id] = std::move(toc);
+      }
+  return true;
+}
+
+void DevServer::installCatalogueRoutes() {
+  api_.Get("/courses", [this](const httplib::Request& req, httplib::Response& res) {
+    auto id = authenticate(req, res);
+    if (!id) return;
+    std::lock_guard lock(mutex_);
+    const Student* s = requireStudentOnDevice(req, res, *id);
+    if (!s) return;
+    const bool enrolledOnly = req.get_param_value("scope") == "enrolled";
+    Json list = Json::array();
+    for (const auto& c : catalogue_.value("courses", Json::array()))
+      if (!enrolledOnly || contains(s->enrolled, c.value("id", ""))) list.push_back(courseJson(c, *s));
+    sendJson(res, 200, list);
+  });
+
+  api_.Get("/branches", [this](const httplib::Request& req, httplib::Response& res) {
+    auto id = authenticate(req, res);
+    if (!id) return;
+    std::lock_guard lock(mutex_);
+    const Student* s = requireStudentOnDevice(req, res, *id);
+    if (!s) return;
+    Json list = Json::array();
+    for (const auto& b : catalogue_.value("branches", Json::array())) {
+      Json courses = Json::array();
+      for (const auto& courseId : b.value("courses", Json::array()))
+        if (const Json* c = courseId.is_string() ? findCourse(courseId.get<std::string>()) : nullptr)
+          courses.push_back(courseJson(*c, *s));
+      list.push_back(Json{{"id", b.value("id", "")}, {"name", b.value("name", "")}, {"courses", courses}});
+    }
+    sendJson(res, 200, list);
+  });
+
+  api_.Get(R"(/courses/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+    auto id = authenticate(req, res);
+    if (!id) return;
+    std::lock_guard lock(mutex_);
+    const Student* s = requireStudentOnDevice(req, res, *id);
+    if (!s) return;
+    const Json* c = findCourse(req.matches[1]);
+    if (!c) {
+      sendError(res, 404, "not_found", "This course doesn’t exist.");
+      return;
+    }
+    Json units = Json::array();
+    for (const auto& u : c->value("units", Json::array())) units.push_back(unitJson(*c, u, *s));
+    Json reviews = Json::array();
+    for (Json r : c->value("reviews", Json::array())) {
+      r["mine"] = false;
+      reviews.push_back(std::move(r));
+    }
+    sendJson(res, 200,
+             Json{{"course", courseJson(*c, *s)},
+                  {"units", units},
+                  {"plan", c->value("plan", Json::object())},
+                  {"instructors", c->value("instructors", Json::array())},
+                  {"reviews", reviews}});
+  });
+
+  auto unitRoute = [this](const httplib::Request& req, httplib::Response& res, bool quizOnly) {
+    auto id = authenticate(req, res);
+    if (!id) return;
+    std::lock_guard lock(mutex_);
+    const Student* s = requireStudentOnDevice(req, res, *id);
+    if (!s) return;
+    const Json* c = findCourse(req.matches[1]);
+    const Json* u = nullptr;
+    if (c && c->contains("units"))
+      for (const auto& unit : c->at("units"))
+        if (unit.value("id", "") == req.matches[2].str()) u = &unit;
+    if (!u) {
+      sendError(res, 404, "not_found", "This unit doesn’t exist.");
+      return;
+    }
+    if (quizOnly) {
+      sendJson(res, 200, Json{{"quiz", u->value("quiz", Json::array())}});
+      return;
+    }
+    const Json unit = unitJson(*c, *u, *s);
+    // A locked unit is a preview: its questions stay closed and its notes show a few pages.
+    const bool preview = unit["locked"].get<bool>();
+    Json videos = Json::array();
+    for (const auto& v : u->value("videos", Json::array()))
+      videos.push_back(Json{{"id", v.value("id", "")},
+                            {"title", v.value("title", "")},
+                            {"blurb", v.value("blurb", "")},
+                            {"watched", s->progress.value(v.value("id", ""), 0) >= 100},
+                            {"url", mediaUrl("videos/" + v.value("file", ""))},
+                            {"duration", v.value("duration", "")}});
+    Json sections = Json::array();
+    for (Json section : u->value("sections", Json::array())) {
+      for (auto& q : section["questions"]) {
+        q["marks"] = section.value("marks", 0);
+        if (preview) q["locked"] = true;
+      }
+      sections.push_back(std::move(section));
+    }
+    Json notes = Json::array();
+    for (const auto& n : u->value("notes", Json::array())) {
+      const std::string noteId = n.value("id", "");
+      Json note{{"id", noteId},
+                {"title", n.value("title", "")},
+                {"url", mediaUrl("notes/" + noteId + ".pdf")},
+                {"duration", n.value("duration", "")},
+                {"toc", notesToc_.count(noteId) ? notesToc_.at(noteId) : Json::array()}};
+      note["preview_pages"] = preview ? n.value("preview_pages", Json(2)) : Json(nullptr);
+      notes.push_back(std::move(note));
+    }
+    Json answer{{"course", courseJson(*c, *s)},
+                {"unit", unit},
+                {"videos", videos},
+                {"sections", sections},
+                {"has_notes", !notes.empty()},
+                {"has_flashcards", !u->value("flashcards", Json::array()).empty()},
+                {"has_mindmaps", !u->value("mindmaps", Json::array()).empty()},
+                {"notes", notes},
+                {"flashcards_url", ""},
+                {"flashcards", u->value("flashcards", Json::array())},
+                {"mindmaps", u->value("mindmaps", Json::array())},
+                {"quiz", u->value("quiz", Json::array())}};
+    if (preview) answer["preview"] = true;
+    sendJson(res, 200, answer);
+  };
+  api_.Get(R"(/courses/([^/]+)/units/([^/]+))",
+           [unitRoute](const httplib::Request& req, httplib::Response& res) { unitRoute(req, res, false); });
+  api_.Get(R"(/courses/([^/]+)/units/([^/]+)/quiz)",
+           [unitRoute](const httplib::Request& req, httplib::Response& res) { unitRoute(req, res, true); });
+
+  // Read-only documents of the catalogue, the same for every student.
+  auto document = [this](const std::function<Json(const httplib::Request&)>& answer) {
+    return [this, answer](const httplib::Request& req, httplib::Response& res) {
+      auto id = authenticate(req, res);
+      if (!id) return;
+      std::lock_guard lock(mutex_);
+      if (!requireStudentOnDevice(req, res, *id)) return;
+      Json body = answer(req);
+      if (body.is_null())
+        sendError(res, 404, "not_found", "Not found.");
+      else
+        sendJson(res, 200, body);
+    };
+  };
+  api_.Get("/course-suggestions/options", document([this](const httplib::Request&) {
+             return Json{{"subjects", catalogue_.value("suggestion_options", Json::array())}};
+           }));
+  api_.Get(R"(/courses/([^/]+)/packages)", document([this](const httplib::Request& req) {
+             const Json packages = catalogue_.value("shop", Json::object()).value("packages", Json::object());
+             return packages.value(req.matches[1].str(), Json(nullptr));
+           }));
+  api_.Get("/bundles", document([this](const httplib::Request&) {
+             return catalogue_.value("shop", Json::object()).value("bundles", Json::object());
+           }));
+  api_.Get("/promotions", document([this](const httplib::Request&) {
+             return catalogue_.value("shop", Json::object()).value("promotions", Json::array());
+           }));
+}
+
+void DevServer::installMedia() {
+  web_.Get(R"(/media/notes/([^/]+)\.pdf)", [this](const httplib::Request& req, httplib::Response& res) {
+    auto it = notesPdfs_.find(req.matches[1]);
+    if (it == notesPdfs_.end()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(it->second, "application/pdf");
+  });
+  // Generated at build time (ffmpeg); absent when it was not available.
+  if (!options_.mediaDir.empty()) web_.set_mount_point("/media/videos", options_.mediaDir + "/videos");
+}
+
+}  // namespace velmora::devserver

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "devserver/http_util.h"
+#include "devserver/identity_token.h"
+
+#include <httplib.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora::devserver {
+
+struct Options {
+  int apiPort = 8787;  // 0 picks a free port
+  int webPort = 8788;  // 0 picks a free port
+  std::string dataDir = "devserver/data";
+  std::string mediaDir;      // generated videos; optional
+  std::string authEmulator;  // host:port; accepting the emulator's unsigned tokens needs it
+  std::string projectId = "demo-velmora";
+  bool control = false;  // the /_dev/ endpoints tests use to seed state and switch faults on
+  int keepAliveSeconds = 2;
+};
+
+// One student account as the backend keeps it. Seeded accounts are found by e-mail on their first
+// call and then bound to the identity's user id.
+struct Student {
+  std::string uid;
+  std::string email;
+  bool registered = false;
+  std::string name;
+  std::string rollNo;
+  std::string username;
+  std::string invitedBy;
+  std::string photoUrl;
+  std::string appVersion;
+  std::string deviceId;  // the one device the account is bound to; empty when none
+  int revokesUsed = 0;
+  int revokesMax = 2;
+  std::string pushToken;
+  std::vector<std::string> enrolled;   // course ids
+  std::vector<std::string> purchased;  // course ids
+  Json progress = Json::object();      // percent by "courseId" and "courseId/unitId"
+  Json profile = Json::object();       // semester, joined_at, image, mudras
+  Json documents = Json::object();     // the student's own answers: dashboard, plan, notifications, ...
+};
+
+// A fault switched on for one route: a status answer, a delay, a dropped connection or a body that
+// is not JSON. `remaining` < 0 means until cleared.
+struct Fault {
+  std::string method;  // empty: any method
+  std::string path;    // exact, or a prefix when it ends in '*'
+  int status = 0;
+  int delayMs = 0;
+  bool drop = false;
+  bool malformed = false;
+  int remaining = -1;
+};
+
+// The local stand-in for the app's REST backend and its website, both on 127.0.0.1. State lives in
+// memory, seeded from the fixture files in the data folder.
+class DevServer {
+ public:
+  explicit DevServer(Options options);
+  ~DevServer();
+  DevServer(const DevServer&) = delete;
+  DevServer& operator=(const DevServer&) = delete;
+
+  // Loads the fixtures, binds both ports and starts serving on background threads.
+  bool start(std::string* error);
+  void stop();
+
+  int apiPort() const { return apiPort_; }
+  int webPort() const { return webPort_; }
+  std::string apiOrigin() const;
+  std::string webOrigin() const;
+
+ private:
+  // Fixtures
+  bool loadFixtures(std::string* error);
+  bool readJsonFile(const std::string& name, Json& out, std::string* error) const;
+  Student studentFromJson(const Json& j) const;
+
+  // Routes, by area
+  void installApiBasics();
+  void installAuthRoutes();
+  void installCatalogueRoutes();
+  void installStudentRoutes();
+  void installMedia();
+  void installGoogleStandIn();
+  void installControlRoutes();
+  void installWebsite();
+
+  httplib::Server::HandlerResponse beforeApiRoute(const httplib::Request& req, httplib::Response& res);
+
+  // The identity of the caller; answers 401 when there is none. Lock not held.
+  std::optional<TokenIdentity> authenticate(const httplib::Request& req, httplib::Response& res) const;
+  // With the lock held: the caller's account (bound to the identity by uid, or a seeded account
+  // found by e-mail); nullptr when the identity has none.
+  Student* accountOf(const TokenIdentity& id);
+  // With the lock held: the registered student allowed to use this device, or nullptr after an
+  // error answer (not registered, or the account is bound to another device).
+  Student* requireStudentOnDevice(const httplib::Request& req, httplib::Response& res, const TokenIdentity& id);
+
+  void record(const httplib::Request& req);
+
+  // Catalogue answers, with the lock held: a course as the app reads it, for this student.
+  Json courseJson(const Json& course, const Student& s) const;
+  Json unitJson(const Json& course, const Json& unit, const Student& s) const;
+  const Json* findCourse(const std::string& id) const;
+  std::string mediaUrl(const std::string& path) const;
+  bool prepareNotes(std::string* error);
+
+  Options options_;
+  IdentityTokenCheck tokens_;
+  httplib::Server api_;
+  httplib::Server web_;
+  std::thread apiThread_;
+  std::thread webThread_;
+  int apiPort_ = 0;
+  int webPort_ = 0;
+
+  mutable std::mutex mutex_;
+  std::vector<Student> students_;
+  Json version_;
+  Json catalogue_;
+  Json newStudentDocuments_;
+  std::map<std::string, std::string> notesPdfs_;  // note id -> PDF bytes
+  std::map<std::string, Json> notesToc_;          // note id -> table of contents
+  std::vector<Fault> faults_;
+  std::deque<Json> requests_;
+  std::vector<Json> revokeRequests_;
+
+  // Google sign-in stand-in: authorisation codes waiting to be exchanged.
+  struct GoogleGrant {
+    std::string clientId;
+    std::string redirectUri;
+    std::string challenge;
+    std::string email;
+    std::string name;
+    std::int64_t expires = 0;
+  };
+  std::map<std::string, GoogleGrant> googleGrants_;
+};
+
+}  // namespace velmora::devserver

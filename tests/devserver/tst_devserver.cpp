@@ -1,0 +1,394 @@
+// The stand-in backend as the app meets it: account and entry endpoints, token checks, the
+// one-device rule, switchable faults and the website pages.
+#include "tests/fakes/devserver_process.h"
+#include "tests/fakes/test_support.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace velmora::test;
+
+namespace {
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+Headers bearer(const QByteArray& token, const QByteArray& device = {}) {
+  Headers h{{"Authorization", "Bearer " + token}};
+  if (!device.isEmpty()) h.append({"x-device-id", device});
+  return h;
+}
+
+QJsonObject errorOf(const HttpAnswer& a) { return a.json().object().value("error").toObject(); }
+
+}  // namespace
+
+class TestDevServer : public QObject {
+  Q_OBJECT
+
+  DevServerProcess server_;
+  int nextUser_ = 0;
+
+  QString api(const QString& path) const { return server_.apiOrigin() + path; }
+
+  HttpAnswer post(const QString& path, const QJsonObject& body, const Headers& headers) {
+    return httpCall("POST", api(path), QJsonDocument(body).toJson(QJsonDocument::Compact), headers);
+  }
+
+  // A fresh account in the backend's store, found by its e-mail on the first call.
+  QByteArray seedStudent(const QJsonObject& fields = {}) {
+    const QString email = QStringLiteral("student%1@velmora.test").arg(++nextUser_);
+    QJsonObject student{{"email", email},
+                        {"name", "Test Student"},
+                        {"roll_no", "R1"},
+                        {"username", QStringLiteral("student_%1").arg(nextUser_)}};
+    for (auto it = fields.begin(); it != fields.end(); ++it) student.insert(it.key(), it.value());
+    const auto seeded = post("/_dev/students", student, {});
+    if (seeded.status != 201) qWarning() << "seeding failed" << seeded.body;
+    return emulatorToken(QStringLiteral("uid-%1").arg(nextUser_), email);
+  }
+
+  QString outcome(const QByteArray& token, const QByteArray& device) {
+    const auto a = post("/auth/session", {{"device_id", QString::fromLatin1(device)}}, bearer(token));
+    return a.status == 200 ? a.json().object().value("outcome").toString() : QString::number(a.status);
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY2(server_.start(), qPrintable(server_.error())); }
+
+  void cleanup() { httpCall("DELETE", api("/_dev/faults")); }
+
+  void versionNeedsNoTokenAndFollowsTheMinimumBuild() {
+    auto a = httpCall("GET", api("/version?platform=linux&version=0.1.0&build=1"));
+    QCOMPARE(a.status, 200);
+    QJsonObject o = a.json().object();
+    QCOMPARE(o.value("update_required"), QJsonValue(false));
+    QCOMPARE(o.value("update_url").toString(), server_.webOrigin() + "/#download");
+    QCOMPARE(o.value("release_notes").toObject().value("version").toString(), QString("0.1.0"));
+    QVERIFY(!o.value("release_notes").toObject().value("bullets").toArray().isEmpty());
+
+    QCOMPARE(httpCall("PUT", api("/_dev/version"), R"({"min_build": 5})").status, 200);
+    o = httpCall("GET", api("/version?platform=linux&version=0.0.9&build=4")).json().object();
+    QCOMPARE(o.value("update_required"), QJsonValue(true));
+    QVERIFY2(!o.contains("release_notes"), "no notes for a build the server does not know");
+    QCOMPARE(httpCall("PUT", api("/_dev/version"), R"({"min_build": 1})").status, 200);
+
+    a = httpCall("GET", api("/version?platform=linux&version=x&build=seven"));
+    QCOMPARE(a.status, 400);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("bad_request"));
+  }
+
+  void tokensAreChecked_data() {
+    QTest::addColumn<QByteArray>("header");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QByteArray good = emulatorToken("uid-x", "x@velmora.test");
+    QTest::newRow("no header") << QByteArray();
+    QTest::newRow("not bearer") << QByteArray("Basic " + good);
+    QTest::newRow("garbage") << QByteArray("Bearer not.a.token");
+    QTest::newRow("signed") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {}, "demo-velmora", "RS256");
+    QTest::newRow("other project") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {}, "demo-other");
+    QTest::newRow("wrong issuer") << "Bearer " + emulatorToken("uid-x", "x@velmora.test",
+                                                               {{"iss", "https://evil.example/demo-velmora"}});
+    QTest::newRow("wrong audience") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"aud", "demo-other"}});
+    QTest::newRow("expired") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"exp", now - 5}});
+    QTest::newRow("no expiry") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"exp", QVariant()}});
+    QTest::newRow("no subject") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"sub", QVariant()}});
+    QTest::newRow("empty subject") << "Bearer " + emulatorToken("uid-x", "x@velmora.test", {{"sub", ""}});
+  }
+
+  void tokensAreChecked() {
+    QFETCH(QByteArray, header);
+    const QByteArray body = R"({"device_id":"d1"})";
+    const Headers headers = header.isEmpty() ? Headers{} : Headers{{"Authorization", header}};
+    for (const auto& [method, path] : QList<QPair<QByteArray, QString>>{{"POST", "/auth/session"},
+                                                                        {"POST", "/auth/sign-up"},
+                                                                        {"GET", "/auth/device"},
+                                                                        {"POST", "/auth/device/revoke"},
+                                                                        {"POST", "/auth/device/revoke-requests"},
+                                                                        {"PUT", "/me/push-token"}}) {
+      const auto a = httpCall(method, api(path), body, headers);
+      QVERIFY2(a.status == 401, qPrintable(path + ": " + QString::number(a.status)));
+      QCOMPARE(errorOf(a).value("code").toString(), QString("unauthenticated"));
+      QVERIFY(!errorOf(a).value("message").toString().isEmpty());
+    }
+  }
+
+  void emulatorTokensAreRefusedOutsideEmulatorMode() {
+    DevServerProcess strict;
+    QVERIFY2(strict.start({}, QString()), qPrintable(strict.error()));
+    const auto a = httpCall("POST", strict.apiOrigin() + "/auth/session", R"({"device_id":"d1"})",
+                            bearer(emulatorToken("uid-x", "demo@velmora.test")));
+    QCOMPARE(a.status, 401);
+  }
+
+  void oneDevicePerAccount() {
+    // An identity without a student record must sign up first.
+    QCOMPARE(outcome(emulatorToken("uid-stranger", "stranger@velmora.test"), "d1"), QString("needs_sign_up"));
+
+    // The first device takes the account; others are told whether they may revoke it.
+    const QByteArray token = seedStudent({{"revokes_used", 1}, {"revokes_max", 2}});
+    QCOMPARE(outcome(token, "d1"), QString("signed_in"));
+    QCOMPARE(outcome(token, "d1"), QString("signed_in"));
+    QCOMPARE(outcome(token, "d2"), QString("device_exists"));
+
+    auto a = httpCall("GET", api("/auth/device"), {}, bearer(token));
+    QCOMPARE(a.status, 200);
+    QCOMPARE(a.json().object(), (QJsonObject{{"revokes_used", 1}, {"revokes_max", 2}}));
+
+    // The second device revokes the first, then holds the account; the first is turned away.
+    a = httpCall("POST", api("/auth/device/revoke"), {}, bearer(token));
+    QCOMPARE(a.status, 200);
+    QCOMPARE(a.json().object(), (QJsonObject{{"revokes_used", 2}, {"revokes_max", 2}}));
+    QCOMPARE(outcome(token, "d2"), QString("signed_in"));
+    a = httpCall("PUT", api("/me/push-token"), R"({"token":"t"})", bearer(token, "d1"));
+    QCOMPARE(a.status, 409);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("device_mismatch"));
+
+    // With every revoke used, a third device is exhausted and cannot revoke.
+    QCOMPARE(outcome(token, "d3"), QString("device_exhausted"));
+    a = httpCall("POST", api("/auth/device/revoke"), {}, bearer(token));
+    QCOMPARE(a.status, 403);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("revokes_exhausted"));
+    QCOMPARE(outcome(token, "d2"), QString("signed_in"));
+  }
+
+  void sessionRecordsTheAppVersionAndRefusesAMissingDevice() {
+    const QByteArray token = seedStudent();
+    auto a = post("/auth/session", {{"device_id", "d1"}, {"app_version", "0.1.0+1"}}, bearer(token));
+    QCOMPARE(a.status, 200);
+    const auto state = httpCall("GET", api("/_dev/state")).json().object().value("students").toArray();
+    bool found = false;
+    for (const auto& s : state)
+      if (s.toObject().value("uid").toString() == QString("uid-%1").arg(nextUser_)) {
+        found = true;
+        QCOMPARE(s.toObject().value("app_version").toString(), QString("0.1.0+1"));
+      }
+    QVERIFY(found);
+
+    a = post("/auth/session", {}, bearer(token));
+    QCOMPARE(a.status, 400);
+    a = httpCall("POST", api("/auth/session"), "not json", bearer(token));
+    QCOMPARE(a.status, 400);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("bad_request"));
+  }
+
+  void signUp() {
+    const QByteArray token = emulatorToken("uid-new", "new@velmora.test");
+    QCOMPARE(outcome(token, "d9"), QString("needs_sign_up"));
+
+    auto a = post("/auth/sign-up", {{"name", "Meera Nair"}, {"device_id", "d9"}}, bearer(token));
+    QCOMPARE(a.status, 400);
+    a = post(
+        "/auth/sign-up",
+        {{"name", "Meera Nair"}, {"roll_number", "22EC001"}, {"device_id", "d9"}, {"invited_by", "no_such_friend"}},
+        bearer(token));
+    QCOMPARE(a.status, 422);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("invalid_invite"));
+
+    a = post("/auth/sign-up",
+             {{"name", "Meera Nair"}, {"roll_number", "22EC001"}, {"device_id", "d9"}, {"invited_by", "asha_rao"}},
+             bearer(token));
+    QCOMPARE(a.status, 201);
+    QCOMPARE(a.json().object(),
+             (QJsonObject{{"roll_no", "22EC001"}, {"name", "Meera Nair"}, {"email", "new@velmora.test"}}));
+    // Registering binds the device it came from.
+    QCOMPARE(outcome(token, "d9"), QString("signed_in"));
+    QCOMPARE(outcome(token, "d8"), QString("device_exists"));
+
+    a = post("/auth/sign-up", {{"name", "Meera"}, {"roll_number", "x"}, {"device_id", "d9"}}, bearer(token));
+    QCOMPARE(a.status, 409);
+  }
+
+  void revokeRequestsNeedAReason() {
+    const QByteArray token = seedStudent({{"device_id", "old"}, {"revokes_used", 2}, {"revokes_max", 2}});
+    auto a = post("/auth/device/revoke-requests", {{"reason", "   "}}, bearer(token));
+    QCOMPARE(a.status, 400);
+    a = post("/auth/device/revoke-requests", {{"reason", " New laptop "}, {"fcm_token", "push-1"}}, bearer(token));
+    QCOMPARE(a.status, 201);
+    a = post("/auth/device/revoke-requests", {{"reason", "Lost it"}}, bearer(token));
+    QCOMPARE(a.status, 201);
+    const auto requests = httpCall("GET", api("/_dev/state")).json().object().value("revoke_requests").toArray();
+    QVERIFY(requests.size() >= 2);
+    QCOMPARE(requests.at(requests.size() - 2).toObject().value("reason").toString(), QString(" New laptop "));
+    QCOMPARE(requests.at(requests.size() - 2).toObject().value("fcm_token").toString(), QString("push-1"));
+    QVERIFY(!requests.last().toObject().contains("fcm_token"));
+  }
+
+  void pushTokenNeedsARegisteredStudentOnTheBoundDevice() {
+    const QByteArray token = seedStudent({{"device_id", "d1"}});
+    QCOMPARE(httpCall("PUT", api("/me/push-token"), R"({"token":"push-7"})", bearer(token, "d1")).status, 204);
+    QCOMPARE(httpCall("PUT", api("/me/push-token"), R"({"token":"push-7"})", bearer(token)).status, 409);
+    QCOMPARE(httpCall("PUT", api("/me/push-token"), R"({"token":""})", bearer(token, "d1")).status, 400);
+    const auto stranger = emulatorToken("uid-nobody", "nobody@velmora.test");
+    const auto a = httpCall("PUT", api("/me/push-token"), R"({"token":"p"})", bearer(stranger, "d1"));
+    QCOMPARE(a.status, 403);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("needs_sign_up"));
+  }
+
+  void unknownRoutesAnswerWithTheEnvelope() {
+    const auto a = httpCall("GET", api("/no/such/route"));
+    QCOMPARE(a.status, 404);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("not_found"));
+  }
+
+  void faultsCanBeSwitchedOnPerRoute() {
+    const QString version = api("/version?platform=linux&version=0.1.0&build=1");
+    QCOMPARE(httpCall("POST", api("/_dev/faults"), R"({"path":"/version","status":503,"times":1})").status, 204);
+    auto a = httpCall("GET", version);
+    QCOMPARE(a.status, 503);
+    QCOMPARE(errorOf(a).value("code").toString(), QString("fault"));
+    QCOMPARE(httpCall("GET", version).status, 200);  // only once
+
+    httpCall("POST", api("/_dev/faults"), R"({"method":"GET","path":"/vers*","malformed":true})");
+    a = httpCall("GET", version);
+    QCOMPARE(a.status, 200);
+    QVERIFY(a.json().isNull());
+    // Another method on the same path is untouched.
+    QCOMPARE(httpCall("POST", api("/version"), "{}").status, 404);
+    httpCall("DELETE", api("/_dev/faults"));
+
+    httpCall("POST", api("/_dev/faults"), R"({"path":"/version","drop":true,"times":1})");
+    a = httpCall("GET", version);
+    // The client sees the connection fail, or (Qt, under load) a body cut short.
+    QVERIFY2(!a.networkError.isEmpty() || a.body == "{\"partial\": ", a.body.constData());
+    QVERIFY(a.json().isNull());
+
+    httpCall("POST", api("/_dev/faults"), R"({"path":"/version","delay_ms":600,"times":1})");
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(httpCall("GET", version).status, 200);
+    QVERIFY(timer.elapsed() >= 550);
+  }
+
+  void requestsAreRecordedWithoutTokens() {
+    httpCall("DELETE", api("/_dev/requests"));
+    const QByteArray token = seedStudent({{"device_id", "d1"}});
+    httpCall("PUT", api("/me/push-token"), R"({"token":"p"})", bearer(token, "d1"));
+    const auto log = httpCall("GET", api("/_dev/requests")).json().array();
+    QCOMPARE(log.size(), 1);  // the controls themselves are not recorded
+    const QJsonObject r = log.first().toObject();
+    QCOMPARE(r.value("path").toString(), QString("/me/push-token"));
+    QCOMPARE(r.value("has_token"), QJsonValue(true));
+    QCOMPARE(r.value("headers").toObject().value("x-device-id").toString(), QString("d1"));
+    QVERIFY(!QJsonDocument(log).toJson().contains(token));
+  }
+
+  void websitePages_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("contains");
+    QTest::newRow("landing with download") << "/" << 200 << "id=\"download\"";
+    QTest::newRow("terms") << "/terms.html" << 200 << "Terms &amp; Conditions";
+    QTest::newRow("privacy") << "/privacy.html" << 200 << "Privacy Policy";
+    QTest::newRow("invite") << "/invite/asha_rao" << 200 << "velmora-invite:asha_rao";
+    QTest::newRow("invite, bad name") << "/invite/Asha-Rao" << 404 << "";
+    QTest::newRow("invite, markup") << "/invite/%3Cb%3Ex%3C%2Fb%3E" << 404 << "";
+    QTest::newRow("unknown") << "/nothing.html" << 404 << "";
+  }
+
+  void websitePages() {
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, contains);
+    const auto a = httpCall("GET", server_.webOrigin() + path);
+    QCOMPARE(a.status, status);
+    QVERIFY2(a.body.contains(contains.toUtf8()), a.body.left(300).constData());
+    QVERIFY(!a.body.contains("<script"));
+  }
+
+  void googleSignInStandIn() {
+    const QByteArray verifier = "a-verifier-that-is-long-enough-for-pkce-0123456789";
+    const QByteArray challenge = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                     .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString redirect = "http://127.0.0.1:4567/callback";
+    QUrlQuery request{{"response_type", "code"},
+                      {"client_id", "desktop-client"},
+                      {"redirect_uri", redirect},
+                      {"scope", "openid email profile"},
+                      {"state", "st-1"},
+                      {"code_challenge", challenge},
+                      {"code_challenge_method", "S256"}};
+    auto authorize = [&](const QUrlQuery& q) {
+      return httpCall("GET", api("/dev/google/authorize?") + q.toString(QUrl::FullyEncoded));
+    };
+
+    auto a = authorize(request);
+    QCOMPARE(a.status, 200);
+    QVERIFY(a.body.contains("demo@velmora.test"));  // the seeded accounts are offered
+
+    // Codes only go to a loopback listener, and only with PKCE.
+    QUrlQuery elsewhere = request;
+    elsewhere.removeQueryItem("redirect_uri");
+    elsewhere.addQueryItem("redirect_uri", "https://evil.example/callback");
+    QCOMPARE(authorize(elsewhere).status, 400);
+    QUrlQuery plain = request;
+    plain.removeQueryItem("code_challenge_method");
+    plain.addQueryItem("code_challenge_method", "plain");
+    QCOMPARE(authorize(plain).status, 400);
+
+    QUrlQuery consent = request;
+    consent.addQueryItem("email", "g.student@velmora.test");
+    consent.addQueryItem("name", "G Student");
+    a = httpCall("GET", api("/dev/google/consent?") + consent.toString(QUrl::FullyEncoded));
+    QCOMPARE(a.status, 302);
+    const QUrl back(QString::fromUtf8(a.headers.value("location")));
+    QCOMPARE(back.adjusted(QUrl::RemoveQuery).toString(), redirect);
+    const QUrlQuery answer(back);
+    QCOMPARE(answer.queryItemValue("state"), QString("st-1"));
+    const QString code = answer.queryItemValue("code");
+    QVERIFY(!code.isEmpty());
+
+    auto exchange = [&](const QByteArray& withVerifier) {
+      QUrlQuery form{{"grant_type", "authorization_code"},
+                     {"code", code},
+                     {"client_id", "desktop-client"},
+                     {"redirect_uri", redirect},
+                     {"code_verifier", withVerifier}};
+      return httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                      {{"Content-Type", "application/x-www-form-urlencoded"}});
+    };
+    a = exchange("the-wrong-verifier");
+    QCOMPARE(a.status, 400);
+    QCOMPARE(a.json().object().value("error").toString(), QString("invalid_grant"));
+    // A failed exchange spends the code: start again.
+    a = httpCall("GET", api("/dev/google/consent?") + consent.toString(QUrl::FullyEncoded));
+    const QString code2 = QUrlQuery(QUrl(QString::fromUtf8(a.headers.value("location")))).queryItemValue("code");
+    QUrlQuery form{{"grant_type", "authorization_code"},
+                   {"code", code2},
+                   {"client_id", "desktop-client"},
+                   {"redirect_uri", redirect},
+                   {"code_verifier", verifier}};
+    a = httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                 {{"Content-Type", "application/x-www-form-urlencoded"}});
+    QCOMPARE(a.status, 200);
+    const QList<QByteArray> parts = a.json().object().value("id_token").toString().toLatin1().split('.');
+    QCOMPARE(parts.size(), 3);
+    const QJsonObject claims =
+        QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding)).object();
+    QCOMPARE(claims.value("email").toString(), QString("g.student@velmora.test"));
+    QCOMPARE(claims.value("aud").toString(), QString("desktop-client"));
+    QCOMPARE(claims.value("iss").toString(), QString("https://accounts.google.com"));
+    // Once only.
+    a = httpCall("POST", api("/dev/google/token"), form.toString(QUrl::FullyEncoded).toUtf8(),
+                 {{"Content-Type", "application/x-www-form-urlencoded"}});
+    QCOMPARE(a.status, 400);
+
+    // Cancelling goes back with an error and the state.
+    QUrlQuery cancel = request;
+    cancel.addQueryItem("cancel", "1");
+    a = httpCall("GET", api("/dev/google/consent?") + cancel.toString(QUrl::FullyEncoded));
+    const QUrlQuery cancelled(QUrl(QString::fromUtf8(a.headers.value("location"))));
+    QCOMPARE(cancelled.queryItemValue("error"), QString("access_denied"));
+    QCOMPARE(cancelled.queryItemValue("state"), QString("st-1"));
+  }
+
+  void missingFixturesStopTheStart() {
+    DevServerProcess broken;
+    QVERIFY(!broken.start({"--data", "/nonexistent"}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestDevServer)
+#include "tst_devserver.moc"

@@ -1,0 +1,53 @@
+// The App in process against the identity emulator and the devserver, driven through object names
+// with real mouse and keyboard events. Any QML warning fails the run.
+#include "tests/fakes/app_driver.h"
+#include "tests/fakes/e2e_backend.h"
+#include "tests/fakes/test_support.h"
+
+#include "shell/main_window.h"
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QtTest>
+
+using namespace velmora::test;
+
+class TestAppDriven : public QObject {
+  Q_OBJECT
+
+  E2eBackend backend_;
+  std::unique_ptr<WarningGuard> warnings_;
+  AppDriver app_;
+
+ private slots:
+  void initTestCase() {
+    if (!backend_.start()) QFAIL(qPrintable(backend_.error()));
+    backend_.applyToThisProcess();
+    warnings_ = std::make_unique<WarningGuard>();
+    QVERIFY(app_.start());
+  }
+
+  void cleanup() { VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_); }
+
+  void theAppShowsItsRootViewAndTakesInput() {
+    QVERIFY(app_.waitFor("velmoraApp"));
+    QVERIFY(app_.waitFor("wordmark"));
+    QVERIFY(app_.click("wordmark"));
+    QVERIFY(!app_.click("noSuchItem"));
+  }
+
+  void theWindowFollowsTheNarrowAndWideSizes() {
+    for (const QSize size : {QSize(480, 800), QSize(1280, 800)}) {
+      app_.resize(size);
+      QQuickItem* root = app_.waitFor("velmoraApp");
+      QVERIFY(root);
+      QCOMPARE(QSizeF(root->width(), root->height()), QSizeF(size));
+      const QImage shot = app_.grab();
+      QCOMPARE(shot.size() / shot.devicePixelRatio(), size);
+    }
+  }
+};
+
+VELMORA_E2E_MAIN(TestAppDriven)
+#include "tst_app_driven.moc"

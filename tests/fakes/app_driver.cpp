@@ -1,0 +1,103 @@
+#include "tests/fakes/app_driver.h"
+
+#include "app/firebase_options.h"
+#include "app/main.h"
+#include "platform/config/app_config.h"
+#include "platform/method_channel.h"
+#include "shell/main_window.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace velmora::test {
+
+namespace {
+
+QQuickItem* findIn(QQuickItem* item, const QString& name) {
+  if (!item) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = findIn(child, name)) return found;
+  return nullptr;
+}
+
+// Shown means: visible itself and all the way up, with some size, and inside the window.
+bool shown(QQuickItem* item) {
+  if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0 || !item->window()) return false;
+  if (item->opacity() <= 0) return false;
+  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  return QRectF(QPointF(0, 0), item->window()->size()).contains(centre);
+}
+
+}  // namespace
+
+AppDriver::AppDriver() = default;
+AppDriver::~AppDriver() = default;
+
+bool AppDriver::start() {
+  config_ = std::make_unique<platform::AppConfig>(platform::AppConfig::load());
+  DefaultFirebaseOptions::configure(config_->firebase);
+  window_ = std::make_unique<shell::MainWindow>();
+  window_->setUp(*config_);
+  window_->show();
+  AppHost host{window_.get(), window_->services(), window_->updaterChannel()->appEnd(), config_.get()};
+  auto started = velmora::main(host);
+  Q_UNUSED(started);
+  return QTest::qWaitForWindowExposed(window_.get(), 10000);
+}
+
+shell::MainWindow* AppDriver::window() const { return window_.get(); }
+
+QQuickItem* AppDriver::find(const QString& objectName) const {
+  return window_ ? findIn(window_->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem* AppDriver::waitFor(const QString& objectName, int timeoutMs) const {
+  QDeadlineTimer deadline(timeoutMs);
+  while (true) {
+    QQuickItem* item = find(objectName);
+    if (shown(item)) return item;
+    if (deadline.hasExpired()) return nullptr;
+    QTest::qWait(20);
+  }
+}
+
+bool AppDriver::waitUntilGone(const QString& objectName, int timeoutMs) const {
+  QDeadlineTimer deadline(timeoutMs);
+  while (shown(find(objectName))) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(20);
+  }
+  return true;
+}
+
+bool AppDriver::click(const QString& objectName) {
+  QQuickItem* item = find(objectName);
+  if (!shown(item)) return false;
+  const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, centre);
+  return true;
+}
+
+bool AppDriver::type(const QString& objectName, const QString& text) {
+  if (!click(objectName)) return false;
+  for (const QChar c : text) {
+    // Printable ASCII has a key of its own; anything else travels as text alone.
+    const ushort u = c.toUpper().unicode();
+    const Qt::Key key = (u >= 0x20 && u < 0x7f) ? Qt::Key(u) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, window_.get(), key, QString(c), Qt::NoModifier);
+  }
+  return true;
+}
+
+void AppDriver::pressKey(int key) { QTest::keyClick(window_.get(), Qt::Key(key)); }
+
+void AppDriver::resize(QSize size) {
+  window_->resize(size);
+  QTRY_COMPARE_WITH_TIMEOUT(window_->size(), size, 5000);
+  QTest::qWait(50);
+}
+
+QImage AppDriver::grab() const { return window_->grabWindow(); }
+
+}  // namespace velmora::test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace velmora::shell {
+class MainWindow;
+}
+namespace velmora::platform {
+struct AppConfig;
+}
+
+namespace velmora::test {
+
+// The App run in this process the way the program runs it (main window, platform services, the
+// library's entry), driven like a student would: items are found by object name and receive real
+// mouse and keyboard events through the window. One per test program, since the library's entry
+// keeps process-wide state.
+class AppDriver {
+ public:
+  AppDriver();
+  ~AppDriver();
+
+  // Reads the configuration as the program does (so VELMORA_CONFIG applies), opens the window and
+  // starts the app. Waits until the window is exposed.
+  bool start();
+
+  shell::MainWindow* window() const;
+
+  // The item with that object name anywhere in the window, shown or not; nullptr when none.
+  QQuickItem* find(const QString& objectName) const;
+  // Waits until an item with that object name is visible on screen; nullptr after the time-out.
+  QQuickItem* waitFor(const QString& objectName, int timeoutMs = 10000) const;
+  bool waitUntilGone(const QString& objectName, int timeoutMs = 10000) const;
+
+  // A left click at the centre of the visible item. False when it is not shown.
+  bool click(const QString& objectName);
+  // Clicks the field to focus it, then types the text key by key.
+  bool type(const QString& objectName, const QString& text);
+  void pressKey(int key);
+
+  void resize(QSize size);
+  QImage grab() const;
+
+ private:
+  std::unique_ptr<platform::AppConfig> config_;
+  std::unique_ptr<shell::MainWindow> window_;
+};
+
+}  // namespace velmora::test
+
+// A test program's main for end-to-end tests: web views must be initialised before the
+// application object exists.
+#define VELMORA_E2E_MAIN(TestClass)         \
+  int main(int argc, char* argv[]) {        \
+    QtWebEngineQuick::initialize();         \
+    QGuiApplication app(argc, argv);        \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
+  }
