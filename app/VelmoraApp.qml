@@ -1,8 +1,8 @@
 import QtQuick
 import Velmora
 
-// The root view. It fills the window the program opened; the scale host keeps the UI scale in
-// step with the window's width for everything inside it.
+// The root view: the routed pages, each inside the scale host and the reward overlay, with the
+// snack bars on top.
 Item {
     id: root
     objectName: "velmoraApp"
@@ -15,13 +15,17 @@ Item {
             color: AppTheme.current.pageBackground
         }
 
-        Text {
-            objectName: "wordmark"
-            anchors.centerIn: parent
-            text: AppStrings.velmora3
-            font: AppText.brand.font
-            color: AppText.brand.color
-            lineHeight: AppText.brand.lineHeight
+        Item {  // the reward overlay host joins here with the view kit
+            anchors.fill: parent
+
+            RouterView {
+                anchors.fill: parent
+                router: AppContext.router
+            }
+        }
+
+        SnackBar {
+            host: AppContext.messenger
         }
     }
 }

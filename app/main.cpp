@@ -1,6 +1,8 @@
 #include "app/main.h"
 
 #include "app/core/constants/app_constants.h"
+#include "app/core/router/app_router.h"
+#include "app/core/router/app_routes.h"
 #include "app/core/settings/language_store.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_fonts.h"
@@ -42,12 +44,16 @@ QCoro::Task<void> main(AppHost host) {
   co_await ThemeController::load(preferences, appearance);
   AppStrings::use(co_await LanguageStore(preferences).get());
 
+  configureRoutes(appRouter());
+
   if (host.view) {
     QQmlEngine* engine = host.view->engine();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
     host.view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/VelmoraApp.qml")));
   }
+  // The app starts at the platform's first location, which the router sends to the splash.
+  appRouter().go(QStringLiteral("/"));
   co_return;
 }
 

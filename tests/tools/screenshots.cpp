@@ -1,6 +1,9 @@
 // velmora-screenshots: starts the App in process, as the program does, against the services named
 // by its configuration (VELMORA_CONFIG), and writes what each route shows to PNG files, wide and
 // narrow. Fails when a QML warning was printed.
+#include "app/core/router/app_router.h"
+#include "app/core/strings/app_strings.h"
+#include "app/core/theme/theme_controller.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/test_support.h"
 
@@ -34,7 +37,7 @@ int main(int argc, char* argv[]) {
   args.addHelpOption();
   args.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("Folder for the PNG files."));
   QCommandLineOption settle(QStringLiteral("settle"), QStringLiteral("Milliseconds to let a view settle."),
-                            QStringLiteral("ms"), QStringLiteral("1500"));
+                            QStringLiteral("ms"), QStringLiteral("400"));
   args.addOption(settle);
   args.process(app);
   if (args.positionalArguments().size() != 1) args.showHelp(2);
@@ -44,6 +47,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  const int settleMs = args.value(settle).toInt();
   velmora::test::WarningGuard warnings;
   velmora::test::AppDriver driver;
   if (!driver.start() || !driver.waitFor(QStringLiteral("velmoraApp"))) {
@@ -51,14 +55,30 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // The routes the app has so far: the root view it shows at start.
-  const QStringList routes{QStringLiteral("root")};
+  // Every route, wide and narrow, light and dark, in English; a few in Hindi and Telugu too.
+  const QStringList routes{
+      QStringLiteral("/splash"),         QStringLiteral("/login"),        QStringLiteral("/signup"),
+      QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
+      QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/search"),
+      QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
+      QStringLiteral("/favourites"),     QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
+  };
+  const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
+  struct Variant {
+    QString theme;
+    QString language;
+  };
   int failures = 0;
-  for (const QString& route : routes) {
+  auto shoot = [&](const QString& route, const Variant& v) {
+    QCoro::waitFor(velmora::ThemeController::setMode(v.theme));
+    velmora::AppStrings::use(v.language);
+    velmora::appRouter().go(route);
+    QString name = route.mid(1);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
     for (const Shot& shot : kSizes) {
       driver.resize(shot.size);
-      QTest::qWait(args.value(settle).toInt());
-      const QString file = QStringLiteral("%1/%2-%3-light-en.png").arg(dir, route, shot.name);
+      QTest::qWait(settleMs);
+      const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, v.theme, v.language);
       if (driver.grab().save(file)) {
         std::printf("%s\n", qPrintable(file));
       } else {
@@ -66,7 +86,16 @@ int main(int argc, char* argv[]) {
         ++failures;
       }
     }
-  }
+  };
+  for (const QString& route : routes)
+    for (const Variant& v : {Variant{QStringLiteral("light"), QStringLiteral("en")},
+                             Variant{QStringLiteral("dark"), QStringLiteral("en")}})
+      shoot(route, v);
+  for (const QString& route : translated)
+    for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")})
+      shoot(route, {QStringLiteral("light"), language});
+  QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
+  velmora::AppStrings::use(QStringLiteral("en"));
 
   const QStringList qml = warnings.qmlWarnings();
   for (const QString& w : qml) std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Shapes
 
 // The full-window mudra celebration: a 2.6 s run that pops the badge in, counts the total up,

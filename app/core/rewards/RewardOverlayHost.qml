@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Wraps the content of every route and celebrates announced rewards above it, one list at a
 // time in announcement order; each list gets a fresh celebration.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A page that is not built yet: it names its route.
 Rectangle {
