@@ -40,6 +40,22 @@ bool defaultRelaunch(const QString& program, const QStringList& arguments) {
   return true;
 }
 
+QFuture<bool> checkArchive(const QString& path, const QString& sha256, const QByteArray& key,
+                           const QByteArray& signature) {
+  return QtConcurrent::run([path, sha256, key, signature] {
+    return sha256OfFile(path) == sha256 && verifyFileEd25519(key, path, signature);
+  });
+}
+
+QFuture<std::pair<bool, QString>> extractArchive(const QString& path, const QString& tree,
+                                                 std::function<void(double)> progress) {
+  return QtConcurrent::run([path, tree, progress = std::move(progress)] {
+    QString why;
+    const bool ok = extractArchiveSafely(path, tree, progress, &why);
+    return std::make_pair(ok, why);
+  });
+}
+
 }  // namespace
 
 LinuxUpdateEngine::LinuxUpdateEngine(Options options, UpdateUserDriver* driver, QObject* parent)
@@ -278,9 +294,9 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
     const QByteArray key = publicKey_;
     const QString expectedHash = item->sha256;
     const QByteArray archiveSignature = *itemSignature;
-    const bool authentic = co_await QtConcurrent::run([archivePath, expectedHash, key, archiveSignature] {
-      return sha256OfFile(archivePath) == expectedHash && verifyFileEd25519(key, archivePath, archiveSignature);
-    });
+    // Futures are made outside the co_await expression: g++ 12 mishandles lambdas created in one.
+    QFuture<bool> checking = checkArchive(archivePath, expectedHash, key, archiveSignature);
+    const bool authentic = co_await checking;
     if (!self) co_return;
     if (!authentic) {
       error = tr("The downloaded update is damaged or not signed by Velmora.");
@@ -304,11 +320,8 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
           },
           Qt::QueuedConnection);
     };
-    const auto extracted = co_await QtConcurrent::run([archivePath, tree, progress] {
-      QString why;
-      const bool ok = extractArchiveSafely(archivePath, tree, progress, &why);
-      return std::make_pair(ok, why);
-    });
+    QFuture<std::pair<bool, QString>> extracting = extractArchive(archivePath, tree, progress);
+    const auto extracted = co_await extracting;
     if (!self) co_return;
     if (!extracted.first) {
       error = extracted.second;
