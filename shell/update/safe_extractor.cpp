@@ -91,8 +91,10 @@ bool extractArchiveSafely(const QString& archivePath, const QString& destination
     if (!parts) return fail(refused);
     if (parts->isEmpty()) continue;
 
+    const char* hard = archive_entry_hardlink(entry);
     const mode_t type = archive_entry_filetype(entry);
-    if (type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK) return fail(refused);
+    // A hard link's own type is what its header says, not always a regular file's.
+    if (!hard && type != AE_IFREG && type != AE_IFDIR && type != AE_IFLNK) return fail(refused);
     const mode_t mode = archive_entry_perm(entry);
     if (mode & (S_ISUID | S_ISGID)) return fail(refused);
     // Nobody but the owner may change what is installed.
@@ -100,7 +102,7 @@ bool extractArchiveSafely(const QString& archivePath, const QString& destination
 
     if (type == AE_IFLNK && !linkStaysInside(*parts, QString::fromUtf8(archive_entry_symlink(entry))))
       return fail(refused);
-    if (const char* hard = archive_entry_hardlink(entry)) {
+    if (hard) {
       const auto target = relativeParts(QString::fromUtf8(hard));
       if (!target || target->isEmpty()) return fail(refused);
       archive_entry_set_hardlink(entry, QFile::encodeName(root + QLatin1Char('/') + target->join('/')).constData());
