@@ -81,7 +81,7 @@ bool InstallLayout::pointLink(const QString& link, const QString& target) const 
   return true;
 }
 
-bool InstallLayout::install(const QString& tree, qint64 build, QString* error) {
+bool InstallLayout::install(const QString& tree, qint64 build, const QString& keepVersion, QString* error) {
   auto fail = [error](const QString& why) {
     if (error) *error = why;
     return false;
@@ -117,7 +117,7 @@ bool InstallLayout::install(const QString& tree, qint64 build, QString* error) {
   if (!oldTarget.isEmpty()) pointLink(previousLink(), oldTarget);
   const QString keepPrevious = QFileInfo(oldTarget).fileName();
   for (const QString& entry : QDir(versions).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
-    if (entry == QString::number(build) || entry == keepPrevious) continue;
+    if (entry == QString::number(build) || entry == keepPrevious || entry == keepVersion) continue;
     QDir(versions + QLatin1Char('/') + entry).removeRecursively();
   }
   return true;
@@ -135,7 +135,7 @@ std::optional<InstallLayout::ProgramPlace> InstallLayout::placeOfProgram(const Q
     if (isBuild && parent.dirName() == kVersions) {
       QDir root = parent;
       root.cdUp();
-      return ProgramPlace{root.absolutePath(), dir.relativeFilePath(program)};
+      return ProgramPlace{root.absolutePath(), dir.dirName(), dir.relativeFilePath(program)};
     }
     dir = parent;
   }

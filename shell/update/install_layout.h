@@ -40,14 +40,16 @@ class InstallLayout {
 
   // Moves the unpacked `tree` (inside a staging folder) into place as `build`, switches
   // `current` to it in one step, records `build` as accepted, points `previous` at what ran
-  // before and removes every other version. On failure nothing of the running installation has
+  // before and removes every other version but `keepVersion` (the folder name of the version
+  // that is running, when it is neither). On failure nothing of the running installation has
   // changed.
-  bool install(const QString& tree, qint64 build, QString* error);
+  bool install(const QString& tree, qint64 build, const QString& keepVersion, QString* error);
 
   // For a program started as <root>/versions/<build>/<relative path>: the root and the relative
   // path of the program inside its version folder.
   struct ProgramPlace {
     QString root;
+    QString version;  // the version folder's name
     QString relativeProgram;
   };
   static std::optional<ProgramPlace> placeOfProgram(const QString& programPath);

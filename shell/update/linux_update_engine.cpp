@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslCertificate>
 #include <QPointer>
 #include <QProcess>
 #include <QSysInfo>
@@ -93,8 +94,12 @@ bool LinuxUpdateEngine::start(QString* error) {
   publicKey_ = *key;
 
   ssl_ = QSslConfiguration::defaultConfiguration();
-  if (!options_.caFile.isEmpty() && !ssl_.addCaCertificates(options_.caFile, QSsl::Pem))
-    return fail(tr("The update certificate authorities cannot be read."));
+  if (!options_.caFile.isEmpty()) {
+    const QList<QSslCertificate> extra = QSslCertificate::fromPath(options_.caFile, QSsl::Pem);
+    if (extra.isEmpty()) return fail(tr("The update certificate authorities cannot be read."));
+    // Besides the system's, not instead of them.
+    ssl_.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+  }
 
   network_ = new QNetworkAccessManager(this);
   network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -214,10 +219,13 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
     // Where this installation lives, and whether it is one we can update at all.
     QString root = options_.installRoot;
     QString relativeProgram = QStringLiteral("bin/velmora");
+    QString runningVersion;
     if (const auto place = InstallLayout::placeOfProgram(options_.programPath)) {
       if (root.isEmpty()) root = place->root;
-      if (QFileInfo(root).canonicalFilePath() == QFileInfo(place->root).canonicalFilePath())
+      if (QFileInfo(root).canonicalFilePath() == QFileInfo(place->root).canonicalFilePath()) {
         relativeProgram = place->relativeProgram;
+        runningVersion = place->version;
+      }
     }
     if (!root.isEmpty()) root = QFileInfo(root).canonicalFilePath();
     InstallLayout layout(root, options_.stateDir);
@@ -348,7 +356,7 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
     }
 
     driver->showInstallingUpdate(false, [] {});
-    if (!layout.install(tree, item->build, &error)) break;
+    if (!layout.install(tree, item->build, runningVersion, &error)) break;
     staging.reset();
 
     const QString installed = layout.root() + QStringLiteral("/current/") + relativeProgram;

@@ -203,6 +203,27 @@ class TestLinuxUpdateEngine : public QObject {
     QVERIFY(again.relaunched.isEmpty());
   }
 
+  // Started from an older version than `current` (an update installed, not yet relaunched):
+  // the installation is found from the program's own place, and the running version survives.
+  void theRunningVersionIsKeptWhenItIsNotCurrent() {
+    Fixture f;
+    writeAll(f.root + "/versions/2/bin/velmora", "#!/bin/sh\necho build 2\n", kExecutable);
+    QFile::remove(f.root + "/current");
+    QFile::link("versions/2", f.root + "/current");
+    writeAll(f.root + "/state/accepted-build", "2\n");
+    f.publish(3);
+    f.options.installRoot.clear();
+    f.options.programPath = f.root + "/versions/1/bin/velmora";
+
+    const RunResult r = runInstall(f.options);
+    QCOMPARE(lastState(r), QString("installing"));
+    QCOMPARE(QFileInfo(f.root + "/current").symLinkTarget(), QFileInfo(f.root + "/versions/3").absoluteFilePath());
+    QCOMPARE(QFileInfo(f.root + "/previous").symLinkTarget(), QFileInfo(f.root + "/versions/2").absoluteFilePath());
+    QCOMPARE(QDir(f.root + "/versions").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             (QStringList{"1", "2", "3"}));
+    QCOMPARE(r.relaunched.value(0), QFileInfo(f.root).canonicalFilePath() + "/current/bin/velmora");
+  }
+
   void refusedUpdatesLeaveTheInstallationAlone_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("ending");
