@@ -101,8 +101,6 @@ bool LinuxUpdateEngine::start(QString* error) {
     ssl_.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
   }
 
-  network_ = new QNetworkAccessManager(this);
-  network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
   started_ = true;
 
   // The engine never checks by itself; the driver is asked all the same, as it decides.
@@ -118,6 +116,9 @@ void LinuxUpdateEngine::checkForUpdates() {
     return;
   }
   running_ = true;
+  // One network manager per run, gone with it: nothing of it is left to tear down at exit.
+  network_ = new QNetworkAccessManager(this);
+  network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
   run();
 }
 
@@ -372,6 +373,8 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
   } else if (!error.isEmpty()) {
     driver->showUpdaterError(UpdateError{error}, [] {});
   }
+  network_->deleteLater();
+  network_ = nullptr;
   running_ = false;
   emit runFinished();
 }
