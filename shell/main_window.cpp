@@ -14,9 +14,7 @@
 
 namespace velmora::shell {
 
-MainWindow::MainWindow(QWindow* parent) : QQuickView(parent) {
-  setTitle(QStringLiteral("Velmora"));
-}
+MainWindow::MainWindow(QWindow* parent) : QQuickView(parent) { setTitle(QStringLiteral("Velmora")); }
 
 void MainWindow::setUp(const platform::AppConfig& config) {
   resize(kContentSize);

@@ -14,8 +14,8 @@ namespace velmora::shell {
 // was found, install and relaunch) and turns each stage of a run into one report.
 class VelmoraUpdateDriver : public UpdateUserDriver {
  public:
-  using Report = std::function<void(const QString& state, std::optional<double> progress,
-                                    std::optional<QString> message)>;
+  using Report =
+      std::function<void(const QString& state, std::optional<double> progress, std::optional<QString> message)>;
 
   Report report = [](const QString&, std::optional<double>, std::optional<QString>) {};
   std::uint64_t expected = 0;

@@ -100,8 +100,7 @@ bool InstallLayout::install(const QString& tree, qint64 build, const QString& ke
     if (std::rename(QFile::encodeName(dest).constData(), QFile::encodeName(aside).constData()) != 0)
       return fail(failed);
   }
-  if (std::rename(QFile::encodeName(tree).constData(), QFile::encodeName(dest).constData()) != 0)
-    return fail(failed);
+  if (std::rename(QFile::encodeName(tree).constData(), QFile::encodeName(dest).constData()) != 0) return fail(failed);
 
   if (!pointLink(currentLink(), name)) {
     QDir(dest).removeRecursively();
@@ -116,7 +115,8 @@ bool InstallLayout::install(const QString& tree, qint64 build, const QString& ke
 
   if (!oldTarget.isEmpty()) pointLink(previousLink(), oldTarget);
   const QString keepPrevious = QFileInfo(oldTarget).fileName();
-  for (const QString& entry : QDir(versions).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+  for (const QString& entry :
+       QDir(versions).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
     if (entry == QString::number(build) || entry == keepPrevious || entry == keepVersion) continue;
     QDir(versions + QLatin1Char('/') + entry).removeRecursively();
   }

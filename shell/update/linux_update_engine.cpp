@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSslCertificate>
 #include <QPointer>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,23 +172,24 @@ QCoro::Task<bool> LinuxUpdateEngine::download(const UpdateItem& item, const QStr
       reply->abort();
     }
   });
-  connect(reply, &QNetworkReply::readyRead, reply, [this, reply, expected, &received, &wrongLength, &writeFailed, &file] {
-    const QByteArray chunk = reply->readAll();
-    if (chunk.isEmpty() || wrongLength || writeFailed) return;
-    if (received + static_cast<quint64>(chunk.size()) > expected) {
-      // More than the signed feed announced: stop rather than fill the disk.
-      wrongLength = true;
-      reply->abort();
-      return;
-    }
-    if (file.write(chunk) != chunk.size()) {
-      writeFailed = true;
-      reply->abort();
-      return;
-    }
-    received += static_cast<quint64>(chunk.size());
-    driver_->showDownloadDidReceiveData(static_cast<quint64>(chunk.size()));
-  });
+  connect(reply, &QNetworkReply::readyRead, reply,
+          [this, reply, expected, &received, &wrongLength, &writeFailed, &file] {
+            const QByteArray chunk = reply->readAll();
+            if (chunk.isEmpty() || wrongLength || writeFailed) return;
+            if (received + static_cast<quint64>(chunk.size()) > expected) {
+              // More than the signed feed announced: stop rather than fill the disk.
+              wrongLength = true;
+              reply->abort();
+              return;
+            }
+            if (file.write(chunk) != chunk.size()) {
+              writeFailed = true;
+              reply->abort();
+              return;
+            }
+            received += static_cast<quint64>(chunk.size());
+            driver_->showDownloadDidReceiveData(static_cast<quint64>(chunk.size()));
+          });
   co_await reply;
   const bool networkOk = reply->error() == QNetworkReply::NoError;
   reply->deleteLater();

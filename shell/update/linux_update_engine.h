@@ -2,8 +2,8 @@
 
 #include "shell/update/update_engine.h"
 
-#include <QObject>
 #include <QNetworkRequest>
+#include <QObject>
 #include <QSslConfiguration>
 #include <QStringList>
 

@@ -134,7 +134,8 @@ bool packArchive(const QString& sourceDir, const QString& archivePath, QString* 
     archive_entry_set_perm(entry.get(), st.st_mode & 0755);
     if (S_ISLNK(st.st_mode)) {
       QByteArray target(4096, '\0');
-      const ssize_t n = ::readlink(QFile::encodeName(full).constData(), target.data(), static_cast<size_t>(target.size()));
+      const ssize_t n =
+          ::readlink(QFile::encodeName(full).constData(), target.data(), static_cast<size_t>(target.size()));
       if (n <= 0 || n >= target.size()) return fail(QStringLiteral("cannot read the link %1").arg(full));
       target.truncate(n);
       archive_entry_set_symlink(entry.get(), target.constData());
@@ -200,13 +201,15 @@ std::optional<QString> publishRelease(const ReleaseRequest& r, QString* error) {
   item.length = QFileInfo(archive).size();
   item.sha256 = sha256OfFile(archive);
   item.signature = QString::fromLatin1(archiveSignature->toBase64());
-  feed.items.removeIf([&](const UpdateItem& i) { return i.build == item.build && i.os == item.os && i.arch == item.arch; });
+  feed.items.removeIf(
+      [&](const UpdateItem& i) { return i.build == item.build && i.os == item.os && i.arch == item.arch; });
   feed.items << item;
 
   const QByteArray feedBytes = feed.toJson();
   const auto feedSignature = signBytes(r.privatePem, feedBytes);
   if (!feedSignature) return fail(QStringLiteral("cannot sign the feed"));
-  if (!writeFile(feedPath, feedBytes) || !writeFile(feedPath + QStringLiteral(".sig"), feedSignature->toBase64() + '\n'))
+  if (!writeFile(feedPath, feedBytes) ||
+      !writeFile(feedPath + QStringLiteral(".sig"), feedSignature->toBase64() + '\n'))
     return fail(QStringLiteral("cannot write the feed"));
   return archive;
 }

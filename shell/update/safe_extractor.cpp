@@ -123,8 +123,7 @@ bool extractArchiveSafely(const QString& archivePath, const QString& destination
       }
     }
     if (archive_write_finish_entry(out.get()) != ARCHIVE_OK) return fail(tr("The update could not be unpacked."));
-    if (progress && total > 0)
-      progress(std::min(1.0, static_cast<double>(archive_filter_bytes(in.get(), -1)) / total));
+    if (progress && total > 0) progress(std::min(1.0, static_cast<double>(archive_filter_bytes(in.get(), -1)) / total));
   }
   if (archive_write_close(out.get()) != ARCHIVE_OK) return fail(tr("The update could not be unpacked."));
   return true;

@@ -90,9 +90,10 @@ void HttpsTestServer::answer(QSslSocket* socket, const QByteArray& head) {
   requested_ << path;
   const auto it = routes_.constFind(path);
   const Response response = it != routes_.constEnd() ? *it : Response{"not found", 404, -1};
-  QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Error") +
-                     "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                     QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+  QByteArray reply =
+      "HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Error") +
+      "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+      "\r\nConnection: close\r\n\r\n";
   reply += response.truncateAt >= 0 ? response.body.left(response.truncateAt) : response.body;
   socket->write(reply);
   socket->disconnectFromHost();

@@ -149,13 +149,16 @@ RunResult runInstall(LinuxUpdateEngine::Options options) {
       return made;
     };
     updater.install();
-    if (!QTest::qWaitFor([&] { return !engine || !engine->isRunning(); }, 20000)) qWarning("the update run did not end");
+    if (!QTest::qWaitFor([&] { return !engine || !engine->isRunning(); }, 20000))
+      qWarning("the update run did not end");
     QTest::qWait(20);  // the last state crosses the channel
   }
   return result;
 }
 
-QString lastState(const RunResult& r) { return r.states.isEmpty() ? QString() : r.states.last().value("state").toString(); }
+QString lastState(const RunResult& r) {
+  return r.states.isEmpty() ? QString() : r.states.last().value("state").toString();
+}
 
 }  // namespace
 
@@ -174,14 +177,14 @@ class TestLinuxUpdateEngine : public QObject {
     for (const QVariantMap& s : r.states) {
       const QString state = s.value("state").toString();
       QVERIFY2(!s.contains("message"), qPrintable(s.value("message").toString()));
-      if (s.contains("progress"))
-        (state == "downloading" ? download : extraction) << s.value("progress").toDouble();
+      if (s.contains("progress")) (state == "downloading" ? download : extraction) << s.value("progress").toDouble();
       const QString step = state + (s.contains("progress") ? " %" : "");
       if (order.isEmpty() || order.last() != step) order << step;
     }
-    QCOMPARE(order, (QStringList{"checking", "downloading", "downloading %", "extracting", "extracting %",
-                                 "installing"}));
-    QCOMPARE(std::count_if(r.states.begin(), r.states.end(), [](auto& s) { return s.value("state") == "installing"; }), 2);
+    QCOMPARE(order,
+             (QStringList{"checking", "downloading", "downloading %", "extracting", "extracting %", "installing"}));
+    QCOMPARE(std::count_if(r.states.begin(), r.states.end(), [](auto& s) { return s.value("state") == "installing"; }),
+             2);
     QVERIFY(std::is_sorted(download.begin(), download.end()));
     QCOMPARE(download.last(), 1.0);
     QVERIFY(!extraction.isEmpty() && extraction.last() <= 1.0);
@@ -227,12 +230,23 @@ class TestLinuxUpdateEngine : public QObject {
   void refusedUpdatesLeaveTheInstallationAlone_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("ending");
-    const char* names[] = {"flipped byte in the archive", "flipped byte in the feed", "wrong key",
-                           "older build",                 "equal build",              "build not above the accepted one",
-                           "length shorter than the body", "length longer than the body", "truncated download",
-                           "http: feed",                  "http: archive",            "archive with ../x",
-                           "archive with an absolute path", "archive with an escaping link", "archive without the program",
-                           "unwritable install folder",   "feed signature missing"};
+    const char* names[] = {"flipped byte in the archive",
+                           "flipped byte in the feed",
+                           "wrong key",
+                           "older build",
+                           "equal build",
+                           "build not above the accepted one",
+                           "length shorter than the body",
+                           "length longer than the body",
+                           "truncated download",
+                           "http: feed",
+                           "http: archive",
+                           "archive with ../x",
+                           "archive with an absolute path",
+                           "archive with an escaping link",
+                           "archive without the program",
+                           "unwritable install folder",
+                           "feed signature missing"};
     for (int i = 0; i < int(std::size(names)); ++i) {
       const bool nothingNewer = i >= 3 && i <= 5;
       QTest::newRow(names[i]) << i << QString(nothingNewer ? "none" : "error");
@@ -246,23 +260,44 @@ class TestLinuxUpdateEngine : public QObject {
     const QString outside = f.dir.filePath("outside-" + QString::number(which));
     bool dropPrivileges = false;
     switch (which) {
-      case 0: f.server.route(f.archivePath()).body[100] ^= 0x01; break;
+      case 0:
+        f.server.route(f.archivePath()).body[100] ^= 0x01;
+        break;
       case 1: {
         auto& body = f.server.route("/feed.json").body;
         body.replace("0.2.0", "0.2.1");
         break;
       }
-      case 2: f.options.publicKey = generateSigningKey()->publicKey; break;
-      case 3: f.options.runningBuild = 3; break;
-      case 4: f.options.runningBuild = 2; break;
+      case 2:
+        f.options.publicKey = generateSigningKey()->publicKey;
+        break;
+      case 3:
+        f.options.runningBuild = 3;
+        break;
+      case 4:
+        f.options.runningBuild = 2;
+        break;
       case 5:
         writeAll(f.root + "/state/accepted-build", "2\n");
         break;
-      case 6: f.feed.items.last().length -= 10; f.resignFeed(); break;
-      case 7: f.feed.items.last().length += 10; f.resignFeed(); break;
-      case 8: f.server.route(f.archivePath()).truncateAt = f.server.route(f.archivePath()).body.size() / 2; break;
-      case 9: f.options.feedUrl.replace("https:", "http:"); break;
-      case 10: f.feed.items.last().url.replace("https:", "http:"); f.resignFeed(); break;
+      case 6:
+        f.feed.items.last().length -= 10;
+        f.resignFeed();
+        break;
+      case 7:
+        f.feed.items.last().length += 10;
+        f.resignFeed();
+        break;
+      case 8:
+        f.server.route(f.archivePath()).truncateAt = f.server.route(f.archivePath()).body.size() / 2;
+        break;
+      case 9:
+        f.options.feedUrl.replace("https:", "http:");
+        break;
+      case 10:
+        f.feed.items.last().url.replace("https:", "http:");
+        f.resignFeed();
+        break;
       case 11:
         f.offerArchive({{"bin/velmora", Kind::File, "#!/bin/sh\n", {}, 0755}, {"../x", Kind::File, "x"}});
         break;
@@ -274,9 +309,15 @@ class TestLinuxUpdateEngine : public QObject {
                         {"lib", Kind::Directory, {}, {}, 0755},
                         {"lib/out", Kind::Symlink, {}, "../../../../.."}});
         break;
-      case 14: f.offerArchive({{"lib/data.txt", Kind::File, "two"}}); break;
-      case 15: dropPrivileges = true; break;
-      case 16: f.server.serve("/feed.json.sig", {"", 404}); break;
+      case 14:
+        f.offerArchive({{"lib/data.txt", Kind::File, "two"}});
+        break;
+      case 15:
+        dropPrivileges = true;
+        break;
+      case 16:
+        f.server.serve("/feed.json.sig", {"", 404});
+        break;
     }
 
     // The folder can only be made unwritable for someone else than root.

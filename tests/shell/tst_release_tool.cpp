@@ -57,8 +57,8 @@ class TestReleaseTool : public QObject {
 
     const QString out = dir.filePath("out");
     auto publish = [&](const QString& build, const QString& base) {
-      return tool({"publish", "--key", key, "--app-dir", dir.filePath("app"), "--version", "1." + build, "--build", build,
-                   "--base-url", base, "--out", out, "--arch", "x86_64"});
+      return tool({"publish", "--key", key, "--app-dir", dir.filePath("app"), "--version", "1." + build, "--build",
+                   build, "--base-url", base, "--out", out, "--arch", "x86_64"});
     };
     QCOMPARE(publish("2", "https://downloads.example/velmora").code, 0);
     QCOMPARE(publish("3", "https://downloads.example/velmora/").code, 0);
@@ -66,7 +66,8 @@ class TestReleaseTool : public QObject {
     QCOMPARE(tool({"publish", "--key", key}).code, 2);
 
     const QByteArray feedBytes = readAll(out + "/feed.json");
-    QVERIFY(verifyEd25519(*publicKey, feedBytes, *parseSignature(QString::fromLatin1(readAll(out + "/feed.json.sig")))));
+    QVERIFY(
+        verifyEd25519(*publicKey, feedBytes, *parseSignature(QString::fromLatin1(readAll(out + "/feed.json.sig")))));
     const auto feed = UpdateFeed::parse(feedBytes);
     QVERIFY(feed);
     QCOMPARE(feed->items.size(), 2);

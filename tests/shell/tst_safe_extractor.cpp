@@ -26,8 +26,8 @@ class TestSafeExtractor : public QObject {
     QTest::newRow("set-group-id") << QList<ArchiveEntrySpec>{{"bin/velmora", Kind::File, "x", {}, 02755}};
     QTest::newRow("pipe") << QList<ArchiveEntrySpec>{program, {"bin/fifo", Kind::Fifo}};
     QTest::newRow("link to an absolute path") << QList<ArchiveEntrySpec>{program, {"lib", Kind::Symlink, {}, "/etc"}};
-    QTest::newRow("link climbing out of a subfolder")
-        << QList<ArchiveEntrySpec>{program, {"a/b", Kind::Directory, {}, {}, 0755}, {"a/b/l", Kind::Symlink, {}, "../../.."}};
+    QTest::newRow("link climbing out of a subfolder") << QList<ArchiveEntrySpec>{
+        program, {"a/b", Kind::Directory, {}, {}, 0755}, {"a/b/l", Kind::Symlink, {}, "../../.."}};
     QTest::newRow("hard link to outside")
         << QList<ArchiveEntrySpec>{program, {"bin/passwd", Kind::Hardlink, {}, "../../../etc/passwd"}};
     QTest::newRow("hard link to an absolute path")
@@ -63,7 +63,8 @@ class TestSafeExtractor : public QObject {
     QDir().mkdir(tree);
     QList<double> progress;
     QString error;
-    QVERIFY2(extractArchiveSafely(dir.filePath("a.tar.gz"), tree, [&](double p) { progress << p; }, &error),
+    QVERIFY2(extractArchiveSafely(
+                 dir.filePath("a.tar.gz"), tree, [&](double p) { progress << p; }, &error),
              qPrintable(error));
     QFile alias(tree + "/lib/sub/alias");
     QVERIFY(alias.open(QIODevice::ReadOnly));

@@ -53,7 +53,8 @@ class TestVelmoraUpdater : public QObject {
       events << QStringLiteral("permission %1 %2").arg(automatic).arg(profile);
     });
     driver.showUserInitiatedUpdateCheck([&] { events << "cancelled"; });
-    driver.showUpdateFound({}, [&](UpdateChoice c) { events << (c == UpdateChoice::Install ? "found: install" : "found: other"); });
+    driver.showUpdateFound(
+        {}, [&](UpdateChoice c) { events << (c == UpdateChoice::Install ? "found: install" : "found: other"); });
     driver.showUpdateReleaseNotes();
     driver.showUpdateReleaseNotesFailedToDownload();
     driver.showDownloadInitiated([&] { events << "cancelled"; });
@@ -63,7 +64,8 @@ class TestVelmoraUpdater : public QObject {
     driver.showDownloadDidStartExtractingUpdate();
     driver.showExtractionReceivedProgress(0.3);
     driver.showExtractionReceivedProgress(1.5);  // passed on as it comes, not capped
-    driver.showReadyToInstallAndRelaunch([&](UpdateChoice c) { events << (c == UpdateChoice::Install ? "ready: install" : "ready: other"); });
+    driver.showReadyToInstallAndRelaunch(
+        [&](UpdateChoice c) { events << (c == UpdateChoice::Install ? "ready: install" : "ready: other"); });
     driver.showInstallingUpdate(false, [&] { events << "retried"; });
     driver.showUpdateInstalledAndRelaunched(true, [&] { events << "ack"; });
     driver.showUpdateInFocus();
@@ -72,9 +74,23 @@ class TestVelmoraUpdater : public QObject {
     driver.showUpdaterError({"disk full"}, [&] { events << "ack"; });
 
     const QStringList expected = {
-        "permission 0 0", "checking",    "found: install", "downloading", "downloading 0.25", "downloading 1",
-        "extracting",     "extracting 0.3", "extracting 1.5", "installing", "ready: install",   "installing",
-        "ack",            "none",        "ack",            "error \"disk full\"", "ack",
+        "permission 0 0",
+        "checking",
+        "found: install",
+        "downloading",
+        "downloading 0.25",
+        "downloading 1",
+        "extracting",
+        "extracting 0.3",
+        "extracting 1.5",
+        "installing",
+        "ready: install",
+        "installing",
+        "ack",
+        "none",
+        "ack",
+        "error \"disk full\"",
+        "ack",
     };
     QCOMPARE(events, expected);
   }
@@ -88,7 +104,8 @@ class TestVelmoraUpdater : public QObject {
     QTest::newRow("rising") << QList<qint64>{-1, -2, 100, 25, 50, 25}
                             << QStringList{"downloading", "downloading 0.25", "downloading 0.75", "downloading 1"};
     QTest::newRow("more than announced") << QList<qint64>{-1, -2, 100, 80, 80, 5}
-                                         << QStringList{"downloading", "downloading 0.8", "downloading 1", "downloading 1"};
+                                         << QStringList{"downloading", "downloading 0.8", "downloading 1",
+                                                        "downloading 1"};
     QTest::newRow("a new start resets") << QList<qint64>{-1, -2, 100, 90, -1, 10}
                                         << QStringList{"downloading", "downloading 0.9", "downloading", "downloading"};
   }
@@ -102,9 +119,12 @@ class TestVelmoraUpdater : public QObject {
       seen << show(s, p, std::move(m));
     };
     for (qsizetype i = 0; i < script.size(); ++i) {
-      if (script[i] == -1) driver.showDownloadInitiated([] {});
-      else if (script[i] == -2) driver.showDownloadDidReceiveExpectedContentLength(static_cast<quint64>(script[++i]));
-      else driver.showDownloadDidReceiveData(static_cast<quint64>(script[i]));
+      if (script[i] == -1)
+        driver.showDownloadInitiated([] {});
+      else if (script[i] == -2)
+        driver.showDownloadDidReceiveExpectedContentLength(static_cast<quint64>(script[++i]));
+      else
+        driver.showDownloadDidReceiveData(static_cast<quint64>(script[i]));
     }
     QCOMPARE(seen, reports);
   }
