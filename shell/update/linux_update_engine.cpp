@@ -319,12 +319,14 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
       error = tr("The update could not be unpacked.");
       break;
     }
+    // Progress is reported from the worker thread by posting to this object, which lives on
+    // ours; whatever is still queued when the worker is done is delivered before moving on
+    // (the wait for the worker may end without a turn of the event loop).
+    QObject progressSink;
     QPointer<LinuxUpdateEngine> target = this;
-    auto progress = [target, driver](double p) {
-      // Called on the worker thread: handed to the main thread, where it arrives before the
-      // end of the extraction does (both are posted there, in this order).
+    auto progress = [sink = &progressSink, target, driver](double p) {
       QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
+          sink,
           [target, driver, p] {
             if (target) driver->showExtractionReceivedProgress(p);
           },
@@ -333,6 +335,7 @@ QCoro::Task<void> LinuxUpdateEngine::run() {
     QFuture<std::pair<bool, QString>> extracting = extractArchive(archivePath, tree, progress);
     const auto extracted = co_await extracting;
     if (!self) co_return;
+    QCoreApplication::sendPostedEvents(&progressSink, QEvent::MetaCall);
     if (!extracted.first) {
       error = extracted.second;
       break;
