@@ -128,7 +128,8 @@ struct RunResult {
 };
 
 // Runs one install through the updater bridge, as the app would, until it ends.
-RunResult runInstall(LinuxUpdateEngine::Options options) {
+// `installs` > 1 asks again while the run is under way, as an impatient app would.
+RunResult runInstall(LinuxUpdateEngine::Options options, int installs = 1) {
   RunResult result;
   options.relaunch = [&result](const QString& program, const QStringList& arguments) {
     result.relaunched << program << arguments;
@@ -148,7 +149,7 @@ RunResult runInstall(LinuxUpdateEngine::Options options) {
       engine = made.get();
       return made;
     };
-    updater.install();
+    for (int i = 0; i < installs; ++i) updater.install();
     if (!QTest::qWaitFor([&] { return !engine || !engine->isRunning(); }, 20000))
       qWarning("the update run did not end");
     QTest::qWait(20);  // the last state crosses the channel
@@ -170,7 +171,7 @@ class TestLinuxUpdateEngine : public QObject {
 
   void aGoodUpdateIsInstalledAndRelaunched() {
     Fixture f;
-    const RunResult r = runInstall(f.options);
+    const RunResult r = runInstall(f.options, 2);
 
     QStringList order;
     QList<double> download, extraction;
@@ -185,6 +186,10 @@ class TestLinuxUpdateEngine : public QObject {
              (QStringList{"checking", "downloading", "downloading %", "extracting", "extracting %", "installing"}));
     QCOMPARE(std::count_if(r.states.begin(), r.states.end(), [](auto& s) { return s.value("state") == "installing"; }),
              2);
+    // The second install joined the run under way instead of starting another.
+    QCOMPARE(std::count_if(r.states.begin(), r.states.end(), [](auto& s) { return s.value("state") == "checking"; }),
+             1);
+    QCOMPARE(r.relaunched.size(), 3);
     QVERIFY(std::is_sorted(download.begin(), download.end()));
     QCOMPARE(download.last(), 1.0);
     QVERIFY(!extraction.isEmpty() && extraction.last() <= 1.0);
