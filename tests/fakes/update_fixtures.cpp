@@ -99,40 +99,41 @@ void HttpsTestServer::answer(QSslSocket* socket, const QByteArray& head) {
   socket->disconnectFromHost();
 }
 
-bool writeTarGz(const QString& path, const QList<ArchiveEntrySpec>& entries) {
+bool writeTarGz(const QString& path, const QList<CraftedEntry>& entries) {
   std::unique_ptr<archive, decltype(&archive_write_free)> out(archive_write_new(), &archive_write_free);
   archive_write_set_format_pax_restricted(out.get());
   archive_write_add_filter_gzip(out.get());
   if (archive_write_open_filename(out.get(), QFile::encodeName(path).constData()) != ARCHIVE_OK) return false;
-  for (const ArchiveEntrySpec& spec : entries) {
+  for (const CraftedEntry& wanted : entries) {
     std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), &archive_entry_free);
-    archive_entry_set_pathname(entry.get(), spec.path.toUtf8().constData());
-    archive_entry_set_perm(entry.get(), static_cast<mode_t>(spec.mode));
+    archive_entry_set_pathname(entry.get(), wanted.path.toUtf8().constData());
+    archive_entry_set_perm(entry.get(), static_cast<mode_t>(wanted.mode));
     archive_entry_set_mtime(entry.get(), 1700000000, 0);
-    switch (spec.kind) {
-      case ArchiveEntrySpec::Kind::File:
+    switch (wanted.kind) {
+      case CraftedEntry::Kind::File:
         archive_entry_set_filetype(entry.get(), AE_IFREG);
-        archive_entry_set_size(entry.get(), spec.data.size());
+        archive_entry_set_size(entry.get(), wanted.data.size());
         break;
-      case ArchiveEntrySpec::Kind::Directory:
+      case CraftedEntry::Kind::Directory:
         archive_entry_set_filetype(entry.get(), AE_IFDIR);
         break;
-      case ArchiveEntrySpec::Kind::Symlink:
+      case CraftedEntry::Kind::Symlink:
         archive_entry_set_filetype(entry.get(), AE_IFLNK);
-        archive_entry_set_symlink(entry.get(), spec.target.toUtf8().constData());
+        archive_entry_set_symlink(entry.get(), wanted.target.toUtf8().constData());
         break;
-      case ArchiveEntrySpec::Kind::Hardlink:
+      case CraftedEntry::Kind::Hardlink:
         archive_entry_set_filetype(entry.get(), AE_IFREG);
-        archive_entry_set_hardlink(entry.get(), spec.target.toUtf8().constData());
+        archive_entry_set_hardlink(entry.get(), wanted.target.toUtf8().constData());
         archive_entry_set_size(entry.get(), 0);
         break;
-      case ArchiveEntrySpec::Kind::Fifo:
+      case CraftedEntry::Kind::Fifo:
         archive_entry_set_filetype(entry.get(), AE_IFIFO);
         break;
     }
     if (archive_write_header(out.get(), entry.get()) != ARCHIVE_OK) return false;
-    if (spec.kind == ArchiveEntrySpec::Kind::File && !spec.data.isEmpty() &&
-        archive_write_data(out.get(), spec.data.constData(), static_cast<size_t>(spec.data.size())) != spec.data.size())
+    if (wanted.kind == CraftedEntry::Kind::File && !wanted.data.isEmpty() &&
+        archive_write_data(out.get(), wanted.data.constData(), static_cast<size_t>(wanted.data.size())) !=
+            wanted.data.size())
       return false;
   }
   return archive_write_close(out.get()) == ARCHIVE_OK;

@@ -47,7 +47,7 @@ class HttpsTestServer : public QObject {
 };
 
 // One entry of a hand-made archive, for archives no packer would make.
-struct ArchiveEntrySpec {
+struct CraftedEntry {
   enum class Kind { File, Directory, Symlink, Hardlink, Fifo };
   QString path;
   Kind kind = Kind::File;
@@ -56,6 +56,6 @@ struct ArchiveEntrySpec {
   int mode = 0644;
 };
 // Writes a gzip-compressed tar archive of exactly these entries.
-bool writeTarGz(const QString& path, const QList<ArchiveEntrySpec>& entries);
+bool writeTarGz(const QString& path, const QList<CraftedEntry>& entries);
 
 }  // namespace velmora::test

@@ -17,8 +17,8 @@
 
 using namespace velmora;
 using namespace velmora::shell::update;
-using test::ArchiveEntrySpec;
-using Kind = test::ArchiveEntrySpec::Kind;
+using test::CraftedEntry;
+using Kind = test::CraftedEntry::Kind;
 using shell::UpdateItem;
 
 namespace {
@@ -107,7 +107,7 @@ struct Fixture {
   }
 
   // Replaces the newest item's archive with `entries`, signed as a good release would be.
-  void offerArchive(const QList<ArchiveEntrySpec>& entries) {
+  void offerArchive(const QList<CraftedEntry>& entries) {
     const QString path = dir.filePath("crafted.tar.gz");
     QVERIFY(test::writeTarGz(path, entries));
     const QByteArray bytes = readAll(path);

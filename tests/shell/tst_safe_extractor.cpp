@@ -7,37 +7,37 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using velmora::test::ArchiveEntrySpec;
-using Kind = ArchiveEntrySpec::Kind;
+using velmora::test::CraftedEntry;
+using Kind = CraftedEntry::Kind;
 using velmora::shell::update::extractArchiveSafely;
 
-Q_DECLARE_METATYPE(QList<ArchiveEntrySpec>)
+Q_DECLARE_METATYPE(QList<CraftedEntry>)
 
 class TestSafeExtractor : public QObject {
   Q_OBJECT
 
  private slots:
   void refusesEntriesThatCouldHarmTheSystem_data() {
-    QTest::addColumn<QList<ArchiveEntrySpec>>("entries");
-    const ArchiveEntrySpec program{"bin/velmora", Kind::File, "#!/bin/sh\n", {}, 0755};
-    QTest::newRow("climbs with ..") << QList<ArchiveEntrySpec>{program, {"bin/../../x", Kind::File, "x"}};
-    QTest::newRow("absolute path") << QList<ArchiveEntrySpec>{program, {"/tmp/velmora-extractor-x", Kind::File, "x"}};
-    QTest::newRow("set-user-id") << QList<ArchiveEntrySpec>{{"bin/velmora", Kind::File, "x", {}, 04755}};
-    QTest::newRow("set-group-id") << QList<ArchiveEntrySpec>{{"bin/velmora", Kind::File, "x", {}, 02755}};
-    QTest::newRow("pipe") << QList<ArchiveEntrySpec>{program, {"bin/fifo", Kind::Fifo}};
-    QTest::newRow("link to an absolute path") << QList<ArchiveEntrySpec>{program, {"lib", Kind::Symlink, {}, "/etc"}};
-    QTest::newRow("link climbing out of a subfolder") << QList<ArchiveEntrySpec>{
+    QTest::addColumn<QList<CraftedEntry>>("entries");
+    const CraftedEntry program{"bin/velmora", Kind::File, "#!/bin/sh\n", {}, 0755};
+    QTest::newRow("climbs with ..") << QList<CraftedEntry>{program, {"bin/../../x", Kind::File, "x"}};
+    QTest::newRow("absolute path") << QList<CraftedEntry>{program, {"/tmp/velmora-extractor-x", Kind::File, "x"}};
+    QTest::newRow("set-user-id") << QList<CraftedEntry>{{"bin/velmora", Kind::File, "x", {}, 04755}};
+    QTest::newRow("set-group-id") << QList<CraftedEntry>{{"bin/velmora", Kind::File, "x", {}, 02755}};
+    QTest::newRow("pipe") << QList<CraftedEntry>{program, {"bin/fifo", Kind::Fifo}};
+    QTest::newRow("link to an absolute path") << QList<CraftedEntry>{program, {"lib", Kind::Symlink, {}, "/etc"}};
+    QTest::newRow("link climbing out of a subfolder") << QList<CraftedEntry>{
         program, {"a/b", Kind::Directory, {}, {}, 0755}, {"a/b/l", Kind::Symlink, {}, "../../.."}};
     QTest::newRow("hard link to outside")
-        << QList<ArchiveEntrySpec>{program, {"bin/passwd", Kind::Hardlink, {}, "../../../etc/passwd"}};
+        << QList<CraftedEntry>{program, {"bin/passwd", Kind::Hardlink, {}, "../../../etc/passwd"}};
     QTest::newRow("hard link to an absolute path")
-        << QList<ArchiveEntrySpec>{program, {"bin/passwd", Kind::Hardlink, {}, "/etc/passwd"}};
+        << QList<CraftedEntry>{program, {"bin/passwd", Kind::Hardlink, {}, "/etc/passwd"}};
     QTest::newRow("file written through a link")
-        << QList<ArchiveEntrySpec>{program, {"out", Kind::Symlink, {}, "bin"}, {"out/velmora", Kind::File, "replaced"}};
+        << QList<CraftedEntry>{program, {"out", Kind::Symlink, {}, "bin"}, {"out/velmora", Kind::File, "replaced"}};
   }
 
   void refusesEntriesThatCouldHarmTheSystem() {
-    QFETCH(QList<ArchiveEntrySpec>, entries);
+    QFETCH(QList<CraftedEntry>, entries);
     QTemporaryDir dir;
     QVERIFY(velmora::test::writeTarGz(dir.filePath("a.tar.gz"), entries));
     QDir().mkdir(dir.filePath("tree"));
