@@ -3,7 +3,9 @@
 #include "platform/config/app_config.h"
 #include "platform/method_channel.h"
 #include "platform/platform_services.h"
+#include "platform/services/package_info.h"
 #include "shell/service_registration.h"
+#include "shell/update/linux_update_engine.h"
 #include "shell/updater_channel.h"
 #include "shell/velmora_updater.h"
 
@@ -12,9 +14,7 @@
 
 namespace velmora::shell {
 
-MainWindow::MainWindow(QWindow* parent) : QQuickView(parent) {
-  setTitle(QStringLiteral("Velmora"));
-}
+MainWindow::MainWindow(QWindow* parent) : QQuickView(parent) { setTitle(QStringLiteral("Velmora")); }
 
 void MainWindow::setUp(const platform::AppConfig& config) {
   resize(kContentSize);
@@ -29,7 +29,15 @@ void MainWindow::setUp(const platform::AppConfig& config) {
 
   channel_ = new platform::MethodChannel(QStringLiteral("velmora/updater"), this);
   // The channel reaches the updater before any call can reach the handler.
-  VelmoraUpdater::shared().channel = channel_->hostEnd();
+  VelmoraUpdater& updater = VelmoraUpdater::shared();
+  updater.channel = channel_->hostEnd();
+  const qint64 runningBuild = services_->get<platform::PackageInfo>()->buildNumber().toLongLong();
+  updater.engineFactory = [config, runningBuild](UpdateUserDriver* driver) -> std::unique_ptr<UpdateEngine> {
+    return std::make_unique<update::LinuxUpdateEngine>(
+        update::LinuxUpdateEngine::optionsFromConfig(config.updateFeedUrl, config.updatePublicKey, config.updateCaFile,
+                                                     config.updateInstallRoot, config.updateStateDir, runningBuild),
+        driver);
+  };
   installUpdaterHandler(channel_->hostEnd(), [] { VelmoraUpdater::shared().install(); });
 }
 

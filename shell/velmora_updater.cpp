@@ -2,9 +2,19 @@
 
 #include "platform/method_channel.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace velmora::shell {
+
+VelmoraUpdater::VelmoraUpdater()
+    : driver(std::make_unique<VelmoraUpdateDriver>()), self_(std::make_shared<VelmoraUpdater*>(this)) {}
+
+VelmoraUpdater::~VelmoraUpdater() {
+  // The engine may still call the driver while it winds down; its reports go nowhere.
+  self_.reset();
+  updater.reset();
+}
 
 VelmoraUpdater& VelmoraUpdater::shared() {
   static VelmoraUpdater instance;
@@ -20,9 +30,28 @@ void VelmoraUpdater::report(const QString& state, std::optional<double> progress
 }
 
 void VelmoraUpdater::install() {
-  ++installs_;
-  // No update engine is wired in yet: say so the way any failed start is said.
-  report(QStringLiteral("error"), std::nullopt, QStringLiteral("No update engine is configured."));
+  std::weak_ptr<VelmoraUpdater*> weak = self_;
+  driver->report = [weak](const QString& state, std::optional<double> progress, std::optional<QString> message) {
+    if (auto self = weak.lock()) (*self)->report(state, progress, std::move(message));
+  };
+
+  if (updater) {
+    updater->checkForUpdates();
+    return;
+  }
+
+  std::unique_ptr<UpdateEngine> engine = engineFactory ? engineFactory(driver.get()) : nullptr;
+  QString error;
+  if (!engine) {
+    error = QCoreApplication::translate("VelmoraUpdater", "No update engine is configured.");
+  } else if (!engine->start(&error)) {
+    if (error.isEmpty()) error = QCoreApplication::translate("VelmoraUpdater", "The updater could not start.");
+  } else {
+    updater = std::move(engine);
+    updater->checkForUpdates();
+    return;
+  }
+  driver->report(QStringLiteral("error"), std::nullopt, error);
 }
 
 }  // namespace velmora::shell

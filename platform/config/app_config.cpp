@@ -52,6 +52,9 @@ AppConfig AppConfig::applyFile(AppConfig c, const QString& path) {
   read(s, "google/token_endpoint", c.googleTokenEndpoint);
   read(s, "update/feed_url", c.updateFeedUrl);
   read(s, "update/public_key", c.updatePublicKey);
+  read(s, "update/ca_file", c.updateCaFile);
+  read(s, "update/install_root", c.updateInstallRoot);
+  read(s, "update/state_dir", c.updateStateDir);
   return c;
 }
 

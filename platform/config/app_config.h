@@ -32,6 +32,15 @@ struct AppConfig {
   QString googleTokenEndpoint;
   QString updateFeedUrl;
   QString updatePublicKey;
+  // Extra certificate authorities (a PEM file) the updater trusts besides the system's; empty
+  // in a release, set only where the feed is served with a local certificate (tests).
+  QString updateCaFile;
+  // The installation the updater switches (<root>/versions/<build>, <root>/current); empty finds
+  // it from where the program runs.
+  QString updateInstallRoot;
+  // Where the updater keeps what it must remember (the highest accepted build); empty keeps it
+  // in <install root>/state.
+  QString updateStateDir;
 
   static AppConfig defaults();
 
