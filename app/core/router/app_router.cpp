@@ -121,6 +121,10 @@ void AppRouter::removeFrom(size_t first, const QVariant& result) {
   }
 }
 
+void AppRouter::refreshRows() {
+  if (!entries_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {IsTopRole, DepthRole});
+}
+
 void AppRouter::go(const QString& location, const QVariant& extra) {
   RouteMatch m = match(location, extra);
   // The same page asked for again keeps its state; everything above it goes.
@@ -128,6 +132,7 @@ void AppRouter::go(const QString& location, const QVariant& extra) {
     removeFrom(1, {});
     entries_.front()->match = m;
     emit dataChanged(index(0), index(0));
+    refreshRows();
     emit locationChanged();
     return;
   }
@@ -136,6 +141,7 @@ void AppRouter::go(const QString& location, const QVariant& extra) {
   beginInsertRows({}, 0, 0);
   entries_.push_back(std::move(entry));
   endInsertRows();
+  refreshRows();
   emit locationChanged();
 }
 
@@ -146,6 +152,7 @@ std::shared_ptr<PageCompletion> AppRouter::pushEntry(const QString& location, co
   beginInsertRows({}, row, row);
   entries_.push_back(std::move(entry));
   endInsertRows();
+  refreshRows();
   emit locationChanged();
   return completion;
 }
@@ -160,6 +167,7 @@ void AppRouter::pushLocation(const QString& location) { pushEntry(location, {});
 void AppRouter::pop(const QVariant& result) {
   if (!canPop()) return;
   removeFrom(entries_.size() - 1, result);
+  refreshRows();
   emit locationChanged();
 }
 
@@ -182,13 +190,16 @@ QVariant AppRouter::data(const QModelIndex& index, int role) const {
     case FramedRole: return e.match.framed;
     case ShellRole: return e.match.kind == RouteKind::Shell;
     case KeyRole: return QString::number(e.id);
+    case IsTopRole: return index.row() == rowCount() - 1;
+    case DepthRole: return rowCount();
     default: return {};
   }
 }
 
 QHash<int, QByteArray> AppRouter::roleNames() const {
   return {{LocationRole, "location"}, {PathRole, "path"},     {PageRole, "page"}, {ScreenRole, "screen"},
-          {FramedRole, "framed"},     {ShellRole, "shell"},   {KeyRole, "key"}};
+          {FramedRole, "framed"},     {ShellRole, "shell"},   {KeyRole, "key"},
+          {IsTopRole, "isTop"},       {DepthRole, "depth"}};
 }
 
 AppRouter& appRouter() {

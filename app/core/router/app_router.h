@@ -66,7 +66,7 @@ class AppRouter : public QAbstractListModel {
   Q_PROPERTY(int depth READ depth NOTIFY locationChanged)
 
  public:
-  enum Role { LocationRole = Qt::UserRole + 1, PathRole, PageRole, ScreenRole, FramedRole, ShellRole, KeyRole };
+  enum Role { LocationRole = Qt::UserRole + 1, PathRole, PageRole, ScreenRole, FramedRole, ShellRole, KeyRole, IsTopRole, DepthRole };
 
   explicit AppRouter(QObject* parent = nullptr);
   ~AppRouter() override;
@@ -124,6 +124,7 @@ class AppRouter : public QAbstractListModel {
   std::unique_ptr<Entry> build(const RouteMatch& match);
   std::shared_ptr<PageCompletion> pushEntry(const QString& location, const QVariant& extra);
   void removeFrom(size_t first, const QVariant& result);
+  void refreshRows();
 
   Table table_;
   PageBuilder notFound_;

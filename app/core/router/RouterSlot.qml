@@ -1,0 +1,72 @@
+import QtQuick
+import Velmora
+
+// One page of the router's stack. Pages of the tab area appear inside the app shell; framed
+// pages sit in a centred column on wide windows. Pushed pages slide in from the right.
+Item {
+    id: slot
+    required property int index
+    required property QtObject page
+    required property url screen
+    required property bool framed
+    required property bool shell
+    required property string path
+    required property bool isTop
+    required property int depth
+
+    anchors.fill: parent
+    visible: slot.isTop || slot.index === slot.depth - 2 && enter.running
+    z: slot.index
+
+    NumberAnimation on x {
+        id: enter
+        from: slot.index > 0 ? slot.width * 0.25 : 0
+        to: 0
+        duration: 220
+        easing.type: Easing.OutCubic
+    }
+    NumberAnimation on opacity {
+        from: slot.index > 0 ? 0 : 1
+        to: 1
+        duration: 220
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: slot.shell ? shellPage : (slot.framed ? framedPage : plainPage)
+    }
+
+    // Inline components read this page's values through `slot`, which qmllint 6.4 flags although
+    // the engine resolves it.
+    // qmllint disable unqualified
+    Component {
+        id: plainPage
+        PageScreen {
+            page: slot.page
+            screen: slot.screen
+        }
+    }
+
+    Component {
+        id: framedPage
+        FramedPage {
+            PageScreen {
+                page: slot.page
+                screen: slot.screen
+            }
+        }
+    }
+
+    Component {
+        id: shellPage
+        AppShell {
+            path: slot.path
+            router: AppContext.router
+            PageScreen {
+                page: slot.page
+                screen: slot.screen
+            }
+        }
+    }
+    // qmllint enable unqualified
+}
