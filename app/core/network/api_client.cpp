@@ -10,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <stdexcept>
@@ -43,16 +42,14 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
   return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
 }
 
-// Empty gives JSON null; malformed UTF-8 or JSON fails with a `FormatException`.
+// Empty gives JSON null; malformed UTF-8 or JSON fails with a `FormatException`. The parser checks
+// UTF-8 itself: inside strings byte by byte, and outside them any non-ASCII byte is a syntax error.
 Json decode(const QByteArray& body) {
   if (body.isEmpty()) return nullptr;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)QString(utf8(body));
-  if (utf8.hasError()) throw FormatException(QStringLiteral("Invalid UTF-8 in the answer"));
   try {
     return Json::parse(body.constBegin(), body.constEnd());
   } catch (const nlohmann::json::parse_error& e) {
-    throw FormatException(QStringLiteral("Invalid JSON in the answer (at byte %1)").arg(e.byte));
+    throw FormatException(QStringLiteral("Invalid JSON or UTF-8 in the answer (at byte %1)").arg(e.byte));
   }
 }
 

@@ -144,6 +144,8 @@ class TestApiClient : public QObject {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("bad JSON, success") << 200 << QByteArray("{nope");
     QTest::newRow("bad UTF-8, success") << 200 << QByteArray("\"\xff\xfe\"");
+    QTest::newRow("overlong UTF-8 in a string") << 200 << QByteArray("\"\xc0\xaf\"");
+    QTest::newRow("UTF-16 surrogate in a string") << 200 << QByteArray("\"\xed\xa0\x80\"");
     QTest::newRow("bad JSON, error status") << 500 << QByteArray("<html>oops</html>");
     QTest::newRow("bad UTF-8 outside a string, error status") << 400 << QByteArray("\xc3");
   }
@@ -391,7 +393,8 @@ class TestApiClient : public QObject {
     QElapsedTimer clock;
     clock.start();
     verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
-    QVERIFY(clock.elapsed() >= 290);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 280, qPrintable(QString::number(clock.elapsed()) + " ms, requests " + QString::number(rig.server.requests().size())));
     QVERIFY(clock.elapsed() < 5000);
   }
 
