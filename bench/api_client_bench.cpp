@@ -66,9 +66,14 @@ int main(int argc, char** argv) {
   // A typical small answer: a handful of courses.
   Json courses = Json::array();
   for (int i = 0; i < 8; ++i)
-    courses.push_back({{"id", "c" + std::to_string(i)}, {"code", "CS10" + std::to_string(i)}, {"title", "Course"},
-                       {"category", "program-core"}, {"description", "About the course."}, {"progress", 40},
-                       {"price", 499}, {"enrolled", true}});
+    courses.push_back({{"id", "c" + std::to_string(i)},
+                       {"code", "CS10" + std::to_string(i)},
+                       {"title", "Course"},
+                       {"category", "program-core"},
+                       {"description", "About the course."},
+                       {"progress", 40},
+                       {"price", 499},
+                       {"enrolled", true}});
 
   QThread serverThread;
   serverThread.start();
@@ -125,7 +130,8 @@ int main(int argc, char** argv) {
   std::printf("ApiClient GET:                 %.1f us (median per request)\n", c);
   std::printf("ratio: %.3f\n", c / b);
 
-  QMetaObject::invokeMethod(&inThread, [&] { delete server; }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      &inThread, [&] { delete server; }, Qt::BlockingQueuedConnection);
   serverThread.quit();
   serverThread.wait();
   return 0;

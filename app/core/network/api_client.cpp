@@ -5,6 +5,11 @@
 #include "app/core/utils/detached.h"
 #include "app/core/utils/json_read.h"
 #include "app/core/utils/json_write.h"
+#include "platform/config/app_config.h"
+#include "platform/platform_services.h"
+#include "platform/services/device_info.h"
+#include "platform/services/package_info.h"
+#include "platform/services/preferences.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -25,8 +30,7 @@ struct DeleteLater {
 // Errors Qt reports when the exchange itself broke, as opposed to an answer with an error status.
 bool isTransportError(QNetworkReply::NetworkError e) {
   const int code = int(e);
-  return (code > 0 && code < 200) || e == QNetworkReply::ProtocolUnknownError ||
-         e == QNetworkReply::ProtocolFailure;
+  return (code > 0 && code < 200) || e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
 QByteArray encodeQuery(const Query& query) {
@@ -54,6 +58,16 @@ Json decode(const QByteArray& body) {
 }
 
 }  // namespace
+
+ApiClient::Options ApiClient::optionsFor(const platform::AppConfig& config,
+                                         const platform::PlatformServices& services) {
+  return Options{
+      .baseUrl = config.apiOrigin,
+      .preferences = services.get<platform::Preferences>(),
+      .deviceInfo = services.get<platform::DeviceInfo>(),
+      .packageInfo = services.get<platform::PackageInfo>(),
+  };
+}
 
 ApiClient::ApiClient(Options options)
     : baseUrl_(std::move(options.baseUrl)),
@@ -85,8 +99,7 @@ QCoro::Task<Json> ApiClient::request(QString method, QString path, RequestOption
     const QByteArray query = encodeQuery(*options.query);
     url.setQuery(query.isEmpty() ? QString() : QString::fromLatin1(query), QUrl::StrictMode);
   }
-  if (!url.isValid() || !sameOrigin(url, origin_))
-    throw std::invalid_argument("API path leaves the API origin");
+  if (!url.isValid() || !sameOrigin(url, origin_)) throw std::invalid_argument("API path leaves the API origin");
 
   QNetworkRequest req(url);
   req.setRawHeader("content-type", options.bytes ? options.contentType.toUtf8() : QByteArray("application/json"));

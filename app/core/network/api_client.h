@@ -19,8 +19,10 @@
 class QNetworkAccessManager;
 
 namespace velmora::platform {
+struct AppConfig;
 class DeviceInfo;
 class PackageInfo;
+class PlatformServices;
 class Preferences;
 }  // namespace velmora::platform
 
@@ -78,6 +80,10 @@ class ApiClient {
     // How long to wait for the status line and headers; the body read has no limit of its own.
     std::chrono::milliseconds headerTimeout{30000};
   };
+
+  // What the running app hands the client: the configured API origin and the registered platform
+  // services. The token provider is left for the identity layer to fill in.
+  static Options optionsFor(const platform::AppConfig& config, const platform::PlatformServices& services);
 
   explicit ApiClient(Options options);
   ~ApiClient();

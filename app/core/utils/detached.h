@@ -25,7 +25,7 @@ void detached(QCoro::Task<T> task) {
 // until the work ends, so a coroutine lambda may capture what the work needs; a synchronous throw
 // is dropped too.
 template <class F>
-  requires std::invocable<F&>
+requires std::invocable<F&>
 void detached(F start) {
   if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
     try {

@@ -89,7 +89,8 @@ class TestApiClient : public QObject {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("expected");  // dump of the decoded value
-    QTest::newRow("object keeps member order") << 200 << QByteArray(R"({"b":1,"a":2})") << QByteArray(R"({"b":1,"a":2})");
+    QTest::newRow("object keeps member order")
+        << 200 << QByteArray(R"({"b":1,"a":2})") << QByteArray(R"({"b":1,"a":2})");
     QTest::newRow("array") << 200 << QByteArray("[1,2]") << QByteArray("[1,2]");
     QTest::newRow("text") << 200 << QByteArray(R"("hi")") << QByteArray(R"("hi")");
     QTest::newRow("fraction stays a fraction") << 200 << QByteArray("2.0") << QByteArray("2.0");
@@ -116,13 +117,16 @@ class TestApiClient : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
     QTest::newRow("envelope") << 400 << QByteArray(R"({"error":{"code":"bad_input","message":"Check the form."}})")
-                              << "bad_input" << "Check the form.";
+                              << "bad_input"
+                              << "Check the form.";
     QTest::newRow("code without message") << 422 << QByteArray(R"({"error":{"code":"invalid"}})") << "invalid"
                                           << "null";
-    QTest::newRow("numeric code, null message") << 403 << QByteArray(R"({"error":{"code":7,"message":null}})")
-                                                << "7" << "null";
-    QTest::newRow("401 with envelope") << 401 << QByteArray(R"({"error":{"code":"unauthenticated","message":"Sign in."}})")
-                                       << "unauthenticated" << "Sign in.";
+    QTest::newRow("numeric code, null message") << 403 << QByteArray(R"({"error":{"code":7,"message":null}})") << "7"
+                                                << "null";
+    QTest::newRow("401 with envelope") << 401
+                                       << QByteArray(R"({"error":{"code":"unauthenticated","message":"Sign in."}})")
+                                       << "unauthenticated"
+                                       << "Sign in.";
     QTest::newRow("error is a text") << 500 << QByteArray(R"({"error":"boom"})") << "error" << kGeneric;
     QTest::newRow("empty body") << 503 << QByteArray() << "error" << kGeneric;
     QTest::newRow("not an object") << 404 << QByteArray("[1]") << "error" << kGeneric;
@@ -157,7 +161,8 @@ class TestApiClient : public QObject {
     ApiClient api(rig.options());
     const auto s = settle(api.get("/x"));
     QVERIFY(s.done);
-    QVERIFY(s.threw<FormatException>([](const FormatException& e) { QVERIFY(e.text().startsWith("FormatException: ")); }));
+    QVERIFY(
+        s.threw<FormatException>([](const FormatException& e) { QVERIFY(e.text().startsWith("FormatException: ")); }));
   }
 
   void deviceMismatchCallsTheHookOnceAndStillFails() {
@@ -289,7 +294,8 @@ class TestApiClient : public QObject {
     rig.server.on("GET", "/courses", Response::json(Json::array()));
     ApiClient api(rig.options());
 
-    QVERIFY(!settle(api.get("/courses?scope=all&x=1", {.query = Query{{"scope", "enrolled"}, {"q", "a&b c+d/é"}}})).error);
+    QVERIFY(
+        !settle(api.get("/courses?scope=all&x=1", {.query = Query{{"scope", "enrolled"}, {"q", "a&b c+d/é"}}})).error);
     const auto req = rig.server.lastRequest();
     QCOMPARE(req.path, QString("/courses"));
     QCOMPARE(req.queryItems().queryItemValue("scope"), QString("enrolled"));
@@ -394,7 +400,8 @@ class TestApiClient : public QObject {
     clock.start();
     verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
     // Coarse timers may fire up to 5 % early.
-    QVERIFY2(clock.elapsed() >= 280, qPrintable(QString::number(clock.elapsed()) + " ms, requests " + QString::number(rig.server.requests().size())));
+    QVERIFY2(clock.elapsed() >= 280, qPrintable(QString::number(clock.elapsed()) + " ms, requests " +
+                                                QString::number(rig.server.requests().size())));
     QVERIFY(clock.elapsed() < 5000);
   }
 

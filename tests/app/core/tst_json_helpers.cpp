@@ -144,11 +144,16 @@ class TestJsonHelpers : public QObject {
   void idsBecomeOneSegment_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("segment");
-    QTest::newRow("plain") << "c-1_a.b~" << "c-1_a.b~";
-    QTest::newRow("slash") << "a/b" << "a%2Fb";
-    QTest::newRow("dot dot inside") << "../x" << "..%2Fx";
-    QTest::newRow("query and fragment") << "a?b#c" << "a%3Fb%23c";
-    QTest::newRow("space and percent") << "a b%" << "a%20b%25";
+    QTest::newRow("plain") << "c-1_a.b~"
+                           << "c-1_a.b~";
+    QTest::newRow("slash") << "a/b"
+                           << "a%2Fb";
+    QTest::newRow("dot dot inside") << "../x"
+                                    << "..%2Fx";
+    QTest::newRow("query and fragment") << "a?b#c"
+                                        << "a%3Fb%23c";
+    QTest::newRow("space and percent") << "a b%"
+                                       << "a%20b%25";
     QTest::newRow("non-ASCII") << QString::fromUtf8("é") << "%C3%A9";
   }
   void idsBecomeOneSegment() {

@@ -58,9 +58,9 @@ class TestResults : public QObject {
     QTest::newRow("network ApiException")
         << std::function<void()>([] { throw ApiException::network(); })
         << QString::fromUtf8("Can\u2019t reach Velmora right now. Check your connection and try again.");
-    QTest::newRow("server ApiException")
-        << std::function<void()>([] { throw ApiException(409, "taken", "That name is taken."); })
-        << "That name is taken.";
+    QTest::newRow("server ApiException") << std::function<void()>([] {
+      throw ApiException(409, "taken", "That name is taken.");
+    }) << "That name is taken.";
     QTest::newRow("plain exception") << std::function<void()>([] { throw Exception("bad"); }) << "Exception: bad";
     QTest::newRow("format") << std::function<void()>([] { throw FormatException("x"); }) << "FormatException: x";
     QTest::newRow("standard exception") << std::function<void()>([] { throw std::runtime_error("boom"); }) << "boom";
