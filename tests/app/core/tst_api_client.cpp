@@ -255,6 +255,22 @@ class TestApiClient : public QObject {
     QCOMPARE(rig.server.lastRequest().header("x-app-version"), QByteArray("2.3.1"));
   }
 
+  void headerValuesAreMadeAscii_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("ascii");
+    QTest::newRow("non-ASCII and controls dropped") << QString::fromUtf8("Mac\u2122Book\tPro") << 60 << "MacBookPro";
+    QTest::newRow("trimmed before the cut") << "  ab  " << 60 << "ab";
+    QTest::newRow("not trimmed after the cut") << "ab cd" << 3 << "ab ";
+    QTest::newRow("nothing left") << QString::fromUtf8("\u00e9\u00e9") << 60 << "";
+  }
+  void headerValuesAreMadeAscii() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(QString, ascii);
+    QCOMPARE(DeviceContext::ascii(text, limit), ascii);
+  }
+
   void bodiesAndMethods() {
     Rig rig;
     for (const char* m : {"POST", "PUT", "DELETE", "PATCH"}) rig.server.on(m, "/cart/items/c1", Response::empty());
