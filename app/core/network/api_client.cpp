@@ -59,6 +59,9 @@ Json decode(const QByteArray& body) {
 
 }  // namespace
 
+// Defined here, not inline in the header, so the library and its users share one hook.
+std::function<QCoro::Task<void>()> ApiClient::onDeviceMismatch;
+
 ApiClient::Options ApiClient::optionsFor(const platform::AppConfig& config,
                                          const platform::PlatformServices& services) {
   return Options{

@@ -92,7 +92,7 @@ class ApiClient {
 
   // Called, without waiting, by every answer whose error code is "device_mismatch"; set once at
   // start-up.
-  static inline std::function<QCoro::Task<void>()> onDeviceMismatch;
+  static std::function<QCoro::Task<void>()> onDeviceMismatch;
 
   // `method` in capitals; `path` starts with "/" and is appended to the API origin.
   QCoro::Task<Json> request(QString method, QString path, RequestOptions options = {});
