@@ -3,6 +3,7 @@
 #include "app/core/error/exceptions.h"
 #include "app/core/network/api_exception.h"
 #include "app/core/utils/detached.h"
+#include "app/core/utils/json_parse.h"
 #include "app/core/utils/json_read.h"
 #include "app/core/utils/json_write.h"
 #include "platform/config/app_config.h"
@@ -46,15 +47,10 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
   return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
 }
 
-// Empty gives JSON null; malformed UTF-8 or JSON fails with a `FormatException`. The parser checks
-// UTF-8 itself: inside strings byte by byte, and outside them any non-ASCII byte is a syntax error.
+// Empty gives JSON null; malformed UTF-8 or JSON fails with a `FormatException`.
 Json decode(const QByteArray& body) {
   if (body.isEmpty()) return nullptr;
-  try {
-    return Json::parse(body.constBegin(), body.constEnd());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw FormatException(QStringLiteral("Invalid JSON or UTF-8 in the answer (at byte %1)").arg(e.byte));
-  }
+  return json::parse(body);
 }
 
 }  // namespace

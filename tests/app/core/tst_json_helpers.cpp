@@ -1,10 +1,13 @@
 // Reading the server's JSON by hand, writing request bodies, and ids as path segments.
 #include "app/core/error/exceptions.h"
+#include "app/core/utils/json_parse.h"
 #include "app/core/utils/json_read.h"
 #include "app/core/utils/json_write.h"
 #include "app/core/utils/path_segment.h"
 
 #include <QtTest>
+
+#include <optional>
 
 using namespace velmora;
 namespace j = velmora::json;
@@ -27,6 +30,54 @@ class TestJsonHelpers : public QObject {
   Q_OBJECT
 
  private slots:
+  // The answer parser must agree with the general-purpose parser on what is JSON and what it
+  // means (type, value and member order), and refuse what that parser refuses.
+  void parsingAgreesWithTheReferenceParser_data() {
+    QTest::addColumn<QByteArray>("text");
+    const char* texts[] = {
+        "0", "-0", "2", "-17", "2.0", "2.5e3", "1E-2", "1e-400", "18446744073709551615", "18446744073709551616",
+        "-9223372036854775808", "-9223372036854775809", "123456789012345678901234567890", "true", "false", "null",
+        "\"\"", "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"", "\"\\u00e9\\u20ac\\ud83d\\ude00\"",
+        "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"", " \t\r\n[ 1 , [ ] , { } , {\"a\" : [null]} ] \n",
+        "{\"b\":1,\"a\":2,\"b\":3}", "[1,2,3]",
+        // refused
+        "", " ", "01", "1.", ".5", "+1", "-", "1e", "1e+", "0x10", "NaN", "Infinity", "1e400", "tru", "nul", "[1,]",
+        "[1 2]", "{\"a\":1,}", "{a:1}", "{\"a\" 1}", "{\"a\":}", "[", "{", "\"abc", "\"a\nb\"", "\"\\x\"", "\"\\u12\"",
+        "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"", "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"", "\"\xe2\x82\"", "1 2", "[1] x", "\xef\xbb\xbf{}"};
+    for (const char* t : texts) QTest::newRow(t) << QByteArray(t);
+  }
+  void parsingAgreesWithTheReferenceParser() {
+    QFETCH(QByteArray, text);
+    std::optional<Json> expected;
+    try {
+      expected = Json::parse(text.constBegin(), text.constEnd());
+    } catch (const nlohmann::json::exception&) {
+    }
+    // The reference skips a leading byte-order mark; answers never carry one, and we refuse it.
+    if (text.startsWith("\xef\xbb\xbf")) expected.reset();
+    try {
+      const Json got = j::parse(text);
+      QVERIFY2(expected, "accepted what the reference refuses");
+      QCOMPARE(QByteArray::fromStdString(got.dump()), QByteArray::fromStdString(expected->dump()));
+      QCOMPARE(got.type(), expected->type());
+    } catch (const FormatException& e) {
+      QVERIFY2(!expected, qPrintable("refused valid JSON: " + e.text()));
+    }
+  }
+
+  void deepNestingIsRefusedNotACrash() {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    bool refused = false;
+    try {
+      j::parse(deep);
+    } catch (const FormatException&) {
+      refused = true;
+    }
+    QVERIFY(refused);
+    QVERIFY(j::parse(QByteArray(500, '[') + QByteArray(500, ']')).is_array());
+  }
+
   void textForms_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("text");
