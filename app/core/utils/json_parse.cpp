@@ -184,7 +184,7 @@ class Parser {
       const auto b = static_cast<unsigned char>(p_[i]);
       if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) fail("invalid UTF-8");
     }
-    out.append(p_, size_t(n + 1));
+    out.append(p_, static_cast<size_t>(n) + 1);
     p_ += n + 1;
   }
 

@@ -12,7 +12,7 @@ namespace velmora::json {
 // `maxDepth` is refused rather than risking the stack. Fails with a `FormatException`.
 //
 // Answers are parsed on the UI thread for every request, so this is a tight pointer loop rather
-// than the general-purpose parser, which is several times slower on the same text.
+// than the general-purpose parser, which takes about twice as long on the same text.
 Json parse(const QByteArray& text, int maxDepth = 512);
 
 }  // namespace velmora::json
