@@ -1,6 +1,10 @@
 #include "app/main.h"
 
 #include "app/core/constants/app_constants.h"
+#include "app/core/di/injection.h"
+#include "app/core/network/api_client.h"
+#include "app/core/security/session_guard.h"
+#include "app/core/view_state/view_cache.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/app_routes.h"
 #include "app/core/settings/language_store.h"
@@ -12,10 +16,13 @@
 #include "platform/config/app_config.h"
 #include "platform/platform_services.h"
 #include "platform/services/firebase_core.h"
+#include "platform/services/google_sign_in.h"
+#include "platform/services/identity_service.h"
 #include "platform/services/preferences.h"
 
 #include <QGuiApplication>
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -43,6 +50,23 @@ QCoro::Task<void> main(AppHost host) {
   co_await appearance->start();
   co_await ThemeController::load(preferences, appearance);
   AppStrings::use(co_await LanguageStore(preferences).get());
+
+  co_await configureDependencies();
+
+  // A local sign-out leaves Google, then the identity service, then drops every cached page.
+  QPointer<platform::GoogleSignIn> google = host.services ? host.services->get<platform::GoogleSignIn>() : nullptr;
+  QPointer<platform::IdentityService> identity =
+      host.services ? host.services->get<platform::IdentityService>() : nullptr;
+  SessionGuard::configure({
+      [google]() -> QCoro::Task<void> {
+        if (google) co_await google->signOut();
+      },
+      [identity]() -> QCoro::Task<void> {
+        if (identity) co_await identity->signOut();
+      },
+      [] { ViewCache::instance().clear(); },
+  });
+  ApiClient::onDeviceMismatch = [] { return SessionGuard::endBecauseOtherDevice(); };
 
   configureRoutes(appRouter());
 
