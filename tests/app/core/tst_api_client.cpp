@@ -1,0 +1,411 @@
+// The REST client against an in-process server: headers, answers, error mapping, the device id and
+// transport failures.
+#include "app/core/error/exceptions.h"
+#include "app/core/network/api_client.h"
+#include "app/core/network/api_exception.h"
+#include "platform/services/device_info.h"
+#include "platform/services/package_info.h"
+#include "platform/services/preferences.h"
+#include "tests/fakes/fake_http_server.h"
+#include "tests/fakes/settle.h"
+#include "tests/fakes/test_support.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using velmora::test::FakeHttpServer;
+using velmora::test::settle;
+using Response = FakeHttpServer::Response;
+
+namespace {
+
+const QString kNetwork = QString::fromUtf16(ApiException::networkMessage);
+const QString kGeneric = QString::fromUtf16(ApiException::genericMessage);
+
+class FakePackageInfo : public platform::PackageInfo {
+ public:
+  QString versionText = "2.3.1";
+  QString build = "41";
+  QString version() const override { return versionText; }
+  QString buildNumber() const override { return build; }
+};
+
+class FakeDeviceInfo : public platform::DeviceInfo {
+ public:
+  QString modelText = "LENOVO ThinkPad X1";
+  QString model() const override { return modelText; }
+  QString systemName() const override { return "Debian GNU/Linux"; }
+  QString systemVersion() const override { return "12.4.1"; }
+};
+
+// One client and its collaborators, pointed at one fake server.
+struct Rig {
+  FakeHttpServer server;
+  QTemporaryDir dir;
+  platform::Preferences prefs{dir.filePath("preferences.ini")};
+  FakePackageInfo package;
+  FakeDeviceInfo device;
+  QNetworkAccessManager network;
+  std::optional<QString> token = QStringLiteral("id-token-1");
+
+  ApiClient::Options options(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+    return ApiClient::Options{
+        .baseUrl = server.origin(),
+        .tokenProvider = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>(token); },
+        .preferences = &prefs,
+        .deviceInfo = &device,
+        .packageInfo = &package,
+        .network = &network,
+        .headerTimeout = timeout,
+    };
+  }
+};
+
+void verifyApiException(const test::Settled<Json>& s, int status, const QString& code, const QString& message) {
+  QVERIFY2(s.done, "request did not end");
+  const bool matched = s.threw<ApiException>([&](const ApiException& e) {
+    QCOMPARE(e.status(), status);
+    QCOMPARE(e.code(), code);
+    QCOMPARE(e.message(), message);
+    QCOMPARE(e.text(), message);
+  });
+  QVERIFY2(matched, "expected an ApiException");
+}
+
+}  // namespace
+
+class TestApiClient : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { test::isolateUserFolders(); }
+  void cleanup() { ApiClient::onDeviceMismatch = nullptr; }
+
+  void successfulAnswersDecodeToAnyValue_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("expected");  // dump of the decoded value
+    QTest::newRow("object keeps member order") << 200 << QByteArray(R"({"b":1,"a":2})") << QByteArray(R"({"b":1,"a":2})");
+    QTest::newRow("array") << 200 << QByteArray("[1,2]") << QByteArray("[1,2]");
+    QTest::newRow("text") << 200 << QByteArray(R"("hi")") << QByteArray(R"("hi")");
+    QTest::newRow("fraction stays a fraction") << 200 << QByteArray("2.0") << QByteArray("2.0");
+    QTest::newRow("201") << 201 << QByteArray("true") << QByteArray("true");
+    QTest::newRow("204 gives nothing") << 204 << QByteArray() << QByteArray("null");
+    QTest::newRow("empty 200 gives nothing") << 200 << QByteArray() << QByteArray("null");
+  }
+  void successfulAnswersDecodeToAnyValue() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, expected);
+    Rig rig;
+    rig.server.on("GET", "/x", Response::raw(status, body));
+    ApiClient api(rig.options());
+    const auto s = settle(api.get("/x"));
+    QVERIFY(s.done && !s.error);
+    QCOMPARE(QByteArray::fromStdString(s.value->dump()), expected);
+    QVERIFY(s.value->is_number_float() == (body == "2.0"));
+  }
+
+  void errorAnswersMapToApiException_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("envelope") << 400 << QByteArray(R"({"error":{"code":"bad_input","message":"Check the form."}})")
+                              << "bad_input" << "Check the form.";
+    QTest::newRow("code without message") << 422 << QByteArray(R"({"error":{"code":"invalid"}})") << "invalid"
+                                          << "null";
+    QTest::newRow("numeric code, null message") << 403 << QByteArray(R"({"error":{"code":7,"message":null}})")
+                                                << "7" << "null";
+    QTest::newRow("401 with envelope") << 401 << QByteArray(R"({"error":{"code":"unauthenticated","message":"Sign in."}})")
+                                       << "unauthenticated" << "Sign in.";
+    QTest::newRow("error is a text") << 500 << QByteArray(R"({"error":"boom"})") << "error" << kGeneric;
+    QTest::newRow("empty body") << 503 << QByteArray() << "error" << kGeneric;
+    QTest::newRow("not an object") << 404 << QByteArray("[1]") << "error" << kGeneric;
+    QTest::newRow("no error member") << 409 << QByteArray(R"({"detail":"x"})") << "error" << kGeneric;
+  }
+  void errorAnswersMapToApiException() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    Rig rig;
+    rig.server.on("POST", "/x", Response::raw(status, body));
+    ApiClient api(rig.options());
+    verifyApiException(settle(api.post("/x")), status, code, message);
+  }
+
+  void undecodableBodiesPassTheDecodingErrorOn_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("bad JSON, success") << 200 << QByteArray("{nope");
+    QTest::newRow("bad UTF-8, success") << 200 << QByteArray("\"\xff\xfe\"");
+    QTest::newRow("bad JSON, error status") << 500 << QByteArray("<html>oops</html>");
+    QTest::newRow("bad UTF-8 outside a string, error status") << 400 << QByteArray("\xc3");
+  }
+  void undecodableBodiesPassTheDecodingErrorOn() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    Rig rig;
+    rig.server.on("GET", "/x", Response::raw(status, body));
+    ApiClient api(rig.options());
+    const auto s = settle(api.get("/x"));
+    QVERIFY(s.done);
+    QVERIFY(s.threw<FormatException>([](const FormatException& e) { QVERIFY(e.text().startsWith("FormatException: ")); }));
+  }
+
+  void deviceMismatchCallsTheHookOnceAndStillFails() {
+    Rig rig;
+    rig.server.on("GET", "/me", Response::error(409, "device_mismatch", "Signed in elsewhere."));
+    int calls = 0;
+    ApiClient::onDeviceMismatch = [&calls]() -> QCoro::Task<void> {
+      ++calls;
+      throw std::runtime_error("a failing hook must not reach the caller");
+      co_return;
+    };
+    ApiClient api(rig.options());
+    verifyApiException(settle(api.get("/me")), 409, "device_mismatch", "Signed in elsewhere.");
+    QCOMPARE(calls, 1);
+
+    // Other codes leave the hook alone.
+    rig.server.on("GET", "/me", Response::error(409, "conflict", "No."));
+    verifyApiException(settle(api.get("/me")), 409, "conflict", "No.");
+    QCOMPARE(calls, 1);
+  }
+
+  void everyRequestCarriesTheHeaderTable() {
+    Rig rig;
+    rig.server.on("GET", "/courses", Response::json(Json::array()));
+    ApiClient api(rig.options());
+    QVERIFY(!settle(api.get("/courses")).error);
+    const auto req = rig.server.lastRequest();
+    QCOMPARE(req.header("content-type"), QByteArray("application/json"));
+    QCOMPARE(req.header("accept"), QByteArray("application/json"));
+    QCOMPARE(req.header("authorization"), QByteArray("Bearer id-token-1"));
+    QCOMPARE(req.header("x-platform"), QByteArray("linux"));
+    QCOMPARE(req.header("x-app-version"), QByteArray("2.3.1"));
+    QCOMPARE(req.header("x-app-build"), QByteArray("41"));
+    QCOMPARE(req.header("x-device-model"), QByteArray("LENOVO ThinkPad X1"));
+    QCOMPARE(req.header("x-os"), QByteArray("Debian GNU/Linux 12.4"));
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(QString::fromLatin1(req.header("x-device-id"))).hasMatch());
+  }
+
+  void versionCheckCarriesNoIdentityNorDeviceId() {
+    Rig rig;
+    rig.server.on("GET", "/version", Response::json({{"update_required", false}}));
+    ApiClient api(rig.options());
+    QVERIFY(!settle(api.get("/version", {.auth = false, .device = false})).error);
+    const auto req = rig.server.lastRequest();
+    QVERIFY(!req.hasHeader("authorization"));
+    QVERIFY(!req.hasHeader("x-device-id"));
+    for (const char* h : {"x-platform", "x-app-version", "x-app-build", "x-device-model", "x-os"})
+      QVERIFY2(req.hasHeader(h), h);
+  }
+
+  void noTokenSendsNoAuthorization() {
+    Rig rig;
+    rig.token.reset();
+    rig.server.on("POST", "/auth/session", Response::json({{"outcome", "signed_out"}}));
+    ApiClient api(rig.options());
+    QVERIFY(!settle(api.post("/auth/session", {.body = Json{{"device_id", "d"}}, .device = false})).error);
+    QVERIFY(!rig.server.lastRequest().hasHeader("authorization"));
+    QVERIFY(!rig.server.lastRequest().hasHeader("x-device-id"));
+  }
+
+  void aFailingTokenProviderFailsTheRequestUnsent() {
+    Rig rig;
+    auto options = rig.options();
+    options.tokenProvider = []() -> QCoro::Task<std::optional<QString>> {
+      throw Exception("identity service down");
+      co_return std::nullopt;
+    };
+    ApiClient api(std::move(options));
+    const auto s = settle(api.get("/x"));
+    QVERIFY(s.threw<Exception>([](const Exception& e) { QCOMPARE(e.message(), QString("identity service down")); }));
+    QCOMPARE(rig.server.requests().size(), 0);
+  }
+
+  void deviceContextFollowsWhatThePlatformGives() {
+    Rig rig;
+    rig.package.build = "";
+    rig.device.modelText = QString::fromUtf8("  Caf\u00e9 Book\u2122 ") + QString(80, 'x');
+    rig.server.on("GET", "/x", Response::empty());
+    ApiClient api(rig.options());
+    QVERIFY(!settle(api.get("/x")).error);
+    const auto req = rig.server.lastRequest();
+    QVERIFY(!req.hasHeader("x-app-build"));
+    QCOMPARE(req.header("x-app-version"), QByteArray("2.3.1"));
+    QCOMPARE(req.header("x-device-model"), ("Caf Book " + QByteArray(80, 'x')).left(60));
+
+    // Read once per client, not per request.
+    rig.package.build = "42";
+    QVERIFY(!settle(api.get("/x")).error);
+    QVERIFY(!rig.server.lastRequest().hasHeader("x-app-build"));
+    QCOMPARE(rig.server.lastRequest().header("x-app-version"), QByteArray("2.3.1"));
+  }
+
+  void bodiesAndMethods() {
+    Rig rig;
+    for (const char* m : {"POST", "PUT", "DELETE", "PATCH"}) rig.server.on(m, "/cart/items/c1", Response::empty());
+    ApiClient api(rig.options());
+
+    QVERIFY(!settle(api.post("/cart/items/c1", {.body = Json{{"b", 2.0}, {"a", "\u20b9 1"}}})).error);
+    auto req = rig.server.lastRequest();
+    QCOMPARE(req.method, QByteArray("POST"));
+    QCOMPARE(req.body, QByteArray("{\"b\":2.0,\"a\":\"\xe2\x82\xb9 1\"}"));
+    QCOMPARE(req.header("content-type"), QByteArray("application/json"));
+
+    QVERIFY(!settle(api.put("/cart/items/c1", Json{{"qty", 1}})).error);
+    QCOMPARE(rig.server.lastRequest().method, QByteArray("PUT"));
+    QCOMPARE(rig.server.lastRequest().body, QByteArray("{\"qty\":1}"));
+
+    QVERIFY(!settle(api.del("/cart/items/c1")).error);
+    QCOMPARE(rig.server.lastRequest().method, QByteArray("DELETE"));
+    QVERIFY(rig.server.lastRequest().body.isEmpty());
+    QVERIFY(rig.server.lastRequest().hasHeader("x-device-id"));
+
+    QVERIFY(!settle(api.request("DELETE", "/cart/items/c1", {.body = Json{{"all", true}}})).error);
+    QCOMPARE(rig.server.lastRequest().body, QByteArray("{\"all\":true}"));
+
+    QVERIFY(!settle(api.request("PATCH", "/cart/items/c1", {.body = Json::object()})).error);
+    QCOMPARE(rig.server.lastRequest().method, QByteArray("PATCH"));
+
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0", 10);
+    QVERIFY(!settle(api.postBytes("/cart/items/c1", png, "image/png")).error);
+    req = rig.server.lastRequest();
+    QCOMPARE(req.body, png);
+    QCOMPARE(req.header("content-type"), QByteArray("image/png"));
+    QCOMPARE(req.header("authorization"), QByteArray("Bearer id-token-1"));
+  }
+
+  void queryReplacesTheQueryInThePath() {
+    Rig rig;
+    rig.server.on("GET", "/courses", Response::json(Json::array()));
+    ApiClient api(rig.options());
+
+    QVERIFY(!settle(api.get("/courses?scope=all&x=1", {.query = Query{{"scope", "enrolled"}, {"q", "a&b c+d/é"}}})).error);
+    const auto req = rig.server.lastRequest();
+    QCOMPARE(req.path, QString("/courses"));
+    QCOMPARE(req.queryItems().queryItemValue("scope"), QString("enrolled"));
+    QCOMPARE(req.queryItems().queryItemValue("q", QUrl::FullyDecoded), QString::fromUtf8("a&b c+d/é"));
+    QVERIFY(!req.queryItems().hasQueryItem("x"));
+    QVERIFY(req.query.startsWith("scope=enrolled&q="));
+
+    QVERIFY(!settle(api.get("/courses?scope=all")).error);
+    QCOMPARE(rig.server.lastRequest().query, QByteArray("scope=all"));
+
+    QVERIFY(!settle(api.get("/courses?scope=all", {.query = Query{}})).error);
+    QCOMPARE(rig.server.lastRequest().target, QByteArray("/courses"));
+  }
+
+  void pathsMustStayOnTheApiOrigin() {
+    Rig rig;
+    ApiClient api(rig.options());
+    for (const char* path : {"@evil.example/x", "evil", ""}) {
+      const auto s = settle(api.get(path));
+      QVERIFY2(s.threw<std::invalid_argument>([](const auto&) {}), path);
+    }
+    QCOMPARE(rig.server.requests().size(), 0);
+  }
+
+  void theDeviceIdIsMadeOnceAndKept() {
+    Rig rig;
+    rig.server.on("GET", "/x", Response::empty());
+    QString first;
+    {
+      ApiClient api(rig.options());
+      // Two first requests at once share one id.
+      auto a = api.get("/x");
+      auto b = api.get("/x");
+      QVERIFY(!settle(std::move(a)).error);
+      QVERIFY(!settle(std::move(b)).error);
+      first = QString::fromLatin1(rig.server.requests().at(0).header("x-device-id"));
+      QCOMPARE(QString::fromLatin1(rig.server.requests().at(1).header("x-device-id")), first);
+      QCOMPARE(rig.prefs.getString("device_id"), std::optional<QString>(first));
+    }
+    // A later run over the same preferences sends the same id.
+    platform::Preferences again(rig.dir.filePath("preferences.ini"));
+    auto options = rig.options();
+    options.preferences = &again;
+    ApiClient later(std::move(options));
+    QVERIFY(!settle(later.get("/x")).error);
+    QCOMPARE(QString::fromLatin1(rig.server.lastRequest().header("x-device-id")), first);
+  }
+
+  void aMalformedStoredIdIsReplaced_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << "";
+    QTest::newRow("upper case") << "0123456789ABCDEF0123456789ABCDEF";
+    QTest::newRow("short") << "abc";
+    QTest::newRow("not hex") << "0123456789abcdef0123456789abcdeg";
+  }
+  void aMalformedStoredIdIsReplaced() {
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    platform::Preferences prefs(dir.filePath("p.ini"));
+    prefs.setString("device_id", stored);
+    DeviceId ids(&prefs);
+    const auto s = settle(ids.get());
+    QVERIFY(s.value && DeviceId::isWellFormed(*s.value));
+    QCOMPARE(prefs.getString("device_id"), *s.value);
+    QCOMPARE(*settle(ids.get()).value, *s.value);
+  }
+
+  void transportFailuresGiveTheNetworkException_data() {
+    QTest::addColumn<int>("fault");
+    QTest::newRow("closed without answer") << int(Response::Fault::CloseWithoutAnswer);
+    QTest::newRow("dropped mid-body") << int(Response::Fault::DropMidBody);
+  }
+  void transportFailuresGiveTheNetworkException() {
+    QFETCH(int, fault);
+    Rig rig;
+    Response r = Response::json({{"items", std::string(4000, 'x')}});
+    r.fault = Response::Fault(fault);
+    r.bodyDelay = std::chrono::milliseconds(50);
+    rig.server.on("GET", "/x", r);
+    ApiClient api(rig.options());
+    verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
+  }
+
+  void noServerGivesTheNetworkException() {
+    quint16 port;
+    {
+      FakeHttpServer gone;
+      port = gone.port();
+    }
+    Rig rig;
+    auto options = rig.options();
+    options.baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    ApiClient api(std::move(options));
+    verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
+  }
+
+  void noStatusWithinTheLimitGivesTheNetworkException() {
+    Rig rig;
+    rig.server.on("GET", "/x", Response::withFault(Response::Fault::NeverAnswer));
+    ApiClient api(rig.options(std::chrono::milliseconds(300)));
+    QElapsedTimer clock;
+    clock.start();
+    verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
+    QVERIFY(clock.elapsed() >= 290);
+    QVERIFY(clock.elapsed() < 5000);
+  }
+
+  void theBodyReadHasNoLimitOfItsOwn() {
+    Rig rig;
+    Response slow = Response::json({{"ok", true}});
+    slow.bodyDelay = std::chrono::milliseconds(600);
+    rig.server.on("GET", "/x", slow);
+    ApiClient api(rig.options(std::chrono::milliseconds(200)));
+    const auto s = settle(api.get("/x"));
+    QVERIFY(s.done && !s.error);
+    QCOMPARE(s.value->at("ok"), Json(true));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestApiClient)
+#include "tst_api_client.moc"
