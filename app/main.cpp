@@ -26,7 +26,7 @@ QCoro::Task<void> main(AppHost host) {
   AppFonts::registerAll();
 
   if (auto* core = host.services ? host.services->get<platform::FirebaseCore>() : nullptr)
-    core->initializeApp(DefaultFirebaseOptions::currentPlatform());
+    co_await core->initializeApp(DefaultFirebaseOptions::currentPlatform());
 
   if (host.view) {
     QQmlEngine* engine = host.view->engine();

@@ -1,5 +1,6 @@
 #include "shell/service_registration.h"
 
+#include "platform/identity/secret_store.h"
 #include "platform/platform_services.h"
 #include "platform/services/audio_player.h"
 #include "platform/services/device_info.h"
@@ -26,16 +27,16 @@ void add(platform::PlatformServices& registry, T* service) {
 }  // namespace
 
 void registerPlatformServices(platform::PlatformServices& registry, const platform::AppConfig& config) {
-  Q_UNUSED(config);
   using namespace velmora::platform;
+  auto* identity = new IdentityService(config, KeychainSecretStore::createDefault());
   add(registry, new AudioPlayerService);
   add(registry, new DeviceInfo);
   add(registry, new FileSelector);
-  add(registry, new IdentityService);
-  add(registry, new FirebaseCore);
+  add(registry, identity);
+  add(registry, new FirebaseCore(identity));
   add(registry, new MessagingService);
   add(registry, new LocalNotifications);
-  add(registry, new GoogleSignIn);
+  add(registry, new GoogleSignIn(config));
   add(registry, new PackageInfo);
   add(registry, new ShareService);
   add(registry, new Preferences);
