@@ -30,7 +30,8 @@ class FakeIdentityService : public platform::IdentityService {
   std::optional<platform::IdentityUser> currentUser() const override { return user; }
   QCoro::Task<std::optional<QString>> idToken() override {
     if (!user) co_return std::nullopt;
-    co_return token;
+    // Copies: QCoro 0.8 moves from a non-const lvalue handed to co_return.
+    co_return QString(token);
   }
   QCoro::Task<platform::IdentityUser> signInWithEmailAndPassword(QString email, QString password) override {
     calls << QStringLiteral("email:%1:%2").arg(email, password);
@@ -52,7 +53,7 @@ class FakeIdentityService : public platform::IdentityService {
   QCoro::Task<platform::IdentityUser> linkWithEmailCredential(QString email, QString password) override {
     calls << QStringLiteral("link:%1:%2").arg(email, password);
     if (failWith) throw *failWith;
-    co_return *user;
+    co_return platform::IdentityUser(*user);
   }
   QCoro::Task<void> signOut() override {
     calls << QStringLiteral("sign-out");
@@ -90,7 +91,7 @@ class FakeGoogleSignIn : public platform::GoogleSignIn {
     ++authentications;
     if (failWith) throw *failWith;
     if (other) std::rethrow_exception(other);
-    co_return account;
+    co_return platform::GoogleSignInAccount(account);
   }
 };
 
