@@ -31,9 +31,9 @@ class FakeHttpServer : public QObject {
  public:
   struct Request {
     QByteArray method;
-    QByteArray target;  // path and query as sent
-    QString path;       // decoded, without the query
-    QByteArray query;   // as sent, without "?"
+    QByteArray target;                                 // path and query as sent
+    QString path;                                      // decoded, without the query
+    QByteArray query;                                  // as sent, without "?"
     QList<std::pair<QByteArray, QByteArray>> headers;  // names in lower case, in order
     QByteArray body;
 

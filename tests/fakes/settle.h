@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QTest>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -37,22 +39,34 @@ struct Settled {
 // throws ends the wait and its exception is kept.
 template <class T>
 Settled<T> settle(QCoro::Task<T> task, int timeoutMs = 10000) {
-  auto out = std::make_shared<Settled<T>>();
-  [](QCoro::Task<T> t, std::shared_ptr<Settled<T>> s) -> QCoro::Task<void> {
+  struct Shared {
+    Settled<T> result;
+    QPointer<QEventLoop> loop;
+  };
+  auto shared = std::make_shared<Shared>();
+  [](QCoro::Task<T> t, std::shared_ptr<Shared> s) -> QCoro::Task<void> {
     try {
       if constexpr (std::is_void_v<T>) {
         co_await t;
-        s->value = true;
+        s->result.value = true;
       } else {
-        s->value.emplace(co_await t);
+        s->result.value.emplace(co_await t);
       }
     } catch (...) {
-      s->error = std::current_exception();
+      s->result.error = std::current_exception();
     }
-    s->done = true;
-  }(std::move(task), out);
-  (void)QTest::qWaitFor([&] { return out->done; }, timeoutMs);
-  return *out;
+    s->result.done = true;
+    if (s->loop) s->loop->quit();
+  }(std::move(task), shared);
+  if (!shared->result.done) {
+    // A real event loop, not a polling wait: a polling wait sleeps between rounds and adds its
+    // sleep to every network round trip.
+    QEventLoop loop;
+    shared->loop = &loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return shared->result;
 }
 
 }  // namespace velmora::test

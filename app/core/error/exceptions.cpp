@@ -11,7 +11,7 @@ const char* ThrownError::what() const noexcept {
   return what_.c_str();
 }
 
-QString textOfThrown(std::exception_ptr error) {
+QString textOfThrown(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const ThrownError& e) {

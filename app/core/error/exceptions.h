@@ -64,6 +64,6 @@ class ArgumentError : public ThrownError {
 
 // The text form of whatever was thrown: `text()` for our own errors, the text itself for a thrown
 // text, `what()` for any other standard exception.
-QString textOfThrown(std::exception_ptr error);
+QString textOfThrown(const std::exception_ptr& error);
 
 }  // namespace velmora

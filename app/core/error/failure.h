@@ -13,9 +13,7 @@ class Failure {
  public:
   virtual ~Failure() = default;
   const QString& message() const { return message_; }
-  bool operator==(const Failure& other) const {
-    return typeid(*this) == typeid(other) && message_ == other.message_;
-  }
+  bool operator==(const Failure& other) const { return typeid(*this) == typeid(other) && message_ == other.message_; }
 
  protected:
   explicit Failure(QString message) : message_(std::move(message)) {}

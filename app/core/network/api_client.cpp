@@ -5,12 +5,16 @@
 #include "app/core/utils/detached.h"
 #include "app/core/utils/json_read.h"
 #include "app/core/utils/json_write.h"
+#include "platform/config/app_config.h"
+#include "platform/platform_services.h"
+#include "platform/services/device_info.h"
+#include "platform/services/package_info.h"
+#include "platform/services/preferences.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <stdexcept>
@@ -26,8 +30,7 @@ struct DeleteLater {
 // Errors Qt reports when the exchange itself broke, as opposed to an answer with an error status.
 bool isTransportError(QNetworkReply::NetworkError e) {
   const int code = int(e);
-  return (code > 0 && code < 200) || e == QNetworkReply::ProtocolUnknownError ||
-         e == QNetworkReply::ProtocolFailure;
+  return (code > 0 && code < 200) || e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
 }
 
 QByteArray encodeQuery(const Query& query) {
@@ -43,20 +46,31 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
   return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
 }
 
-// Empty gives JSON null; malformed UTF-8 or JSON fails with a `FormatException`.
+// Empty gives JSON null; malformed UTF-8 or JSON fails with a `FormatException`. The parser checks
+// UTF-8 itself: inside strings byte by byte, and outside them any non-ASCII byte is a syntax error.
 Json decode(const QByteArray& body) {
   if (body.isEmpty()) return nullptr;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)QString(utf8(body));
-  if (utf8.hasError()) throw FormatException(QStringLiteral("Invalid UTF-8 in the answer"));
   try {
     return Json::parse(body.constBegin(), body.constEnd());
   } catch (const nlohmann::json::parse_error& e) {
-    throw FormatException(QStringLiteral("Invalid JSON in the answer (at byte %1)").arg(e.byte));
+    throw FormatException(QStringLiteral("Invalid JSON or UTF-8 in the answer (at byte %1)").arg(e.byte));
   }
 }
 
 }  // namespace
+
+// Defined here, not inline in the header, so the library and its users share one hook.
+std::function<QCoro::Task<void>()> ApiClient::onDeviceMismatch;
+
+ApiClient::Options ApiClient::optionsFor(const platform::AppConfig& config,
+                                         const platform::PlatformServices& services) {
+  return Options{
+      .baseUrl = config.apiOrigin,
+      .preferences = services.get<platform::Preferences>(),
+      .deviceInfo = services.get<platform::DeviceInfo>(),
+      .packageInfo = services.get<platform::PackageInfo>(),
+  };
+}
 
 ApiClient::ApiClient(Options options)
     : baseUrl_(std::move(options.baseUrl)),
@@ -88,8 +102,7 @@ QCoro::Task<Json> ApiClient::request(QString method, QString path, RequestOption
     const QByteArray query = encodeQuery(*options.query);
     url.setQuery(query.isEmpty() ? QString() : QString::fromLatin1(query), QUrl::StrictMode);
   }
-  if (!url.isValid() || !sameOrigin(url, origin_))
-    throw std::invalid_argument("API path leaves the API origin");
+  if (!url.isValid() || !sameOrigin(url, origin_)) throw std::invalid_argument("API path leaves the API origin");
 
   QNetworkRequest req(url);
   req.setRawHeader("content-type", options.bytes ? options.contentType.toUtf8() : QByteArray("application/json"));

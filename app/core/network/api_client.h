@@ -19,8 +19,10 @@
 class QNetworkAccessManager;
 
 namespace velmora::platform {
+struct AppConfig;
 class DeviceInfo;
 class PackageInfo;
+class PlatformServices;
 class Preferences;
 }  // namespace velmora::platform
 
@@ -79,6 +81,10 @@ class ApiClient {
     std::chrono::milliseconds headerTimeout{30000};
   };
 
+  // What the running app hands the client: the configured API origin and the registered platform
+  // services. The token provider is left for the identity layer to fill in.
+  static Options optionsFor(const platform::AppConfig& config, const platform::PlatformServices& services);
+
   explicit ApiClient(Options options);
   ~ApiClient();
   ApiClient(const ApiClient&) = delete;
@@ -86,7 +92,7 @@ class ApiClient {
 
   // Called, without waiting, by every answer whose error code is "device_mismatch"; set once at
   // start-up.
-  static inline std::function<QCoro::Task<void>()> onDeviceMismatch;
+  static std::function<QCoro::Task<void>()> onDeviceMismatch;
 
   // `method` in capitals; `path` starts with "/" and is appended to the API origin.
   QCoro::Task<Json> request(QString method, QString path, RequestOptions options = {});

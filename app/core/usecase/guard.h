@@ -49,7 +49,7 @@ QCoro::Task<Result<T>> guard(QCoro::Task<T> body) {
 // The same over a function that starts the work; the function is kept alive until the work ends,
 // so it may capture what the work needs. A synchronous throw becomes an `Err` too.
 template <class F>
-  requires std::invocable<F&>
+requires std::invocable<F&>
 auto guard(F body) -> QCoro::Task<Result<typename detail::TaskValue<std::invoke_result_t<F&>>::type>> {
   using T = typename detail::TaskValue<std::invoke_result_t<F&>>::type;
   std::optional<QCoro::Task<T>> task;

@@ -21,18 +21,26 @@ void detached(QCoro::Task<T> task) {
   }(std::move(task));
 }
 
-// The same for a function that starts the work (or does it at once); a synchronous throw is
-// dropped too.
+// The same for a function that starts the work (or does it at once). The function is kept alive
+// until the work ends, so a coroutine lambda may capture what the work needs; a synchronous throw
+// is dropped too.
 template <class F>
-  requires std::invocable<F&>
+requires std::invocable<F&>
 void detached(F start) {
-  try {
-    if constexpr (std::is_void_v<std::invoke_result_t<F&>>)
+  if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+    try {
       start();
-    else
-      detached(start());
-  } catch (...) {
-    // As above.
+    } catch (...) {
+      // As above.
+    }
+  } else {
+    [](F f) -> QCoro::Task<void> {
+      try {
+        co_await f();
+      } catch (...) {
+        // As above.
+      }
+    }(std::move(start));
   }
 }
 

@@ -33,7 +33,7 @@ bool isInteger(const Json& value);
 // `value` must be an object / a list; fails otherwise. `what` names the value in the error.
 const Json& object(const Json& value, std::string_view what = "value");
 const Json& list(const Json& value, std::string_view what = "value");
-// A list of objects; null gives an empty list.
+// A list of objects; null gives an empty list. The pointers point into `value`: keep it alive.
 std::vector<const Json*> listOfObjects(const Json& value, std::string_view what = "value");
 
 // The member `key` of `obj` (which must be an object), or null when it is missing.

@@ -36,18 +36,15 @@ class Result {
   Result(Ok<T> ok) : state_(std::move(ok)) {}  // NOLINT(google-explicit-constructor)
   Result(Err err) : state_(std::move(err)) {}  // NOLINT(google-explicit-constructor)
   template <class U>
-    requires(!std::is_void_v<T> && !std::is_same_v<U, T> && std::is_constructible_v<T, U&&>)
-  Result(Ok<U> ok) : state_(Ok<T>{T(std::move(ok.value))}) {}  // NOLINT(google-explicit-constructor)
+  requires(!std::is_void_v<T> && !std::is_same_v<U, T> && std::is_constructible_v<T, U&&>) Result(Ok<U> ok)
+      : state_(Ok<T>{T(std::move(ok.value))}) {}  // NOLINT(google-explicit-constructor)
 
   bool isOk() const { return std::holds_alternative<Ok<T>>(state_); }
   bool isErr() const { return !isOk(); }
 
   // The value of an `Ok`; only call after checking `isOk`.
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  const U& value() const {
-    return std::get<Ok<T>>(state_).value;
-  }
+  requires(!std::is_void_v<U>) const U& value() const { return std::get<Ok<T>>(state_).value; }
   // The failure of an `Err`; only call after checking `isErr`.
   const ServerFailure& failure() const { return std::get<Err>(state_).failure; }
 

@@ -43,10 +43,10 @@ class ViewState {
   enum class Kind { Loading, Empty, Data, Failure };
 
   ViewState() = default;
-  ViewState(ViewLoading s) : state_(s) {}                 // NOLINT(google-explicit-constructor)
-  ViewState(ViewEmpty s) : state_(s) {}                   // NOLINT(google-explicit-constructor)
-  ViewState(ViewData<T> s) : state_(std::move(s)) {}      // NOLINT(google-explicit-constructor)
-  ViewState(ViewFailure s) : state_(std::move(s)) {}      // NOLINT(google-explicit-constructor)
+  ViewState(ViewLoading s) : state_(s) {}             // NOLINT(google-explicit-constructor)
+  ViewState(ViewEmpty s) : state_(s) {}               // NOLINT(google-explicit-constructor)
+  ViewState(ViewData<T> s) : state_(std::move(s)) {}  // NOLINT(google-explicit-constructor)
+  ViewState(ViewFailure s) : state_(std::move(s)) {}  // NOLINT(google-explicit-constructor)
 
   Kind kind() const { return static_cast<Kind>(state_.index()); }
   bool isLoading() const { return kind() == Kind::Loading; }

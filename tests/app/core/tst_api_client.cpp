@@ -89,7 +89,8 @@ class TestApiClient : public QObject {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("expected");  // dump of the decoded value
-    QTest::newRow("object keeps member order") << 200 << QByteArray(R"({"b":1,"a":2})") << QByteArray(R"({"b":1,"a":2})");
+    QTest::newRow("object keeps member order")
+        << 200 << QByteArray(R"({"b":1,"a":2})") << QByteArray(R"({"b":1,"a":2})");
     QTest::newRow("array") << 200 << QByteArray("[1,2]") << QByteArray("[1,2]");
     QTest::newRow("text") << 200 << QByteArray(R"("hi")") << QByteArray(R"("hi")");
     QTest::newRow("fraction stays a fraction") << 200 << QByteArray("2.0") << QByteArray("2.0");
@@ -116,13 +117,16 @@ class TestApiClient : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
     QTest::newRow("envelope") << 400 << QByteArray(R"({"error":{"code":"bad_input","message":"Check the form."}})")
-                              << "bad_input" << "Check the form.";
+                              << "bad_input"
+                              << "Check the form.";
     QTest::newRow("code without message") << 422 << QByteArray(R"({"error":{"code":"invalid"}})") << "invalid"
                                           << "null";
-    QTest::newRow("numeric code, null message") << 403 << QByteArray(R"({"error":{"code":7,"message":null}})")
-                                                << "7" << "null";
-    QTest::newRow("401 with envelope") << 401 << QByteArray(R"({"error":{"code":"unauthenticated","message":"Sign in."}})")
-                                       << "unauthenticated" << "Sign in.";
+    QTest::newRow("numeric code, null message") << 403 << QByteArray(R"({"error":{"code":7,"message":null}})") << "7"
+                                                << "null";
+    QTest::newRow("401 with envelope") << 401
+                                       << QByteArray(R"({"error":{"code":"unauthenticated","message":"Sign in."}})")
+                                       << "unauthenticated"
+                                       << "Sign in.";
     QTest::newRow("error is a text") << 500 << QByteArray(R"({"error":"boom"})") << "error" << kGeneric;
     QTest::newRow("empty body") << 503 << QByteArray() << "error" << kGeneric;
     QTest::newRow("not an object") << 404 << QByteArray("[1]") << "error" << kGeneric;
@@ -144,6 +148,8 @@ class TestApiClient : public QObject {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("bad JSON, success") << 200 << QByteArray("{nope");
     QTest::newRow("bad UTF-8, success") << 200 << QByteArray("\"\xff\xfe\"");
+    QTest::newRow("overlong UTF-8 in a string") << 200 << QByteArray("\"\xc0\xaf\"");
+    QTest::newRow("UTF-16 surrogate in a string") << 200 << QByteArray("\"\xed\xa0\x80\"");
     QTest::newRow("bad JSON, error status") << 500 << QByteArray("<html>oops</html>");
     QTest::newRow("bad UTF-8 outside a string, error status") << 400 << QByteArray("\xc3");
   }
@@ -155,7 +161,8 @@ class TestApiClient : public QObject {
     ApiClient api(rig.options());
     const auto s = settle(api.get("/x"));
     QVERIFY(s.done);
-    QVERIFY(s.threw<FormatException>([](const FormatException& e) { QVERIFY(e.text().startsWith("FormatException: ")); }));
+    QVERIFY(
+        s.threw<FormatException>([](const FormatException& e) { QVERIFY(e.text().startsWith("FormatException: ")); }));
   }
 
   void deviceMismatchCallsTheHookOnceAndStillFails() {
@@ -248,6 +255,22 @@ class TestApiClient : public QObject {
     QCOMPARE(rig.server.lastRequest().header("x-app-version"), QByteArray("2.3.1"));
   }
 
+  void headerValuesAreMadeAscii_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("ascii");
+    QTest::newRow("non-ASCII and controls dropped") << QString::fromUtf8("Mac\u2122Book\tPro") << 60 << "MacBookPro";
+    QTest::newRow("trimmed before the cut") << "  ab  " << 60 << "ab";
+    QTest::newRow("not trimmed after the cut") << "ab cd" << 3 << "ab ";
+    QTest::newRow("nothing left") << QString::fromUtf8("\u00e9\u00e9") << 60 << "";
+  }
+  void headerValuesAreMadeAscii() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(QString, ascii);
+    QCOMPARE(DeviceContext::ascii(text, limit), ascii);
+  }
+
   void bodiesAndMethods() {
     Rig rig;
     for (const char* m : {"POST", "PUT", "DELETE", "PATCH"}) rig.server.on(m, "/cart/items/c1", Response::empty());
@@ -287,7 +310,8 @@ class TestApiClient : public QObject {
     rig.server.on("GET", "/courses", Response::json(Json::array()));
     ApiClient api(rig.options());
 
-    QVERIFY(!settle(api.get("/courses?scope=all&x=1", {.query = Query{{"scope", "enrolled"}, {"q", "a&b c+d/é"}}})).error);
+    QVERIFY(
+        !settle(api.get("/courses?scope=all&x=1", {.query = Query{{"scope", "enrolled"}, {"q", "a&b c+d/é"}}})).error);
     const auto req = rig.server.lastRequest();
     QCOMPARE(req.path, QString("/courses"));
     QCOMPARE(req.queryItems().queryItemValue("scope"), QString("enrolled"));
@@ -391,7 +415,9 @@ class TestApiClient : public QObject {
     QElapsedTimer clock;
     clock.start();
     verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
-    QVERIFY(clock.elapsed() >= 290);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 280, qPrintable(QString::number(clock.elapsed()) + " ms, requests " +
+                                                QString::number(rig.server.requests().size())));
     QVERIFY(clock.elapsed() < 5000);
   }
 
