@@ -65,8 +65,8 @@ QCoro::Task<IdentityTokens> IdentityRestClient::refresh(const QString& refreshTo
   QUrlQuery form;
   form.addQueryItem(QString::fromUtf8("grant_type"), QString::fromUtf8("refresh_token"));
   form.addQueryItem(QString::fromUtf8("refresh_token"), refreshToken);
-  const nlohmann::json answer = co_await post(tokenUrl(), "application/x-www-form-urlencoded",
-                                              form.toString(QUrl::FullyEncoded).toUtf8());
+  const nlohmann::json answer =
+      co_await post(tokenUrl(), "application/x-www-form-urlencoded", form.toString(QUrl::FullyEncoded).toUtf8());
   IdentityTokens tokens;
   tokens.idToken = text(answer, "id_token");
   tokens.refreshToken = text(answer, "refresh_token");
@@ -95,8 +95,8 @@ QCoro::Task<nlohmann::json> IdentityRestClient::post(QUrl url, QByteArray conten
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!status.isValid()) throw IdentityError::network();
   const QByteArray payload = reply->readAll();
-  nlohmann::json answer = nlohmann::json::parse(payload.constData(), payload.constData() + payload.size(),
-                                                nullptr, false);
+  nlohmann::json answer =
+      nlohmann::json::parse(payload.constData(), payload.constData() + payload.size(), nullptr, false);
   if (status.toInt() >= 400) {
     QString serverMessage;
     if (answer.is_object() && answer.contains("error")) serverMessage = text(answer["error"], "message");

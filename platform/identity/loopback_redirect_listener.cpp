@@ -17,8 +17,9 @@ constexpr qsizetype kMaxRequest = 16 * 1024;
 
 QByteArray page(const char* title, const char* text) {
   return QByteArray("<!doctype html><html><head><meta charset=\"utf-8\"><title>") + title +
-         QByteArray("</title></head><body style=\"font-family:sans-serif;text-align:center;"
-                           "margin-top:15vh\"><h1>") +
+         QByteArray(
+             "</title></head><body style=\"font-family:sans-serif;text-align:center;"
+             "margin-top:15vh\"><h1>") +
          title + QByteArray("</h1><p>") + text + QByteArray("</p></body></html>");
 }
 
@@ -84,7 +85,8 @@ void LoopbackRedirectListener::onReadable(QTcpSocket* socket) {
 }
 
 void LoopbackRedirectListener::handle(QTcpSocket* socket, const QByteArray& head) {
-  const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+  const qsizetype lineEnd = head.indexOf("\r\n");
+  const QList<QByteArray> requestLine = (lineEnd < 0 ? head : head.left(lineEnd)).split(' ');
   LoopbackRedirect result;
   result.status = LoopbackRedirect::Status::Refused;
   if (requestLine.size() != 3 || requestLine[0] != "GET") {

@@ -43,8 +43,7 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job* job) {
 
 // Errors after which the keychain is taken as absent rather than as refusing.
 bool unavailable(QKeychain::Error error) {
-  return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented ||
-         error == QKeychain::OtherError;
+  return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented || error == QKeychain::OtherError;
 }
 
 }  // namespace

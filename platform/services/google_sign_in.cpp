@@ -44,8 +44,7 @@ bool safeEndpoint(const QUrl& url) {
   if (!url.isValid() || url.host().isEmpty()) return false;
   if (url.scheme() == QLatin1String("https")) return true;
   const QHostAddress host(url.host());
-  return url.scheme() == QLatin1String("http") &&
-         (host.isLoopback() || url.host() == QLatin1String("localhost"));
+  return url.scheme() == QLatin1String("http") && (host.isLoopback() || url.host() == QLatin1String("localhost"));
 }
 
 }  // namespace
@@ -57,13 +56,20 @@ QString GoogleSignInError::codeName() const { return nameOf(code_); }
 
 QString GoogleSignInError::nameOf(GoogleSignInErrorCode code) {
   switch (code) {
-    case GoogleSignInErrorCode::unknownError: return QString::fromUtf8("unknownError");
-    case GoogleSignInErrorCode::canceled: return QString::fromUtf8("canceled");
-    case GoogleSignInErrorCode::interrupted: return QString::fromUtf8("interrupted");
-    case GoogleSignInErrorCode::clientConfigurationError: return QString::fromUtf8("clientConfigurationError");
-    case GoogleSignInErrorCode::providerConfigurationError: return QString::fromUtf8("providerConfigurationError");
-    case GoogleSignInErrorCode::uiUnavailable: return QString::fromUtf8("uiUnavailable");
-    case GoogleSignInErrorCode::userMismatch: return QString::fromUtf8("userMismatch");
+    case GoogleSignInErrorCode::unknownError:
+      return QString::fromUtf8("unknownError");
+    case GoogleSignInErrorCode::canceled:
+      return QString::fromUtf8("canceled");
+    case GoogleSignInErrorCode::interrupted:
+      return QString::fromUtf8("interrupted");
+    case GoogleSignInErrorCode::clientConfigurationError:
+      return QString::fromUtf8("clientConfigurationError");
+    case GoogleSignInErrorCode::providerConfigurationError:
+      return QString::fromUtf8("providerConfigurationError");
+    case GoogleSignInErrorCode::uiUnavailable:
+      return QString::fromUtf8("uiUnavailable");
+    case GoogleSignInErrorCode::userMismatch:
+      return QString::fromUtf8("userMismatch");
   }
   return QString::fromUtf8("unknownError");
 }
@@ -83,7 +89,8 @@ QCoro::Task<void> GoogleSignIn::initialize(QString clientId, QString serverClien
   clientId_ = clientId.isEmpty() ? config_.googleClientId : clientId;
   serverClientId_ = serverClientId;
   if (clientId_.isEmpty())
-    throw GoogleSignInError(GoogleSignInErrorCode::clientConfigurationError, QString::fromUtf8("No Google client id is set."));
+    throw GoogleSignInError(GoogleSignInErrorCode::clientConfigurationError,
+                            QString::fromUtf8("No Google client id is set."));
   initialized_ = true;
   co_return;
 }
@@ -104,7 +111,8 @@ QUrl GoogleSignIn::authorizationUrl(const QUrl& redirectUri, const QString& chal
   query.addQueryItem(QString::fromUtf8("state"), state);
   query.addQueryItem(QString::fromUtf8("prompt"), QString::fromUtf8("select_account"));
   // QUrlQuery leaves "+" alone, which servers read as a space: encode it.
-  url.setQuery(query.toString(QUrl::FullyEncoded).replace(QLatin1Char('+'), QString::fromUtf8("%2B")), QUrl::StrictMode);
+  url.setQuery(query.toString(QUrl::FullyEncoded).replace(QLatin1Char('+'), QString::fromUtf8("%2B")),
+               QUrl::StrictMode);
   return url;
 }
 
@@ -130,14 +138,16 @@ QCoro::Task<GoogleSignInAccount> GoogleSignIn::authenticate(QStringList scopes) 
   listener_ = listener.get();
   const QUrl redirectUri = listener->redirectUri();
   if (!openBrowser_ || !openBrowser_(authorizationUrl(redirectUri, pkce::challengeFor(verifier), state, scopes)))
-    throw GoogleSignInError(GoogleSignInErrorCode::uiUnavailable, QString::fromUtf8("The browser could not be opened."));
+    throw GoogleSignInError(GoogleSignInErrorCode::uiUnavailable,
+                            QString::fromUtf8("The browser could not be opened."));
 
   QPointer<GoogleSignIn> self(this);
   const LoopbackRedirect redirect = co_await listener->waitForRedirect(timeout_);
   listener.reset();
   if (!self) throw GoogleSignInError(GoogleSignInErrorCode::canceled, QString::fromUtf8("Sign-in was cancelled."));
   switch (redirect.status) {
-    case LoopbackRedirect::Status::Code: break;
+    case LoopbackRedirect::Status::Code:
+      break;
     case LoopbackRedirect::Status::Denied:
     case LoopbackRedirect::Status::TimedOut:
     case LoopbackRedirect::Status::Cancelled:
@@ -176,9 +186,9 @@ QCoro::Task<GoogleSignInAccount> GoogleSignIn::exchange(QString code, QUrl redir
   if (status.toInt() >= 400 || !answer.is_object()) {
     const QString error = text(answer, "error");
     const bool client = error == QLatin1String("invalid_client") || error == QLatin1String("unauthorized_client");
-    throw GoogleSignInError(client ? GoogleSignInErrorCode::clientConfigurationError
-                                   : GoogleSignInErrorCode::unknownError,
-                            error.isEmpty() ? QString::fromUtf8("The token exchange failed.") : error);
+    throw GoogleSignInError(
+        client ? GoogleSignInErrorCode::clientConfigurationError : GoogleSignInErrorCode::unknownError,
+        error.isEmpty() ? QString::fromUtf8("The token exchange failed.") : error);
   }
   GoogleSignInAccount account;
   account.idToken = text(answer, "id_token");

@@ -211,7 +211,8 @@ QCoro::Task<void> IdentityService::renewToken() {
     if (!self) co_return;
     if (generation == generation_) {
       if (!user_ || tokens.uid != user_->uid)
-        throw IdentityError(QString::fromUtf8("user-mismatch"), QString::fromUtf8("The session belongs to another account."));
+        throw IdentityError(QString::fromUtf8("user-mismatch"),
+                            QString::fromUtf8("The session belongs to another account."));
       const bool rotated = !tokens.refreshToken.isEmpty() && tokens.refreshToken != refreshToken_;
       applyTokens(tokens.idToken, tokens.refreshToken, tokens.expiresInSeconds);
       if (rotated) co_await persist();
@@ -257,7 +258,8 @@ QCoro::Task<IdentityUser> IdentityService::completeSignIn(json answer) {
 }
 
 QCoro::Task<IdentityUser> IdentityService::signInWithEmailAndPassword(QString email, QString password) {
-  json answer = co_await rest_->call(QString::fromUtf8("accounts:signInWithPassword"), passwordSignInBody(email, password));
+  json answer =
+      co_await rest_->call(QString::fromUtf8("accounts:signInWithPassword"), passwordSignInBody(email, password));
   co_return co_await completeSignIn(std::move(answer));
 }
 

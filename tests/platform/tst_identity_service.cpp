@@ -73,17 +73,26 @@ class TestIdentityService : public QObject {
   void serverErrorsMapToClientCodes_data() {
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("code");
-    QTest::newRow("wrong password") << "INVALID_PASSWORD" << "wrong-password";
-    QTest::newRow("enumeration-safe refusal") << "INVALID_LOGIN_CREDENTIALS" << "invalid-credential";
-    QTest::newRow("unknown e-mail") << "EMAIL_NOT_FOUND" << "user-not-found";
-    QTest::newRow("old sign-in") << "CREDENTIAL_TOO_OLD_LOGIN_AGAIN" << "requires-recent-login";
+    QTest::newRow("wrong password") << "INVALID_PASSWORD"
+                                    << "wrong-password";
+    QTest::newRow("enumeration-safe refusal") << "INVALID_LOGIN_CREDENTIALS"
+                                              << "invalid-credential";
+    QTest::newRow("unknown e-mail") << "EMAIL_NOT_FOUND"
+                                    << "user-not-found";
+    QTest::newRow("old sign-in") << "CREDENTIAL_TOO_OLD_LOGIN_AGAIN"
+                                 << "requires-recent-login";
     QTest::newRow("detail after colon") << "WEAK_PASSWORD : Password should be at least 6 characters"
                                         << "weak-password";
-    QTest::newRow("throttled") << "TOO_MANY_ATTEMPTS_TRY_LATER : Try again later." << "too-many-requests";
-    QTest::newRow("expired session") << "TOKEN_EXPIRED" << "user-token-expired";
-    QTest::newRow("linked elsewhere") << "FEDERATED_USER_ID_ALREADY_LINKED" << "credential-already-in-use";
-    QTest::newRow("unknown") << "SOMETHING_NEW" << "internal-error";
-    QTest::newRow("empty") << "" << "internal-error";
+    QTest::newRow("throttled") << "TOO_MANY_ATTEMPTS_TRY_LATER : Try again later."
+                               << "too-many-requests";
+    QTest::newRow("expired session") << "TOKEN_EXPIRED"
+                                     << "user-token-expired";
+    QTest::newRow("linked elsewhere") << "FEDERATED_USER_ID_ALREADY_LINKED"
+                                      << "credential-already-in-use";
+    QTest::newRow("unknown") << "SOMETHING_NEW"
+                             << "internal-error";
+    QTest::newRow("empty") << ""
+                           << "internal-error";
   }
 
   void serverErrorsMapToClientCodes() {
