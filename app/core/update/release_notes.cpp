@@ -1,0 +1,34 @@
+#include "app/core/update/release_notes.h"
+
+#include "app/core/error/exceptions.h"
+#include "app/core/utils/json_read.h"
+
+namespace velmora {
+
+namespace {
+std::optional<ReleaseNotes>& runningNotes() {
+  static std::optional<ReleaseNotes> notes;
+  return notes;
+}
+}  // namespace
+
+std::optional<ReleaseNotes> ReleaseNotes::fromJson(const Json& value) {
+  if (!value.is_object()) return std::nullopt;
+  QStringList bullets;
+  if (const Json* list = json::member(value, "bullets"); list && !list->is_null()) {
+    if (!list->is_array()) throw TypeError(QStringLiteral("release_notes.bullets is not a list"));
+    for (const Json& item : *list) {
+      if (!item.is_string()) continue;
+      const QString text = QString::fromStdString(item.get<std::string>()).trimmed();
+      if (!text.isEmpty()) bullets.append(text);
+    }
+  }
+  if (bullets.isEmpty()) return std::nullopt;
+  return ReleaseNotes{json::textOr(value, "version"), json::textOr(value, "title"), bullets};
+}
+
+const std::optional<ReleaseNotes>& ReleaseNotes::running() { return runningNotes(); }
+
+void ReleaseNotes::setRunning(std::optional<ReleaseNotes> notes) { runningNotes() = std::move(notes); }
+
+}  // namespace velmora
