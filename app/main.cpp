@@ -1,6 +1,10 @@
 #include "app/main.h"
 
+#include "app/app.h"
 #include "app/core/constants/app_constants.h"
+#include "app/core/network/device_id.h"
+#include "app/features/auth/presentation/cubit/login_cubit.h"
+#include "app/core/di/service_locator.h"
 #include "app/core/di/injection.h"
 #include "app/core/network/api_client.h"
 #include "app/core/security/session_guard.h"
@@ -69,6 +73,12 @@ QCoro::Task<void> main(AppHost host) {
   ApiClient::onDeviceMismatch = [] { return SessionGuard::endBecauseOtherDevice(); };
 
   configureRoutes(appRouter());
+
+  auto* root = new VelmoraApp(
+      {identity, [] { return sl.get<ApiClient>(); }, []() -> QCoro::Task<QString> { co_return co_await sl.get<DeviceId>()->get(); },
+       [] { return LoginCubit::signInInProgress(); }, [] { return SessionGuard::endBecauseOtherDevice(); }},
+      qApp);
+  root->followApplicationState();
 
   if (host.view) {
     QQmlEngine* engine = host.view->engine();
