@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtQuick.Shapes
 
 // The full-window mudra celebration: a 2.6 s run that pops the badge in, counts the total up,
@@ -11,7 +12,7 @@ Rectangle {
 
     signal done
 
-    readonly property real s: Scale.factor
+    readonly property real s: AppScale.factor
 
     color: AppColors.blackPearl
 
@@ -50,7 +51,12 @@ Rectangle {
                 GradientStop { position: 0; color: ViewKit.withAlpha(AppColors.nautilus, 0.9) }
                 GradientStop { position: 1; color: AppColors.blackPearl }
             }
-            PathRectangle { width: celebration.width; height: celebration.height }
+            startX: 0
+            startY: 0
+            PathLine { x: celebration.width; y: 0 }
+            PathLine { x: celebration.width; y: celebration.height }
+            PathLine { x: 0; y: celebration.height }
+            PathLine { x: 0; y: 0 }
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Wraps the content of every route and celebrates announced rewards above it, one list at a
 // time in announcement order; each list gets a fresh celebration.
@@ -7,7 +8,7 @@ Item {
     default property alias content: contentLayer.data
 
     RewardOverlayState {
-        id: rewards
+        id: overlayState
     }
 
     Item {
@@ -16,12 +17,13 @@ Item {
     }
 
     Repeater {
-        model: rewards.active ? [rewards.showingKey] : []
+        model: overlayState.active ? [overlayState.showingKey] : []
         delegate: RewardCelebration {
             width: host.width
             height: host.height
-            rewards: rewards.showing
-            onDone: rewards.next()
+            objectName: "celebration"
+            rewards: overlayState.showing
+            onDone: overlayState.next()
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A square course thumbnail with square corners (asset rule), placeholder grey until loaded.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A ring with `percent` of a turn drawn from the top, clockwise; in its centre `center` or the
 // percentage.
