@@ -23,7 +23,5 @@ Rectangle {
         textFormat: Text.PlainText
         font: tag.st.font
         color: tag.st.color
-        lineHeight: tag.st.lineHeight
-        lineHeightMode: Text.ProportionalHeight
     }
 }

@@ -92,14 +92,13 @@ Item {
             width: 13 * AppScale.factor
             height: 1
         }
+        // No line height here: it would lift a one-line caption off the centre of its icons.
         Text {
             objectName: "caption"
             text: button.label
             textFormat: Text.PlainText
             font: button.captionStyle.font
             color: button.captionStyle.color
-            lineHeight: button.captionStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             anchors.verticalCenter: parent.verticalCenter

@@ -39,7 +39,5 @@ Item {
         textFormat: Text.PlainText
         font: ring.st.font
         color: ring.st.color
-        lineHeight: ring.st.lineHeight
-        lineHeightMode: Text.ProportionalHeight
     }
 }

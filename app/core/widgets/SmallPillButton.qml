@@ -43,8 +43,6 @@ Item {
             textFormat: Text.PlainText
             font: pill.captionStyle.font
             color: pill.captionStyle.color
-            lineHeight: pill.captionStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {

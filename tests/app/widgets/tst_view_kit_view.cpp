@@ -9,6 +9,8 @@
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/palette_color_mapper.h"
 #include "app/core/theme/theme_controller.h"
+#include "app/core/widgets/breathing_player.h"
+#include "app/core/widgets/intro_loop_player.h"
 #include "app/core/widgets/palette_svg_item.h"
 #include "tests/fakes/test_support.h"
 
@@ -182,6 +184,16 @@ class TestViewKitView : public QObject {
   void avatars() {
     QVERIFY(item(find("avatarMissing"), "initialsDisc")->isVisible());
     QTRY_VERIFY(!item(find("avatarFile"), "initialsDisc")->isVisible());
+  }
+
+  void loopVideosPlayTheShippedAssets() {
+    auto* intro = find("intro")->findChild<IntroLoopPlayer*>();
+    auto* breathing = find("breathing")->findChild<BreathingPlayer*>();
+    // The shipped videos decode and play (frames are not drawn offscreen, but the players run).
+    QTRY_VERIFY_WITH_TIMEOUT(intro->ready() || intro->failed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(breathing->ready() || breathing->failed(), 10000);
+    QVERIFY(!intro->failed());
+    QVERIFY(!breathing->failed());
   }
 
   void paletteSvgMapsWhiteToPaperInTheDarkPalette() {
