@@ -7,7 +7,7 @@ import QtQuick.Shapes
 // answers only from the midpoint of its fade-in. It takes every pointer event meanwhile.
 Rectangle {
     id: celebration
-    required property var rewards
+    property var rewards: []
     property real bottomInset: 0
 
     signal done
@@ -151,8 +151,8 @@ Rectangle {
                     required property var modelData
                     readonly property var st: AppText.sans(15, {weight: 300, color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08), lh: 22})
                     width: parent.width
-                    topPadding: 2 * celebration.s
-                    bottomPadding: 2 * celebration.s
+                    topPadding: 2 * AppScale.factor
+                    bottomPadding: 2 * AppScale.factor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: modelData.reason

@@ -9,6 +9,11 @@ Item {
 
     RewardOverlayState {
         id: overlayState
+        // A new list: a new celebration, from the start of its run.
+        onShowingChanged: {
+            celebration.active = false
+            celebration.active = overlayState.active
+        }
     }
 
     Item {
@@ -16,14 +21,16 @@ Item {
         anchors.fill: parent
     }
 
-    Repeater {
-        model: overlayState.active ? [overlayState.showingKey] : []
-        delegate: RewardCelebration {
-            width: host.width
-            height: host.height
+    Loader {
+        id: celebration
+        anchors.fill: parent
+        active: false
+        sourceComponent: RewardCelebration {
             objectName: "celebration"
-            rewards: overlayState.showing
-            onDone: overlayState.next()
+        }
+        onLoaded: {
+            item.rewards = overlayState.showing
+            item.done.connect(overlayState.next)
         }
     }
 }

@@ -10,13 +10,14 @@ Row {
     spacing: 11.2 * AppScale.factor
 
     Repeater {
-        model: dots.count
+        // One flag a dot: whether it is the current one.
+        model: Array.from({length: Math.max(0, dots.count)}, (_, i) => i === dots.index)
         delegate: Rectangle {
-            required property int index
+            required property bool modelData
             width: 11.2 * AppScale.factor
             height: width
             radius: width / 2
-            color: index === dots.index ? AppColors.buttonMuted : ViewKit.withAlpha(AppColors.nautilus, 0.1)
+            color: modelData ? AppColors.buttonMuted : ViewKit.withAlpha(AppColors.nautilus, 0.1)
         }
     }
 }

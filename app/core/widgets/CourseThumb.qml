@@ -20,7 +20,6 @@ Item {
         fillMode: Image.PreserveAspectCrop
         clip: true
         asynchronous: true
-        sourceSize: Qt.size(thumb.size * 2, thumb.size * 2)
         visible: status === Image.Ready
     }
 }

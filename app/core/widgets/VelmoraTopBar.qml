@@ -25,7 +25,8 @@ Item {
     readonly property real gap: 7 * AppScale.factor
     readonly property real preferredHeight: (64 + 7) * AppScale.factor
     // On wide windows the side navigation offers a tab page's actions instead.
-    readonly property bool hidden: shellTab && Adaptive.isWide
+    // Adaptive.isWide is an attached property, which qmllint 6.4 does not see.
+    readonly property bool hidden: shellTab && Adaptive.isWide // qmllint disable type
 
     visible: !hidden
     implicitHeight: hidden ? 0 : preferredHeight
@@ -76,41 +77,34 @@ Item {
             onTap: bar.profile()
         }
 
-        // Left-aligned layout: up to three actions at fixed, unscaled offsets from the right.
-        Repeater {
-            model: [
-                {name: "searchIcon", glyph: 57681, right: 103.6, shown: bar.showSearch, action: 0},
-                {name: "notificationsIcon", glyph: 57892, right: 59.4, shown: bar.showNotifications, action: 1},
-                {name: "profileIcon", glyph: 58466, right: 20.5, shown: bar.showProfile, action: 2}
-            ]
-            delegate: Item {
-                required property var modelData
-                objectName: modelData.name
-                visible: !bar.centered && modelData.shown
-                width: icon.implicitWidth
-                height: area.height
-                x: area.width - modelData.right - width
-                Text {
-                    id: icon
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: ViewKit.glyph(parent.modelData.glyph)
-                    font.family: "Lucide"
-                    font.pixelSize: 21
-                    height: 20.9
-                    verticalAlignment: Text.AlignVCenter
-                    color: bar.ink
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        const a = parent.modelData.action
-                        if (a === 0) bar.search()
-                        else if (a === 1) bar.notifications()
-                        else bar.profile()
-                    }
-                }
-            }
+        // Left-aligned layout: up to three actions at fixed, unscaled offsets from their right
+        // edges to the bar's.
+        TopBarAction {
+            objectName: "searchIcon"
+            visible: !bar.centered && bar.showSearch
+            height: area.height
+            x: area.width - 103.6 - width
+            glyph: 57681
+            ink: bar.ink
+            onTap: bar.search()
+        }
+        TopBarAction {
+            objectName: "notificationsIcon"
+            visible: !bar.centered && bar.showNotifications
+            height: area.height
+            x: area.width - 59.4 - width
+            glyph: 57892
+            ink: bar.ink
+            onTap: bar.notifications()
+        }
+        TopBarAction {
+            objectName: "profileIcon"
+            visible: !bar.centered && bar.showProfile
+            height: area.height
+            x: area.width - 20.5 - width
+            glyph: 58466
+            ink: bar.ink
+            onTap: bar.profile()
         }
     }
 
