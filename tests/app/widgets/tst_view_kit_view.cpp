@@ -143,6 +143,9 @@ class TestViewKitView : public QObject {
     QVERIFY(!item(centred, "searchIcon")->isVisible());
     QVERIFY(item(centred, "backButton")->isVisible());
     QCOMPARE(left->height(), 71 * Scale::factor());
+    // A tab page's bar gives way to the side navigation on a wide window (this one is 1100 wide).
+    QCOMPARE(find("shellTabBar")->height(), 0.0);
+    QVERIFY(!find("shellTabBar")->isVisible());
     // The action icons keep their unscaled offsets from the right edge.
     auto* profile = item(left, "profileIcon");
     QVERIFY(qAbs(left->width() - (profile->x() + profile->width()) - 20.5) < 0.01);
