@@ -35,7 +35,7 @@ class Adaptive : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Adaptive is only used as an attached property: Adaptive.isWide")
-  QML_ATTACHED(AdaptiveAttached)
+  QML_ATTACHED(velmora::AdaptiveAttached)
  public:
   static constexpr double wideFrom = 840.0;
 

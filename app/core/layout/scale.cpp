@@ -37,7 +37,7 @@ void Scale::setFactor(double factor) {
 }
 
 Scale* Scale::instance() {
-  static Scale* scale = new Scale;
+  static auto* scale = new Scale;
   return scale;
 }
 

@@ -38,7 +38,7 @@ QString AppStrings::code() {
 }
 
 AppStringsSignals* AppStrings::notifier() {
-  static AppStringsSignals* signals_ = new AppStringsSignals;
+  static auto* signals_ = new AppStringsSignals;
   return signals_;
 }
 
@@ -273,15 +273,10 @@ QString AppStrings::noCourseMatches(const QString& query) {
   }
 }
 
+// Telugu lays the subtitle and tag out as Hindi does, on two lines.
 QString AppStrings::subtitleWithTag(const QString& subtitle, const QString& tag) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::subtitleWithTag(subtitle, tag);
-    case Language::Telugu:
-      return AppStringsHi::subtitleWithTag(subtitle, tag);
-    default:
-      return AppStringsEn::subtitleWithTag(subtitle, tag);
-  }
+  if (current() == Language::English) return AppStringsEn::subtitleWithTag(subtitle, tag);
+  return AppStringsHi::subtitleWithTag(subtitle, tag);
 }
 
 QString AppStrings::youRePreRegistered(const QString& text) {

@@ -94,11 +94,7 @@ def cpp_literal(text):
     return '"' + "".join(out) + '"'
 
 
-def write_if_changed(path, content):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == content:
-                return
+def write(path, content):
     with open(path, "w", encoding="utf-8") as f:
         f.write(content)
 
@@ -113,7 +109,7 @@ def generate(table, out_dir, qml_template):
         first_line = en.split("\n")[0]
         note = "English in every language" if kind == "e" else "three languages"
         getters.append(f"  // {first_line} ({note})\n  static QString {cpp_name(key)}();\n")
-    write_if_changed(os.path.join(out_dir, "app_strings_getters.inc"), "".join(getters))
+    write(os.path.join(out_dir, "app_strings_getters.inc"), "".join(getters))
 
     table_cpp = [banner, '#include "app/core/strings/app_strings.h"\n\n', "namespace velmora {\n\n"]
     table_cpp.append("namespace {\nconstexpr AppStrings::Row kRows[] = {\n")
@@ -126,7 +122,7 @@ def generate(table, out_dir, qml_template):
     for index, (key, _, _, _, _) in enumerate(rows):
         table_cpp.append(f"QString AppStrings::{cpp_name(key)}() {{ return pick(kRows[{index}]); }}\n")
     table_cpp.append("\n}  // namespace velmora\n")
-    write_if_changed(os.path.join(out_dir, "app_strings_table.cpp"), "".join(table_cpp))
+    write(os.path.join(out_dir, "app_strings_table.cpp"), "".join(table_cpp))
 
     with open(qml_template, encoding="utf-8") as f:
         template = f.read()
@@ -136,7 +132,7 @@ def generate(table, out_dir, qml_template):
         f"  QString {cpp_name(key)}() const {{ return AppStrings::{cpp_name(key)}(); }}\n" for key, *_ in rows)
     qml = template.replace("@PROPERTIES@\n", properties).replace("@READERS@\n", readers)
     qml = banner + qml
-    write_if_changed(os.path.join(out_dir, "app_strings_qml.h"), qml)
+    write(os.path.join(out_dir, "app_strings_qml.h"), qml)
 
 
 def missing(table):

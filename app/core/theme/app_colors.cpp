@@ -21,7 +21,7 @@ void AppColors::setPalette(const AppPalette& palette) {
 }
 
 AppColors* AppColors::instance() {
-  static AppColors* colors = new AppColors;
+  static auto* colors = new AppColors;
   return colors;
 }
 

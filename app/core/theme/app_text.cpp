@@ -96,7 +96,7 @@ AppText::AppText() {
 }
 
 AppText* AppText::instance() {
-  static AppText* text = new AppText;
+  static auto* text = new AppText;
   return text;
 }
 

@@ -18,7 +18,7 @@ QMetaObject::Connection g_systemConnection;
 }  // namespace
 
 ThemeController* ThemeController::instance() {
-  static ThemeController* controller = new ThemeController;
+  static auto* controller = new ThemeController;
   return controller;
 }
 
