@@ -25,8 +25,7 @@ Item {
     readonly property real gap: 7 * AppScale.factor
     readonly property real preferredHeight: (64 + 7) * AppScale.factor
     // On wide windows the side navigation offers a tab page's actions instead.
-    // Adaptive.isWide is an attached property, which qmllint 6.4 does not see.
-    readonly property bool hidden: shellTab && Adaptive.isWide // qmllint disable type
+    readonly property bool hidden: shellTab && Adaptive.isWide
 
     visible: !hidden
     implicitHeight: hidden ? 0 : preferredHeight
