@@ -181,7 +181,18 @@ class TestViewKitView : public QObject {
              QString::fromUtf8("Something doesn’t feel right."));
     // Taller content than space: it scrolls.
     QVERIFY(error->property("contentHeight").toReal() >= error->height());
-    QVERIFY(!find("refreshBar")->isEnabled());  // taps pass through
+    auto* refresh = find("refreshBar");
+    QVERIFY(!refresh->isEnabled());  // taps pass through
+    // Off: the moving bar goes at once, the strip keeps its height; on again: it fades in.
+    auto* track = refresh->childItems().first();
+    refresh->setProperty("active", false);
+    QVERIFY(!track->isVisible());
+    QCOMPARE(refresh->height(), 3 * Scale::factor());
+    refresh->setProperty("active", true);
+    QVERIFY(track->opacity() < 0.5);
+    QTRY_COMPARE(track->opacity(), 1.0);
+    // A sheet is its design height less 24 (× scale), with no bottom inset here.
+    QCOMPARE(find("sheet")->height(), 180 - 24 * Scale::factor());
   }
 
   void avatars() {
