@@ -15,7 +15,7 @@ Item {
             color: AppTheme.current.pageBackground
         }
 
-        Item {  // the reward overlay host joins here with the view kit
+        RewardOverlayHost {
             anchors.fill: parent
 
             RouterView {

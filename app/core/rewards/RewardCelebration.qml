@@ -7,12 +7,12 @@ import QtQuick.Shapes
 // answers only from the midpoint of its fade-in. It takes every pointer event meanwhile.
 Rectangle {
     id: celebration
-    required property var rewards
+    property var rewards: []
     property real bottomInset: 0
 
     signal done
 
-    readonly property real s: Scale.factor
+    readonly property real s: AppScale.factor
 
     color: AppColors.blackPearl
 
@@ -51,7 +51,12 @@ Rectangle {
                 GradientStop { position: 0; color: ViewKit.withAlpha(AppColors.nautilus, 0.9) }
                 GradientStop { position: 1; color: AppColors.blackPearl }
             }
-            PathRectangle { width: celebration.width; height: celebration.height }
+            startX: 0
+            startY: 0
+            PathLine { x: celebration.width; y: 0 }
+            PathLine { x: celebration.width; y: celebration.height }
+            PathLine { x: 0; y: celebration.height }
+            PathLine { x: 0; y: 0 }
         }
     }
 
@@ -146,8 +151,8 @@ Rectangle {
                     required property var modelData
                     readonly property var st: AppText.sans(15, {weight: 300, color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08), lh: 22})
                     width: parent.width
-                    topPadding: 2 * celebration.s
-                    bottomPadding: 2 * celebration.s
+                    topPadding: 2 * AppScale.factor
+                    bottomPadding: 2 * AppScale.factor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: modelData.reason

@@ -8,7 +8,12 @@ Item {
     default property alias content: contentLayer.data
 
     RewardOverlayState {
-        id: rewards
+        id: overlayState
+        // A new list: a new celebration, from the start of its run.
+        onShowingChanged: {
+            celebration.active = false
+            celebration.active = overlayState.active
+        }
     }
 
     Item {
@@ -16,13 +21,16 @@ Item {
         anchors.fill: parent
     }
 
-    Repeater {
-        model: rewards.active ? [rewards.showingKey] : []
-        delegate: RewardCelebration {
-            width: host.width
-            height: host.height
-            rewards: rewards.showing
-            onDone: rewards.next()
+    Loader {
+        id: celebration
+        anchors.fill: parent
+        active: false
+        sourceComponent: RewardCelebration {
+            objectName: "celebration"
+        }
+        onLoaded: {
+            item.rewards = overlayState.showing
+            item.done.connect(overlayState.next)
         }
     }
 }

@@ -22,8 +22,8 @@ QVariantList RewardOverlayState::showing() const {
 
 void RewardOverlayState::enqueue(const QList<MudraReward>& rewards) {
   queue_.append(rewards);
+  emit waitingChanged();
   if (showingKey_ == 0) next();
-  else emit showingChanged();
 }
 
 void RewardOverlayState::next() {
@@ -33,6 +33,7 @@ void RewardOverlayState::next() {
   } else {
     showing_ = queue_.takeFirst();
     showingKey_ = ++serial_;
+    emit waitingChanged();
   }
   emit showingChanged();
 }

@@ -20,7 +20,7 @@ class RewardOverlayState : public QObject {
   // Changes with every list shown, so each gets a fresh celebration; 0 when idle.
   Q_PROPERTY(int showingKey READ showingKey NOTIFY showingChanged)
   Q_PROPERTY(bool active READ active NOTIFY showingChanged)
-  Q_PROPERTY(int waiting READ waiting NOTIFY showingChanged)
+  Q_PROPERTY(int waiting READ waiting NOTIFY waitingChanged)
 
  public:
   // Listens to `bus` (the process-wide one when none is given) for as long as it lives.
@@ -39,6 +39,7 @@ class RewardOverlayState : public QObject {
 
  signals:
   void showingChanged();
+  void waitingChanged();
 
  private:
   QList<QList<MudraReward>> queue_;

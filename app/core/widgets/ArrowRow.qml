@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A numbered row with a lock or a forward arrow at its end. It has no tap of its own.
 Item {
@@ -10,7 +11,7 @@ Item {
     readonly property var st: AppText.sans(14, {color: AppColors.blackPearl, ls: 0.25, lh: 20})
 
     implicitWidth: 300
-    implicitHeight: Math.max(label.implicitHeight, 18 * Scale.factor) + 28 * Scale.factor
+    implicitHeight: Math.max(label.implicitHeight, 18 * AppScale.factor) + 28 * AppScale.factor
 
     Text {
         id: label
@@ -32,7 +33,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: ViewKit.glyph(row.locked ? 57611 : 57417)
         font.family: "Lucide"
-        font.pixelSize: Math.max(1, Math.round(18 * Scale.factor))
+        font.pixelSize: Math.max(1, Math.round(18 * AppScale.factor))
         color: AppColors.blackPearl
     }
 }

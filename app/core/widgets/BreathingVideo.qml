@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtMultimedia
 
 // The breathing video, looped with its sound, in a square of side `size` (unscaled). `phase`

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Page dots: the current one in the muted blue, the others in the deep blue at 10 %.
 Row {
@@ -6,16 +7,17 @@ Row {
     property int count: 0
     property int index: 0
 
-    spacing: 11.2 * Scale.factor
+    spacing: 11.2 * AppScale.factor
 
     Repeater {
-        model: dots.count
+        // One flag a dot: whether it is the current one.
+        model: Array.from({length: Math.max(0, dots.count)}, (_, i) => i === dots.index)
         delegate: Rectangle {
-            required property int index
-            width: 11.2 * Scale.factor
+            required property bool modelData
+            width: 11.2 * AppScale.factor
             height: width
             radius: width / 2
-            color: index === dots.index ? AppColors.buttonMuted : ViewKit.withAlpha(AppColors.nautilus, 0.1)
+            color: modelData ? AppColors.buttonMuted : ViewKit.withAlpha(AppColors.nautilus, 0.1)
         }
     }
 }

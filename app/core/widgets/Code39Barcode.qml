@@ -1,11 +1,12 @@
 import QtQuick
+import Velmora
 
 // A value as a Code 39 barcode with its caption under the bars: the caption spells the whole
 // value, the bars encode its last six characters (dashes dropped).
 Item {
     id: barcode
     property string value: ""
-    readonly property real s: Scale.factor
+    readonly property real s: AppScale.factor
     readonly property var st: AppText.sans(19, {weight: 400, color: AppColors.blackPearl, ls: 0.4, lh: 22})
 
     implicitWidth: 300

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A course's header art. Without a background colour it is the cover picture; with one, a block
 // in that colour with the picture fitted below the top bar, anchored at its bottom centre.
@@ -25,7 +26,7 @@ Item {
         Image {
             objectName: "art"
             x: 0
-            y: hero.topInset + (64 + 7) * Scale.factor
+            y: hero.topInset + (64 + 7) * AppScale.factor
             width: parent.width
             height: Math.max(0, parent.height - y)
             source: hero.background !== undefined ? ViewKit.pictureUrl(hero.image, false) : ""

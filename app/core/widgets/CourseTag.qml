@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The course tag pill: a fixed 85.32 × 28.08 outline with the label centred.
 Rectangle {
@@ -8,10 +9,10 @@ Rectangle {
 
     width: 85.32
     height: 28.08
-    radius: 21.6 * Scale.factor
+    radius: 21.6 * AppScale.factor
     color: "transparent"
     border.color: AppColors.nautilus
-    border.width: 1.08 * Scale.factor
+    border.width: 1.08 * AppScale.factor
 
     Text {
         anchors.centerIn: parent
@@ -22,7 +23,5 @@ Rectangle {
         textFormat: Text.PlainText
         font: tag.st.font
         color: tag.st.color
-        lineHeight: tag.st.lineHeight
-        lineHeightMode: Text.ProportionalHeight
     }
 }

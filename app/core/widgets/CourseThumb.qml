@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A square course thumbnail with square corners (asset rule), placeholder grey until loaded.
 Item {
@@ -19,7 +20,6 @@ Item {
         fillMode: Image.PreserveAspectCrop
         clip: true
         asynchronous: true
-        sourceSize: Qt.size(thumb.size * 2, thumb.size * 2)
         visible: status === Image.Ready
     }
 }

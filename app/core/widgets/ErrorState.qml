@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The failure view: title, the failure's message and a "Try again" button that emits `retry`.
 // It fills its space, keeps its content centred, and scrolls when the content is taller.
@@ -8,7 +9,7 @@ Flickable {
 
     signal retry
 
-    readonly property real pad: 32 * Scale.factor
+    readonly property real pad: 32 * AppScale.factor
     readonly property var titleStyle: AppText.display(24, {weight: 600, color: AppColors.blackPearl, ls: -0.12, lh: 30})
     readonly property var messageStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.6), ls: 0.14, lh: 20})
 
@@ -35,7 +36,7 @@ Flickable {
             lineHeight: view.titleStyle.lineHeight
             lineHeightMode: Text.ProportionalHeight
         }
-        Item { width: 1; height: 12 * Scale.factor }
+        Item { width: 1; height: 12 * AppScale.factor }
         Text {
             objectName: "message"
             width: parent.width
@@ -48,7 +49,7 @@ Flickable {
             lineHeight: view.messageStyle.lineHeight
             lineHeightMode: Text.ProportionalHeight
         }
-        Item { width: 1; height: 22 * Scale.factor }
+        Item { width: 1; height: 22 * AppScale.factor }
         SmallPillButton {
             objectName: "retryButton"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // An ExpandableText as wide as its space that keeps its own folded state (collapsed at first).
 ExpandableText {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Text that folds to four lines behind " Read more". The fold is worked out in C++ with the same
 // text layout; the text itself is escaped, only the link is markup. The view never changes

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The body of a bottom sheet. Its content is a layer over the whole sheet, so callers place
 // their parts at fixed offsets. `height` is the design height (24 × scale is taken off it).
@@ -12,7 +13,7 @@ Item {
     default property alias content: layer.data
 
     width: parent ? parent.width : 0
-    height: designHeight - 24 * Scale.factor + bottomInset
+    height: designHeight - 24 * AppScale.factor + bottomInset
 
     // Rounded top corners with square bottom ones: a rounded box with its lower corners covered.
     Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // One page of the sign-in hero: title, subtitle and the numbered art "assets/images/login_N.png".
 // Wide from 700 logical pixels: texts left, art right; narrow: texts on top, art below.
@@ -24,11 +25,11 @@ Rectangle {
 
         Column {
             objectName: "wideTexts"
-            x: 64 * Scale.factor
-            width: parent.width / 2 - x - 24 * Scale.factor
+            x: 64 * AppScale.factor
+            width: parent.width / 2 - x - 24 * AppScale.factor
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -20 * Scale.factor
-            spacing: 10 * Scale.factor
+            anchors.verticalCenterOffset: -20 * AppScale.factor
+            spacing: 10 * AppScale.factor
 
             Text {
                 width: parent.width
@@ -41,7 +42,7 @@ Rectangle {
                 lineHeightMode: Text.ProportionalHeight
             }
             Text {
-                width: Math.min(parent.width, 420 * Scale.factor)
+                width: Math.min(parent.width, 420 * AppScale.factor)
                 wrapMode: Text.Wrap
                 text: page.subtitle
                 textFormat: Text.PlainText
@@ -53,9 +54,9 @@ Rectangle {
         }
         Image {
             objectName: "wideArt"
-            x: parent.width / 2 + 24 * Scale.factor
-            y: 24 * Scale.factor
-            width: parent.width / 2 - 24 * Scale.factor - 48 * Scale.factor
+            x: parent.width / 2 + 24 * AppScale.factor
+            y: 24 * AppScale.factor
+            width: parent.width / 2 - 24 * AppScale.factor - 48 * AppScale.factor
             height: parent.height - y
             source: page.wide ? page.art : ""
             fillMode: Image.PreserveAspectFit
@@ -73,7 +74,7 @@ Rectangle {
 
         Image {
             objectName: "narrowArt"
-            y: 270 * Scale.factor
+            y: 270 * AppScale.factor
             width: parent.width
             height: Math.max(0, parent.height - y)
             source: page.wide ? "" : page.art
@@ -85,10 +86,10 @@ Rectangle {
         }
         Column {
             objectName: "narrowTexts"
-            x: 28 * Scale.factor
-            y: 90 * Scale.factor
-            width: parent.width - 56 * Scale.factor
-            spacing: 10 * Scale.factor
+            x: 28 * AppScale.factor
+            y: 90 * AppScale.factor
+            width: parent.width - 56 * AppScale.factor
+            spacing: 10 * AppScale.factor
 
             Text {
                 width: parent.width
@@ -101,7 +102,7 @@ Rectangle {
                 lineHeightMode: Text.ProportionalHeight
             }
             Text {
-                width: Math.min(parent.width, 331 * Scale.factor)
+                width: Math.min(parent.width, 331 * AppScale.factor)
                 wrapMode: Text.Wrap
                 text: page.subtitle
                 textFormat: Text.PlainText

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A full-width cover picture (asset rule) over the placeholder grey, which shows while a
 // network picture loads and when it fails.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 import QtMultimedia
 
 // A muted video played once, then looped from `loopFrom` to its end, covering its space. The

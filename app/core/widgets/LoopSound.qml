@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // Shows its content unchanged and plays `asset` in a loop behind it for as long as it exists.
 // A sound that cannot play is simply silent.

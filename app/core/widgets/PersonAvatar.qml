@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A round picture of a person; the initials disc shows when there is no picture, while a network
 // picture loads and when a picture fails.

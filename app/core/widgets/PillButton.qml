@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The large full-width button with fully rounded ends. A tap emits `tap`, except while busy;
 // screens that disable it simply do not handle `tap` and pass a paler `fill`.
@@ -7,7 +8,7 @@ Item {
     required property string label
     property int icon: 0
     property bool iconLeading: false
-    property real iconSize: iconLeading ? 24 * Scale.factor : 18 * Scale.factor
+    property real iconSize: iconLeading ? 24 * AppScale.factor : 18 * AppScale.factor
     property real gap: 10
     property Component leading: null
     property bool busy: false
@@ -31,9 +32,9 @@ Item {
     readonly property bool showLeadingIcon: !busy && icon > 0 && iconLeading
     readonly property bool showTrailingIcon: !busy && icon > 0 && !iconLeading
     // Everything but the caption keeps its size; the caption gives way.
-    readonly property real fixedWidth: (showLeading ? leadingView.width + 12 * Scale.factor : 0)
-                                       + (busy ? 24 + 8 * Scale.factor : 0)
-                                       + (showLeadingIcon ? iconSize + 13 * Scale.factor : 0)
+    readonly property real fixedWidth: (showLeading ? leadingView.width + 12 * AppScale.factor : 0)
+                                       + (busy ? 24 + 8 * AppScale.factor : 0)
+                                       + (showLeadingIcon ? iconSize + 13 * AppScale.factor : 0)
                                        + (showTrailingIcon ? gap + iconSize : 0)
 
     implicitHeight: 59
@@ -43,9 +44,9 @@ Item {
     Rectangle {
         objectName: "background"
         anchors.fill: parent
-        radius: 48 * Scale.factor
+        radius: 48 * AppScale.factor
         color: button.background
-        border.width: button.outlined ? 1.5 * Scale.factor : 0
+        border.width: button.outlined ? 1.5 * AppScale.factor : 0
         border.color: AppColors.nautilus
     }
 
@@ -62,7 +63,7 @@ Item {
         }
         Item {
             visible: button.showLeading
-            width: 12 * Scale.factor
+            width: 12 * AppScale.factor
             height: 1
         }
         Spinner {
@@ -74,7 +75,7 @@ Item {
         }
         Item {
             visible: button.busy
-            width: 8 * Scale.factor
+            width: 8 * AppScale.factor
             height: 1
         }
         Text {
@@ -88,17 +89,16 @@ Item {
         }
         Item {
             visible: button.showLeadingIcon
-            width: 13 * Scale.factor
+            width: 13 * AppScale.factor
             height: 1
         }
+        // No line height here: it would lift a one-line caption off the centre of its icons.
         Text {
             objectName: "caption"
             text: button.label
             textFormat: Text.PlainText
             font: button.captionStyle.font
             color: button.captionStyle.color
-            lineHeight: button.captionStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A ring with `percent` of a turn drawn from the top, clockwise; in its centre `center` or the
 // percentage.
@@ -38,7 +39,5 @@ Item {
         textFormat: Text.PlainText
         font: ring.st.font
         color: ring.st.color
-        lineHeight: ring.st.lineHeight
-        lineHeightMode: Text.ProportionalHeight
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A thin indeterminate progress line along the top of a page while shown data reloads. It never
 // takes pointer input; switched off, it keeps its height and draws nothing.
@@ -9,7 +10,7 @@ Item {
     readonly property color color: tint !== undefined ? tint : AppColors.blackPearl
 
     implicitWidth: 200
-    implicitHeight: 3 * Scale.factor
+    implicitHeight: 3 * AppScale.factor
     height: implicitHeight
     enabled: false
     clip: true

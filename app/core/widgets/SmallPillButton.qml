@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The compact pill that hugs its content. `muted` changes only the colour.
 Item {
@@ -13,11 +14,11 @@ Item {
 
     readonly property color background: muted ? AppColors.buttonMuted : (filled ? AppColors.nautilus : AppColors.paper)
     readonly property color ink: filled ? "white" : AppColors.blackPearl
-    readonly property real padding: (compact ? 14.4 : 20) * Scale.factor
+    readonly property real padding: (compact ? 14.4 : 20) * AppScale.factor
     readonly property var captionStyle: compact ? AppText.sans(13.2, {color: ink, ls: 0.3, lh: 24})
                                                 : AppText.display(14, {color: ink, weight: 500, ls: -0.14, lh: 30})
 
-    implicitHeight: (compact ? 36 : 37) * Scale.factor
+    implicitHeight: (compact ? 36 : 37) * AppScale.factor
     implicitWidth: row.implicitWidth + 2 * padding
     width: implicitWidth
     height: implicitHeight
@@ -25,7 +26,7 @@ Item {
     Rectangle {
         objectName: "background"
         anchors.fill: parent
-        radius: (pill.compact ? 24 : 20) * Scale.factor
+        radius: (pill.compact ? 24 : 20) * AppScale.factor
         color: pill.background
         border.color: AppColors.nautilus
         border.width: pill.filled && !pill.compact ? 0 : (pill.compact ? 1.2 : 1)
@@ -34,7 +35,7 @@ Item {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: pill.icon > 0 ? (pill.compact ? 12 : 8) * Scale.factor : 0
+        spacing: pill.icon > 0 ? (pill.compact ? 12 : 8) * AppScale.factor : 0
 
         Text {
             objectName: "caption"
@@ -42,15 +43,13 @@ Item {
             textFormat: Text.PlainText
             font: pill.captionStyle.font
             color: pill.captionStyle.color
-            lineHeight: pill.captionStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
             visible: pill.icon > 0
             text: ViewKit.glyph(pill.icon)
             font.family: "Lucide"
-            font.pixelSize: Math.max(1, Math.round((pill.compact ? 17.4 : 18.1) * Scale.factor))
+            font.pixelSize: Math.max(1, Math.round((pill.compact ? 17.4 : 18.1) * AppScale.factor))
             color: pill.ink
             anchors.verticalCenter: parent.verticalCenter
         }

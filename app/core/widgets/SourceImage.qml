@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A square picture that covers its square (network rule: "http…" is fetched, anything else is
 // shipped). A missing source shows `fallback` at once, a failed one after the failure; nothing

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The rotating loader: one clockwise turn every 900 ms, for as long as it is shown.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A 48 × 48 (× scale) icon button of the top bar.
 Item {
@@ -8,8 +9,8 @@ Item {
     property color ink: AppColors.blackPearl
     signal tap
 
-    width: 48 * Scale.factor
-    height: 48 * Scale.factor
+    width: 48 * AppScale.factor
+    height: 48 * AppScale.factor
 
     Rectangle {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // A one-line text input without a box: the text, 13 (× scale) of space, and a rule below.
 // The caller owns the text: read and set `text`; `changed` follows every edit.
@@ -14,13 +15,13 @@ Item {
     readonly property var st: AppText.sans(17.6, {color: AppColors.blackPearl, lh: 22})
 
     implicitWidth: 200
-    implicitHeight: 22 * Scale.factor + 13 * Scale.factor + 1
+    implicitHeight: 22 * AppScale.factor + 13 * AppScale.factor + 1
 
     TextInput {
         id: input
         objectName: "input"
         width: parent.width
-        height: 22 * Scale.factor
+        height: 22 * AppScale.factor
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         enabled: field.enabled

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora
 
 // The bar at the top of most pages, with the wordmark. Each action shows only when its `show…`
 // flag is set and emits its signal on a tap; the bar does no navigation of its own.
@@ -21,8 +22,8 @@ Item {
 
     readonly property color ink: foreground !== undefined ? foreground : AppColors.blackPearl
     // The bar's top padding, which screens under a transparent bar add to their own spacing.
-    readonly property real gap: 7 * Scale.factor
-    readonly property real preferredHeight: (64 + 7) * Scale.factor
+    readonly property real gap: 7 * AppScale.factor
+    readonly property real preferredHeight: (64 + 7) * AppScale.factor
     // On wide windows the side navigation offers a tab page's actions instead.
     readonly property bool hidden: shellTab && Adaptive.isWide
 
@@ -50,66 +51,59 @@ Item {
             lineHeight: st.lineHeight
             lineHeightMode: Text.ProportionalHeight
             anchors.verticalCenter: parent.verticalCenter
-            x: bar.centered ? (parent.width - width) / 2 : 16 * Scale.factor
+            x: bar.centered ? (parent.width - width) / 2 : 16 * AppScale.factor
         }
 
         // Centred layout: back and profile buttons.
         TopBarButton {
             objectName: "backButton"
             visible: bar.centered && bar.showBack
-            x: 4 * Scale.factor
-            y: 8 * Scale.factor
+            x: 4 * AppScale.factor
+            y: 8 * AppScale.factor
             glyph: 57454
-            glyphSize: 24 * Scale.factor
+            glyphSize: 24 * AppScale.factor
             ink: bar.ink
             onTap: bar.back()
         }
         TopBarButton {
             objectName: "centeredProfileButton"
             visible: bar.centered && bar.showProfile
-            x: parent.width - width - 4 * Scale.factor
-            y: 8 * Scale.factor
+            x: parent.width - width - 4 * AppScale.factor
+            y: 8 * AppScale.factor
             glyph: 58466
-            glyphSize: 21 * Scale.factor
+            glyphSize: 21 * AppScale.factor
             ink: bar.ink
             onTap: bar.profile()
         }
 
-        // Left-aligned layout: up to three actions at fixed, unscaled offsets from the right.
-        Repeater {
-            model: [
-                {name: "searchIcon", glyph: 57681, right: 103.6, shown: bar.showSearch, action: 0},
-                {name: "notificationsIcon", glyph: 57892, right: 59.4, shown: bar.showNotifications, action: 1},
-                {name: "profileIcon", glyph: 58466, right: 20.5, shown: bar.showProfile, action: 2}
-            ]
-            delegate: Item {
-                required property var modelData
-                objectName: modelData.name
-                visible: !bar.centered && modelData.shown
-                width: icon.implicitWidth
-                height: area.height
-                x: area.width - modelData.right - width
-                Text {
-                    id: icon
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: ViewKit.glyph(parent.modelData.glyph)
-                    font.family: "Lucide"
-                    font.pixelSize: 21
-                    height: 20.9
-                    verticalAlignment: Text.AlignVCenter
-                    color: bar.ink
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        const a = parent.modelData.action
-                        if (a === 0) bar.search()
-                        else if (a === 1) bar.notifications()
-                        else bar.profile()
-                    }
-                }
-            }
+        // Left-aligned layout: up to three actions at fixed, unscaled offsets from their right
+        // edges to the bar's.
+        TopBarAction {
+            objectName: "searchIcon"
+            visible: !bar.centered && bar.showSearch
+            height: area.height
+            x: area.width - 103.6 - width
+            glyph: 57681
+            ink: bar.ink
+            onTap: bar.search()
+        }
+        TopBarAction {
+            objectName: "notificationsIcon"
+            visible: !bar.centered && bar.showNotifications
+            height: area.height
+            x: area.width - 59.4 - width
+            glyph: 57892
+            ink: bar.ink
+            onTap: bar.notifications()
+        }
+        TopBarAction {
+            objectName: "profileIcon"
+            visible: !bar.centered && bar.showProfile
+            height: area.height
+            x: area.width - 20.5 - width
+            glyph: 58466
+            ink: bar.ink
+            onTap: bar.profile()
         }
     }
 
@@ -119,6 +113,6 @@ Item {
         z: 1
         anchors.verticalCenter: area.verticalCenter
         anchors.right: parent.right
-        anchors.rightMargin: 16 * Scale.factor
+        anchors.rightMargin: 16 * AppScale.factor
     }
 }

@@ -1,0 +1,252 @@
+// The view kit in QML: a gallery of every view renders in the light and dark palettes without a
+// QML warning, and the views behave as screens rely on. With VELMORA_GALLERY_DIR set, the gallery
+// is saved there as PNG (run under xvfb-run with QT_QPA_PLATFORM=xcb to look at it).
+#include "app/core/layout/scale.h"
+#include "app/core/rewards/mudra_reward.h"
+#include "app/core/rewards/reward_overlay.h"
+#include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/palette_color_mapper.h"
+#include "app/core/theme/theme_controller.h"
+#include "app/core/widgets/breathing_player.h"
+#include "app/core/widgets/intro_loop_player.h"
+#include "app/core/widgets/palette_svg_item.h"
+#include "tests/fakes/test_support.h"
+
+#include <QCoro/QCoroTask>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+// Searches the visual tree (delegates of repeaters are not QObject children of their view).
+QQuickItem* item(QQuickItem* from, const char* name) {
+  if (!from) return nullptr;
+  if (from->objectName() == QLatin1String(name)) return from;
+  for (QQuickItem* child : from->childItems())
+    if (QQuickItem* found = item(child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+class TestViewKitView : public QObject {
+  Q_OBJECT
+
+  QQuickWindow* window_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
+  QQuickItem* root_ = nullptr;
+  QTemporaryDir dir_;
+
+  template <class T = QQuickItem>
+  T* find(const char* name) {
+    auto* found = qobject_cast<T*>(item(root_, name));
+    if (!found) qWarning("no item %s", name);
+    return found;
+  }
+
+  void click(QQuickItem* item, QPointF at = {}) {
+    const QPointF local = at.isNull() ? QPointF(item->width() / 2, item->height() / 2) : at;
+    QTest::mouseClick(window_, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+  }
+
+  void saveShot(const QString& name) {
+    const QString out = qEnvironmentVariable("VELMORA_GALLERY_DIR");
+    if (out.isEmpty()) return;
+    QTest::qWait(300);
+    window_->grabWindow().save(out + QLatin1Char('/') + name);
+  }
+
+ private slots:
+  void initTestCase() {
+    test::isolateUserFolders();
+    AppFonts::registerAll();
+    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
+    AppStrings::use(QStringLiteral("en"));
+
+    // A small picture for the avatar that loads from a local file.
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(QColor(0x5B86B0));
+    QVERIFY(face.save(dir_.filePath("face.png")));
+
+    test::WarningGuard guard;
+    window_ = new QQuickWindow;
+    window_->resize(1100, 900);
+    engine_ = new QQmlEngine;
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(engine_, QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/Gallery.qml"));
+    QObject* object = component.create();
+    QVERIFY2(object, qPrintable(component.errorString()));
+    root_ = qobject_cast<QQuickItem*>(object);
+    root_->setProperty("svgPath", test::sourceDir() + "/tests/app/widgets/fixtures/art.svg");
+    root_->setProperty("avatarPath", "file://" + dir_.filePath("face.png"));
+    root_->setParentItem(window_->contentItem());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QTest::qWait(100);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void cleanupTestCase() {
+    delete root_;
+    delete engine_;
+    delete window_;
+  }
+
+  void galleryRendersInBothPalettes() {
+    test::WarningGuard guard;
+    saveShot("gallery-light.png");
+    QCoro::waitFor(ThemeController::setMode(QStringLiteral("dark")));
+    QTest::qWait(50);
+    QCOMPARE(root_->property("color").value<QColor>(), AppColors::openBook());
+    saveShot("gallery-dark.png");
+    QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+    QTest::qWait(50);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void buttons() {
+    // Busy: the spinner before the caption, no icon, and taps ignored.
+    auto* busy = find("busyPill");
+    QVERIFY(item(busy, "spinner")->isVisible());
+    QVERIFY(!item(busy, "trailingIcon")->isVisible());
+    click(busy);
+    QCOMPARE(root_->property("toggles").toInt(), 0);
+    // Outlined with a fill: the fill, the deep-blue border and the bold caption.
+    auto* outlined = find("outlinedPill");
+    auto* background = item(outlined, "background");
+    QCOMPARE(background->property("color").value<QColor>(), AppColors::openBook());
+    QCOMPARE(background->property("border").value<QObject*>()->property("color").value<QColor>(), AppColors::nautilus());
+    QCOMPARE(item(outlined, "caption")->property("font").value<QFont>().weight(), QFont::Bold);
+    // Filled and muted: washed-out background, white caption, no border.
+    auto* muted = find("mutedPill");
+    auto* mutedBackground = item(muted, "background");
+    QCOMPARE(mutedBackground->property("color").value<QColor>(), AppColors::buttonMuted());
+    QCOMPARE(mutedBackground->property("border").value<QObject*>()->property("width").toReal(), 0.0);
+    QCOMPARE(item(muted, "caption")->property("color").value<QColor>(), QColor(Qt::white));
+  }
+
+  void topBarLayouts() {
+    // Each layout shows only its own actions.
+    auto* left = find("topBar");
+    QVERIFY(item(left, "searchIcon")->isVisible());
+    QVERIFY(!item(left, "backButton")->isVisible());
+    auto* centred = find("centredBar");
+    QVERIFY(!item(centred, "searchIcon")->isVisible());
+    QVERIFY(item(centred, "backButton")->isVisible());
+    QCOMPARE(left->height(), 71 * Scale::factor());
+    // A tab page's bar gives way to the side navigation on a wide window (this one is 1100 wide).
+    QCOMPARE(find("shellTabBar")->height(), 0.0);
+    QVERIFY(!find("shellTabBar")->isVisible());
+    // The action icons keep their unscaled offsets from the right edge.
+    auto* profile = item(left, "profileIcon");
+    QVERIFY(qAbs(left->width() - (profile->x() + profile->width()) - 20.5) < 0.01);
+  }
+
+  void expandableTextTogglesThroughItsLink() {
+    auto* text = find("expandable");
+    auto* label = item(text, "label");
+    const QString collapsed = label->property("text").toString();
+    QVERIFY2(collapsed.contains(QString::fromUtf8("…<a href")), qPrintable(collapsed));
+    QVERIFY(collapsed.contains("Read more"));
+    QCOMPARE(label->property("lineCount").toInt(), 4);
+    // The link closes the fourth line: find a point on it and click there.
+    QPointF onLink;
+    for (qreal x = label->width(); x > 0 && onLink.isNull(); x -= 3) {
+      QString link;
+      const qreal y = label->height() * 7 / 8;  // the middle of the fourth line
+      QMetaObject::invokeMethod(label, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+      if (link == "toggle") onLink = QPointF(x, y);
+    }
+    QVERIFY(!onLink.isNull());
+    click(label, onLink);
+    const bool toggled = root_->property("toggles").toInt() == 1;
+    QVERIFY(toggled);
+    // The description keeps its own state: it fits, so it has no link.
+    QVERIFY(!item(find("description"), "label")->property("text").toString().contains("<a"));
+  }
+
+  void errorAndRefresh() {
+    auto* error = find("errorState");
+    QVERIFY(item(error, "retryButton"));
+    QCOMPARE(item(error, "title")->property("text").toString(),
+             QString::fromUtf8("Something doesn’t feel right."));
+    // Taller content than space: it scrolls.
+    QVERIFY(error->property("contentHeight").toReal() >= error->height());
+    auto* refresh = find("refreshBar");
+    QVERIFY(!refresh->isEnabled());  // taps pass through
+    // Off: the moving bar goes at once, the strip keeps its height; on again: it fades in.
+    auto* track = refresh->childItems().first();
+    refresh->setProperty("active", false);
+    QVERIFY(!track->isVisible());
+    QCOMPARE(refresh->height(), 3 * Scale::factor());
+    refresh->setProperty("active", true);
+    QVERIFY(track->opacity() < 0.5);
+    QTRY_COMPARE(track->opacity(), 1.0);
+    // A sheet is its design height less 24 (× scale), with no bottom inset here.
+    QCOMPARE(find("sheet")->height(), 180 - 24 * Scale::factor());
+  }
+
+  void avatars() {
+    QVERIFY(item(find("avatarMissing"), "initialsDisc")->isVisible());
+    QTRY_VERIFY(!item(find("avatarFile"), "initialsDisc")->isVisible());
+  }
+
+  void loopVideosPlayTheShippedAssets() {
+    auto* intro = find("intro")->findChild<IntroLoopPlayer*>();
+    auto* breathing = find("breathing")->findChild<BreathingPlayer*>();
+    // The shipped videos decode and play (frames are not drawn offscreen, but the players run).
+    QTRY_VERIFY_WITH_TIMEOUT(intro->ready() || intro->failed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(breathing->ready() || breathing->failed(), 10000);
+    QVERIFY(!intro->failed());
+    QVERIFY(!breathing->failed());
+  }
+
+  void paletteSvgMapsWhiteToPaperInTheDarkPalette() {
+    const PaletteColorMapper dark(AppPalette::dark(), true);
+    const QByteArray svg = R"(<rect fill="#FFFFFF"/><rect style="fill:#263A61"/><rect fill="white"/><rect fill="#263A6180"/>)";
+    const QByteArray out = recolorSvg(svg, [&dark](const QColor& c) { return dark.substitute(c); });
+    QCOMPARE(out, QByteArray(R"(<rect fill="#0b162d"/><rect style="fill:#3f62a8"/><rect fill="#0b162d"/><rect fill="#3f62a880"/>)"));
+    const PaletteColorMapper keepWhite(AppPalette::dark(), false);
+    QVERIFY(recolorSvg(svg, [&keepWhite](const QColor& c) { return keepWhite.substitute(c); }).contains("#ffffff"));
+    QVERIFY(find<PaletteSvg>("svg")->loaded());
+  }
+
+  void rewardsAreCelebratedOneListAtATime() {
+    test::WarningGuard guard;
+    auto* overlay = find("overlay");
+    RewardBus::instance().announce({{10, "Opened the notes"}, {15, "Finished the quiz"}});
+    RewardBus::instance().announce({{1, "Daily streak"}});
+    auto* state = overlay->findChild<RewardOverlayState*>();
+    QTRY_VERIFY(state->active());
+    QTRY_COMPARE(state->waiting(), 1);
+    auto* timeline = item(overlay, "celebration")->findChild<RewardTimeline*>();
+    QVERIFY(timeline);
+    QCOMPARE(timeline->total(), 25);
+    auto* band = item(overlay, "continueBand");
+    timeline->setProperty("elapsed", 1900);  // button about 0.24: not yet
+    click(band);
+    QCOMPARE(state->showingRewards().size(), 2);
+    QTest::qWait(2700);  // the run ends and rests on its final frame
+    QCOMPARE(item(overlay, "count")->property("text").toString(), QString("+25"));
+    saveShot("celebration.png");
+    click(band);
+    QTRY_COMPARE(state->showingRewards(), (QList<MudraReward>{{1, "Daily streak"}}));
+    QTest::qWait(2700);
+    QCOMPARE(item(overlay, "word")->property("text").toString(), QString("mudra"));
+    click(item(overlay, "continueBand"));
+    QTRY_VERIFY(!state->active());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+};
+
+QTEST_MAIN(TestViewKitView)
+#include "tst_view_kit_view.moc"
