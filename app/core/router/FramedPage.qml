@@ -15,6 +15,7 @@ Item {
 
     Item {
         id: column
+        objectName: "framedColumn"
         width: frame.Adaptive.isWide ? Math.min(frame.width, AppScale.s(960)) : frame.width
         height: frame.height
         anchors.horizontalCenter: parent.horizontalCenter

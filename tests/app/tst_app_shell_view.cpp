@@ -1,0 +1,126 @@
+// The app's frame on screen: the seven tab-area routes at wide and narrow widths, framed pages,
+// and tab taps — with no QML warning.
+#include "app/core/layout/app_shell_rules.h"
+#include "app/core/router/app_router.h"
+#include "app/core/router/app_routes.h"
+#include "app/core/theme/app_fonts.h"
+#include "tests/fakes/test_support.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+QQuickItem* findVisible(QQuickItem* root, const QString& name) {
+  if (!root || !root->isVisible()) return nullptr;
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = findVisible(child, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+class TestAppShellView : public QObject {
+  Q_OBJECT
+
+  test::WarningGuard warnings_;
+  std::unique_ptr<QQuickView> view_;
+
+  void show(const QString& location, int width) {
+    view_->resize(width, 800);
+    appRouter().go(location);
+    QTest::qWait(300);  // let a pushed page's slide finish
+  }
+  QQuickItem* find(const QString& name) { return findVisible(view_->rootObject(), name); }
+
+ private slots:
+  void initTestCase() {
+    AppFonts::registerAll();
+    configureRoutes(appRouter());
+    view_ = std::make_unique<QQuickView>();
+    view_->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/VelmoraApp.qml")));
+    QVERIFY2(view_->rootObject(), qPrintable(warnings_.warnings().join('\n')));
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+  }
+
+  void shellRoutes_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<bool>("bottom");
+    for (const char* p : {"/home", "/for-you", "/support", "/cart"}) {
+      QTest::addRow("%s wide", p) << p << 1280 << true << false;
+      QTest::addRow("%s narrow", p) << p << 480 << false << true;
+    }
+    for (const char* p : {"/search", "/profile", "/notifications"}) {
+      QTest::addRow("%s wide", p) << p << 1280 << true << false;
+      QTest::addRow("%s narrow", p) << p << 480 << false << false;
+    }
+  }
+
+  void shellRoutes() {
+    QFETCH(QString, path);
+    QFETCH(int, width);
+    QFETCH(bool, side);
+    QFETCH(bool, bottom);
+    show(path, width);
+    QCOMPARE(find("appSideNav") != nullptr, side);
+    QCOMPARE(find("appBottomNav") != nullptr, bottom);
+    VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);
+  }
+
+  void tabTapReplacesTheLocation() {
+    show("/home", 480);
+    QQuickItem* cart = find("bottomTab3");
+    QVERIFY(cart);
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, cart->mapToScene(QPointF(cart->width() / 2, cart->height() / 2)).toPoint());
+    QTRY_COMPARE(appRouter().location(), QString("/cart"));
+    QCOMPARE(appRouter().depth(), 1);
+
+    show("/home", 1280);
+    QQuickItem* search = find("sideSearch");
+    QVERIFY(search);
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, search->mapToScene(QPointF(search->width() / 2, search->height() / 2)).toPoint());
+    QTRY_COMPARE(appRouter().location(), QString("/search"));
+    QCOMPARE(appRouter().depth(), 2);
+  }
+
+  void pushedPageCoversTheShell() {
+    show("/home", 1280);
+    appRouter().pushLocation("/subject/c1");
+    QTest::qWait(400);
+    QVERIFY(!find("appSideNav"));
+  }
+
+  void framedPagesSitInAColumnOnWideWindows() {
+    show("/plan", 1200);
+    QQuickItem* column = find("framedColumn");
+    QVERIFY(column);
+    QCOMPARE(column->width(), 960.0);
+    show("/plan", 700);
+    column = find("framedColumn");
+    QVERIFY(column);
+    QCOMPARE(column->width(), 700.0);
+    show("/subject/c1", 1200);
+    QVERIFY(!find("framedColumn"));
+  }
+
+  void tabRules() {
+    QCOMPARE(AppShellRules::tabIndex("/cart/payment"), 3);
+    QCOMPARE(AppShellRules::tabIndex("/search"), -1);
+    QCOMPARE(AppShellRules::maxWidth("/cart"), 900.0);
+    QCOMPARE(AppShellRules::maxWidth("/notifications"), 960.0);
+    QCOMPARE(AppShellRules::maxWidth("/home"), 0.0);
+    QVERIFY(!AppShellRules::keepsTopInset("/home"));
+    QVERIFY(AppShellRules::keepsTopInset("/support"));
+  }
+};
+
+QTEST_MAIN(TestAppShellView)
+#include "tst_app_shell_view.moc"
