@@ -1,5 +1,6 @@
 // The App in process against the identity emulator and the devserver, driven through object names
 // with real mouse and keyboard events. Any QML warning fails the run.
+#include "app/core/router/app_router.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
@@ -32,8 +33,11 @@ class TestAppDriven : public QObject {
 
   void theAppShowsItsRootViewAndTakesInput() {
     QVERIFY(app_.waitFor("velmoraApp"));
-    QVERIFY(app_.waitFor("wordmark"));
-    QVERIFY(app_.click("wordmark"));
+    app_.resize(QSize(1280, 800));
+    velmora::appRouter().go("/home");
+    QVERIFY(app_.waitFor("sideTab3"));
+    QVERIFY(app_.click("sideTab3"));
+    QTRY_COMPARE(velmora::appRouter().location(), QString("/cart"));
     QVERIFY(!app_.click("noSuchItem"));
   }
 
