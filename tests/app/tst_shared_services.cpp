@@ -2,7 +2,9 @@
 #include "app/core/constants/app_constants.h"
 #include "app/core/invite/invite_clipboard.h"
 #include "app/core/payments/money.h"
+#include "app/core/settings/app_language.h"
 #include "app/core/settings/language_store.h"
+#include "app/core/strings/app_strings.h"
 #include "platform/services/preferences.h"
 
 #include <QClipboard>
@@ -80,6 +82,19 @@ class TestSharedServices : public QObject {
     QFETCH(QString, text);
     QCOMPARE(Money::fmt(amount), text);
     QCOMPARE(Money::symbol() + Money::amount(amount), text);
+  }
+
+  void payLabelAndLanguagesFollowTheLanguageOfFirstUse() {
+    AppStrings::use("hi");
+    const auto& all = AppLanguage::all();
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all[0].code, QString("en"));
+    QCOMPARE(all[0].label, AppStrings::english());
+    QCOMPARE(all[1].label, QString::fromUtf8("हिन्दी"));
+    QCOMPARE(all[2].label, QString::fromUtf8("తెలుగు"));
+    AppStrings::use("en");
+    QVERIFY(AppLanguage::all()[0].label != QString("English"));  // frozen in Hindi
+    QCOMPARE(Money::payLabel(), QString("Pay Now"));
   }
 
   void languageStore() {

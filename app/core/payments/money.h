@@ -11,6 +11,8 @@ class Money {
   // "₹" and the digits, no grouping and no decimals; a minus sign stays after the symbol.
   static QString fmt(long long amount) { return symbol() + Money::amount(amount); }
   static QString amount(long long amount) { return QString::number(amount); }
+  // The pay button's label, in the current language.
+  static QString payLabel();
 };
 
 }  // namespace velmora
