@@ -14,7 +14,7 @@ using namespace velmora;
 
 namespace {
 
-// JSON written with single quotes, for readability in the case tables (moc cannot read raw strings).
+// JSON written with single quotes, for readability in the case tables (moc misreads raw strings holding "#").
 Json jsonOf(const char* text) { return Json::parse(QByteArray(text).replace('\'', '"').toStdString()); }
 
 // The smallest valid course; each case patches it.
