@@ -1,13 +1,14 @@
 import QtQuick
 import Velmora
 
-// The sign-in hero in the place the login screen gives it.
+// The sign-in hero in the place the login and sign-up screens give it.
 Item {
     id: hero
     property real dotsBottom: 32.8
 
-    Rectangle {
+    AutoHeroCarousel {
+        objectName: "heroCarousel"
         anchors.fill: parent
-        color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
+        dotsBottom: hero.dotsBottom
     }
 }
