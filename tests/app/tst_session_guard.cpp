@@ -1,8 +1,11 @@
 // Local sign-out ignores failing steps; forced sign-outs run one at a time.
+#include "app/core/di/service_locator.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/app_routes.h"
 #include "app/core/security/session_guard.h"
 #include "app/core/widgets/snack_bar_host.h"
+#include "app/features/auth/presentation/cubit/login_cubit.h"
+#include "tests/fakes/fake_auth_repository.h"
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
@@ -30,7 +33,17 @@ class TestSessionGuard : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { configureRoutes(appRouter()); }
+  void initTestCase() {
+    configureRoutes(appRouter());
+    // The login page a forced sign-out lands on takes its state holder from the registry.
+    sl.registerFactory<LoginCubit>([] {
+      auto repo = std::make_shared<test::FakeAuthRepository>();
+      return std::make_shared<LoginCubit>(LoginCubit::UseCases{
+          std::make_shared<SignInWithGoogle>(repo), std::make_shared<SignInWithApple>(repo),
+          std::make_shared<SignInWithEmail>(repo), std::make_shared<RevokeDevice>(repo),
+          std::make_shared<GetRevokeStatus>(repo), std::make_shared<SubmitRevokeRequest>(repo)});
+    });
+  }
 
   void localSignOutRunsEveryStepDespiteFailures() {
     int google = 0, identity = 0, cleared = 0;

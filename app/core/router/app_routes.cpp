@@ -1,7 +1,10 @@
 #include "app/core/router/app_routes.h"
 
+#include "app/core/di/service_locator.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/placeholder_page.h"
+#include "app/features/auth/presentation/login_page.h"
+#include "app/features/auth/presentation/signup_page.h"
 
 namespace velmora {
 
@@ -38,8 +41,14 @@ PageBuilder relaxPage() {
 
 void configureRoutes(AppRouter& router) {
   router.addRoute(plain("/splash", "SplashPage"));
-  router.addRoute(plain("/login", "LoginPage"));
-  router.addRoute(plain("/signup", "SignUpPage"));
+  router.addRoute({QStringLiteral("/login"), RouteKind::Plain, false, [](const RouteMatch&) {
+                     return RoutePage{new LoginPage(sl.get<LoginCubit>()),
+                                      QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/auth/presentation/LoginScreen.qml"))};
+                   }});
+  router.addRoute({QStringLiteral("/signup"), RouteKind::Plain, false, [](const RouteMatch&) {
+                     return RoutePage{new SignUpPage(sl.get<SignUpCubit>()),
+                                      QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/auth/presentation/SignUpScreen.qml"))};
+                   }});
   router.addRoute(plain("/onboarding", "OnboardingPage"));
 
   router.addShellRoute(tab("/home", "HomePage"));

@@ -28,6 +28,8 @@ Item {
         font: field.st.font
         color: field.st.color
         selectByMouse: true
+        activeFocusOnTab: true
+        Accessible.name: field.hint
         echoMode: field.obscure ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
         inputMethodHints: field.obscure ? (Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase) : Qt.ImhNone

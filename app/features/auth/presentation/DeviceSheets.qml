@@ -1,0 +1,258 @@
+import QtQuick
+import Velmora
+
+// The one-device sheets over the login screen, each on a dark layer that takes every tap. None
+// can be closed: each is left only through its one button.
+Item {
+    id: sheets
+    property LoginPage page
+
+    readonly property string kind: sheets.page ? sheets.page.sheet : ""
+    readonly property real s: AppScale.factor
+    readonly property real designHeight: kind === "revoke" ? 366 : (kind === "requestRevoke" ? 400 : 441)
+    // Only the reason form rises with an on-screen keyboard. qmllint 6.4 types Qt.inputMethod as
+    // a bare QObject, although the engine hands out the input method with these properties.
+    // qmllint disable
+    readonly property real lift: kind === "revokeForm" && Qt.inputMethod.visible
+                                 ? Qt.inputMethod.keyboardRectangle.height : 0
+    // qmllint enable
+    readonly property var titleStyle: AppText.sans(24, {color: AppColors.blackPearl, lh: 30, weight: 600})
+    readonly property var bodyStyle: AppText.sans(15, {color: AppColors.blackPearl, lh: 21})
+
+    visible: kind.length > 0
+
+    Rectangle {
+        objectName: "scrim"
+        anchors.fill: parent
+        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+
+        // Swallows every tap and scroll, so nothing below can be reached.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    FigmaSheet {
+        id: sheet
+        objectName: "sheet"
+        designHeight: sheets.designHeight * sheets.s
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: sheets.lift
+
+        Column {
+            x: 24 * sheets.s
+            y: 32 * sheets.s
+            width: parent.width - 48 * sheets.s
+            spacing: 16 * sheets.s
+
+            // Revoke sheet and request-for-revoke sheet.
+            Column {
+                visible: sheets.kind === "revoke" || sheets.kind === "requestRevoke"
+                width: parent.width
+                spacing: 16 * sheets.s
+
+                Text {
+                    width: parent.width
+                    text: AppStrings.anotherDeviceExists
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: sheets.titleStyle.font
+                    color: sheets.titleStyle.color
+                }
+                Text {
+                    objectName: "deviceText"
+                    width: parent.width
+                    // Plain texts escaped, the product name in bold, line breaks kept.
+                    text: sheets.rich(AppStrings.anOtherDeviceIsUsingYour) + "<b>VELMORA</b>"
+                          + sheets.rich(sheets.kind === "revoke" ? AppStrings.singleDeviceRevoke
+                                                                 : AppStrings.singleDeviceExhausted)
+                    textFormat: Text.StyledText
+                    wrapMode: Text.Wrap
+                    font: sheets.bodyStyle.font
+                    color: sheets.bodyStyle.color
+                }
+                Item { width: 1; height: 8 * sheets.s }
+                PillButton {
+                    id: revokeButton
+                    objectName: "revokeButton"
+                    visible: sheets.kind === "revoke"
+                    width: parent.width
+                    label: sheets.page ? sheets.page.revokeLabel : ""
+                    icon: 59230
+                    iconLeading: true
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: revokeButton.label
+                    Keys.onReturnPressed: revokeButton.tap()
+                    onTap: if (sheets.page) sheets.page.onRevoke()
+                }
+                PillButton {
+                    id: requestRevokeButton
+                    objectName: "requestRevokeButton"
+                    visible: sheets.kind === "requestRevoke"
+                    width: parent.width
+                    label: AppStrings.requestForRevoke
+                    icon: 58608
+                    iconLeading: true
+                    iconSize: 20 * sheets.s
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: requestRevokeButton.label
+                    Keys.onReturnPressed: requestRevokeButton.tap()
+                    onTap: if (sheets.page) sheets.page.onOpenRevokeForm()
+                }
+            }
+
+            // Revoke-request form.
+            Column {
+                visible: sheets.kind === "revokeForm"
+                width: parent.width
+                spacing: 14 * sheets.s
+
+                Text {
+                    width: parent.width
+                    text: AppStrings.revokeRequest
+                    textFormat: Text.PlainText
+                    font: sheets.titleStyle.font
+                    color: sheets.titleStyle.color
+                }
+                Text {
+                    width: parent.width
+                    text: sheets.rich(AppStrings.helpUsUnderstandWhyYouReally)
+                          + "<span style=\"font-weight:500\">" + sheets.rich(AppStrings.noAiAnswersPlease) + "</span>"
+                    textFormat: Text.StyledText
+                    wrapMode: Text.Wrap
+                    font: sheets.bodyStyle.font
+                    color: sheets.bodyStyle.color
+                }
+                Rectangle {
+                    objectName: "reasonBox"
+                    width: parent.width
+                    height: 135 * sheets.s
+                    radius: 12 * sheets.s
+                    color: "transparent"
+                    border.width: 1.5 * sheets.s
+                    border.color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.09)
+
+                    Flickable {
+                        id: reasonFlick
+                        anchors.fill: parent
+                        anchors.margins: 12 * sheets.s
+                        contentHeight: reason.contentHeight
+                        clip: true
+
+                        TextEdit {
+                            id: reason
+                            objectName: "reasonField"
+                            width: reasonFlick.width
+                            text: sheets.page ? sheets.page.reason : ""
+                            wrapMode: TextEdit.Wrap
+                            font: sheets.bodyStyle.font
+                            color: sheets.bodyStyle.color
+                            selectByMouse: true
+                            activeFocusOnTab: true
+                            Accessible.name: AppStrings.iWantToRevokeMyDevice
+                            onTextChanged: if (sheets.page) sheets.page.reason = text
+
+                            Text {
+                                visible: reason.text.length === 0
+                                width: parent.width
+                                text: AppStrings.iWantToRevokeMyDevice
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font: sheets.bodyStyle.font
+                                color: sheets.bodyStyle.color
+                                opacity: 0.5
+                            }
+                        }
+                    }
+                }
+                Text {
+                    objectName: "revokeFormError"
+                    visible: text.length > 0
+                    width: parent.width
+                    text: sheets.page ? sheets.page.revokeFormError : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: sheets.bodyStyle.font
+                    color: AppColors.hauteCouture
+                }
+                PillButton {
+                    id: submitReasonButton
+                    objectName: "submitReasonButton"
+                    readonly property bool active: sheets.page !== null && sheets.page.canSubmitReason
+                    width: parent.width
+                    label: AppStrings.submitRevokeRequest
+                    icon: 57417
+                    fill: submitReasonButton.active ? AppColors.nautilus : AppColors.buttonDisabled
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: submitReasonButton.label
+                    Keys.onReturnPressed: submitReasonButton.tap()
+                    onTap: if (submitReasonButton.active) sheets.page.onSubmitReason()
+                }
+            }
+
+            // Request-under-review sheet.
+            Column {
+                visible: sheets.kind === "inReview"
+                width: parent.width
+                spacing: 16 * sheets.s
+
+                ScallopBadge {
+                    objectName: "badge"
+                    width: 85 * sheets.s
+                    height: 85 * sheets.s
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: ViewKit.glyph(59016)
+                        font.family: "Lucide"
+                        font.pixelSize: Math.round(41.5 * sheets.s)
+                        color: AppColors.blackPearl
+                    }
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: AppStrings.requestInReview
+                    textFormat: Text.PlainText
+                    font: sheets.titleStyle.font
+                    color: sheets.titleStyle.color
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: AppStrings.weVeReceivedYourRequestAnd
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: sheets.bodyStyle.font
+                    color: sheets.bodyStyle.color
+                }
+                PillButton {
+                    id: ayeCaptainButton
+                    objectName: "ayeCaptainButton"
+                    width: parent.width
+                    label: AppStrings.ayeCaptain
+                    icon: 58071
+                    iconSize: 22 * sheets.s
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: ayeCaptainButton.label
+                    Keys.onReturnPressed: ayeCaptainButton.tap()
+                    onTap: if (sheets.page) sheets.page.onDismiss()
+                }
+            }
+        }
+    }
+
+    // A plain text made safe for styled text, its line breaks kept.
+    function rich(plain: string): string {
+        return plain.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
+    }
+}

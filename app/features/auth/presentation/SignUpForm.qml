@@ -1,0 +1,171 @@
+import QtQuick
+import Velmora
+
+// The sign-up form: name (unless the Apple account gives it), roll number drawn masked, friend,
+// the start button, the way back to sign-in and the legal line.
+Column {
+    id: form
+    property SignUpPage page
+
+    readonly property real s: AppScale.factor
+    readonly property bool submitting: form.page !== null && form.page.submitting
+    readonly property bool viaApple: form.page !== null && form.page.viaApple
+    readonly property var titleStyle: AppText.sans(32, {color: AppColors.blackPearl, lh: 38})
+    readonly property var bodyStyle: AppText.sans(16, {color: AppColors.textSecondary, lh: 22})
+    readonly property var smallStyle: AppText.sans(14, {color: AppColors.blackPearl, lh: 20})
+
+    spacing: 20 * form.s
+
+    function submit() {
+        if (form.page && form.page.canSubmit) form.page.onSubmit()
+    }
+
+    Column {
+        width: form.width
+        spacing: 8 * form.s
+        Text {
+            width: parent.width
+            text: AppStrings.signUpOn + "<b>VELMORA.</b>"
+            textFormat: Text.StyledText
+            wrapMode: Text.Wrap
+            font: form.titleStyle.font
+            color: form.titleStyle.color
+        }
+        Text {
+            width: parent.width
+            text: AppStrings.authorizeWithYourStudentDetails
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: form.bodyStyle.font
+            color: form.bodyStyle.color
+        }
+    }
+
+    UnderlineField {
+        objectName: "nameField"
+        visible: !form.viaApple
+        width: form.width
+        hint: AppStrings.enterYourName
+        enabled: !form.submitting
+        onChanged: text => { if (form.page) form.page.onNameEdited(text) }
+        Keys.onReturnPressed: form.submit()
+    }
+
+    MaskedField {
+        objectName: "rollField"
+        width: form.width
+        hint: AppStrings.enterYourUniversityIdRollNumber
+        enabled: !form.submitting
+        onChanged: text => { if (form.page) form.page.onRollEdited(text) }
+        onSubmitted: form.submit()
+    }
+
+    Text {
+        objectName: "appleNote"
+        visible: form.viaApple
+        width: form.width
+        text: AppStrings.appleSignUpNote
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: form.smallStyle.font
+        color: form.smallStyle.color
+    }
+
+    UnderlineField {
+        objectName: "friendField"
+        width: form.width
+        hint: AppStrings.friendsUsernameOptional
+        text: form.page ? form.page.friendFill : ""
+        enabled: !form.submitting
+        onChanged: text => { if (form.page) form.page.onFriendEdited(text) }
+        Keys.onReturnPressed: form.submit()
+    }
+
+    Text {
+        objectName: "signUpError"
+        visible: text.length > 0
+        width: form.width
+        text: form.page ? form.page.error : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: form.smallStyle.font
+        color: AppColors.hauteCouture
+    }
+
+    PillButton {
+        id: startButton
+        objectName: "startButton"
+        readonly property bool active: form.page !== null && form.page.canSubmit
+        width: form.width
+        label: form.submitting ? AppStrings.almostThere : AppStrings.startLearning
+        busy: form.submitting
+        icon: 57417
+        fill: startButton.active || form.submitting ? AppColors.nautilus : AppColors.buttonDisabled
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: startButton.label
+        Keys.onReturnPressed: startButton.tap()
+        onTap: form.submit()
+    }
+
+    Item {
+        objectName: "haveAccountRow"
+        width: form.width
+        height: haveAccount.implicitHeight + 8 * form.s
+        opacity: form.submitting ? 0.5 : 1
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: AppStrings.haveAnAccount
+        Keys.onReturnPressed: if (form.page) form.page.onHaveAccount()
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6 * form.s
+            Text {
+                text: ViewKit.glyph(57454)
+                font.family: "Lucide"
+                font.pixelSize: Math.round(18 * form.s)
+                color: AppColors.blackPearl
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: haveAccount
+                text: AppStrings.haveAnAccount
+                textFormat: Text.PlainText
+                font: form.smallStyle.font
+                color: form.smallStyle.color
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !form.submitting
+            cursorShape: Qt.PointingHandCursor
+            onClicked: if (form.page) form.page.onHaveAccount()
+        }
+    }
+
+    Text {
+        objectName: "legal"
+        width: Math.min(340 * form.s, form.width)
+        anchors.horizontalCenter: parent.horizontalCenter
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        font: form.smallStyle.font
+        color: form.smallStyle.color
+        linkColor: form.smallStyle.color
+        text: form.rich(AppStrings.byCreatingAnAccountOnVelmora) + "<br>"
+              + "<a href=\"terms\">" + form.rich(AppStrings.termsOfService) + "</a> and "
+              + "<a href=\"privacy\">" + form.rich(AppStrings.privacyPolicy) + "</a>"
+        onLinkActivated: link => {
+            if (!form.page) return
+            if (link === "terms") form.page.onTerms()
+            else form.page.onPrivacy()
+        }
+    }
+
+    function rich(plain: string): string {
+        return plain.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
+    }
+}

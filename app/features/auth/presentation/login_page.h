@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/features/auth/presentation/cubit/login_cubit.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+// The login route: owns its state holder, turns each state into what the screen shows, and goes
+// on to sign-up or home once signed in. The panel's mode and the revoke reason live here, so they
+// survive every state change.
+class LoginPage : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the router")
+  // "idle", "loading", "failed", "deviceExists", "deviceExhausted", "revokeForm",
+  // "revokeProcessing" or "succeeded".
+  Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+  Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+  // "google", "apple" or "email" while that sign-in runs; "" otherwise (also during a revoke).
+  Q_PROPERTY(QString runningMethod READ runningMethod NOTIFY stateChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+  // Which sheet covers the screen, "" for none: "revoke", "requestRevoke", "revokeForm", "inReview".
+  Q_PROPERTY(QString sheet READ sheet NOTIFY stateChanged)
+  Q_PROPERTY(QString revokeLabel READ revokeLabel NOTIFY stateChanged)
+  Q_PROPERTY(QString revokeFormError READ revokeFormError NOTIFY stateChanged)
+  Q_PROPERTY(bool emailMode READ emailMode WRITE setEmailMode NOTIFY emailModeChanged)
+  Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged)
+  Q_PROPERTY(bool canSubmitReason READ canSubmitReason NOTIFY reasonChanged)
+
+ public:
+  using Navigate = std::function<void(const QString&)>;
+
+  // `navigate` replaces the location; by default the app's router does it.
+  explicit LoginPage(std::shared_ptr<LoginCubit> cubit, Navigate navigate = {}, QObject* parent = nullptr);
+  ~LoginPage() override;
+
+  LoginCubit* cubit() const { return cubit_.get(); }
+
+  QString stateName() const;
+  bool busy() const;
+  QString runningMethod() const;
+  QString errorMessage() const;
+  QString sheet() const;
+  QString revokeLabel() const;
+  QString revokeFormError() const;
+  bool emailMode() const { return emailMode_; }
+  void setEmailMode(bool on);
+  QString reason() const { return reason_; }
+  void setReason(const QString& reason);
+  bool canSubmitReason() const { return !reason_.trimmed().isEmpty(); }
+
+  Q_INVOKABLE void onGoogle();
+  // Register starts a Google sign-in too: a new account is made on first sign-in.
+  Q_INVOKABLE void onRegister();
+  // Sends only when the e-mail (trimmed) and the password (as typed) are not empty.
+  Q_INVOKABLE void onEmail(const QString& email, const QString& password);
+  Q_INVOKABLE void onRevoke();
+  Q_INVOKABLE void onOpenRevokeForm();
+  Q_INVOKABLE void onDismiss();
+  // Sends the reason as typed, once it holds more than spaces.
+  Q_INVOKABLE void onSubmitReason();
+
+ signals:
+  void stateChanged();
+  void emailModeChanged();
+  void reasonChanged();
+
+ private:
+  void follow();
+
+  std::shared_ptr<LoginCubit> cubit_;
+  Navigate navigate_;
+  bool emailMode_ = false;
+  QString reason_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,128 @@
+// The sign-up page over a real sign-up state holder and a fake repository: the invite read once
+// from the clipboard, where the page goes, a failed registration, and the roll number's mask.
+#include "app/features/auth/presentation/masked_text.h"
+#include "app/features/auth/presentation/signup_page.h"
+#include "tests/fakes/fake_auth_repository.h"
+
+#include <QtTest>
+
+using namespace velmora;
+
+class TestSignUpPage : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<test::FakeAuthRepository> repo_;
+  std::unique_ptr<SignUpPage> page_;
+  QStringList went_;
+  QStringList pushed_;
+  std::optional<QString> clipboard_;
+  int clipboardReads_ = 0;
+
+  void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  void open() {
+    auto cubit = std::make_shared<SignUpCubit>(std::make_shared<RegisterStudent>(repo_),
+                                               std::make_shared<GetSignedInIdentity>(repo_));
+    page_ = std::make_unique<SignUpPage>(
+        cubit, SignUpPage::Hooks{[this](const QString& to) { went_ << to; },
+                                 [this](const QString& to) { pushed_ << to; },
+                                 [this] {
+                                   ++clipboardReads_;
+                                   return clipboard_;
+                                 }});
+    settle();
+  }
+
+ private slots:
+  void init() {
+    repo_ = std::make_shared<test::FakeAuthRepository>();
+    went_.clear();
+    pushed_.clear();
+    clipboard_.reset();
+    clipboardReads_ = 0;
+  }
+  void cleanup() {
+    repo_->release();
+    page_.reset();
+  }
+
+  void inviteFillsAnEmptyFriendFieldOnce() {
+    clipboard_ = "ravi";
+    open();
+    page_->readInviteOnce();
+    page_->readInviteOnce();
+    settle();
+    QCOMPARE(clipboardReads_, 1);
+    QCOMPARE(page_->friendFill(), "ravi");
+    QCOMPARE(page_->cubit()->state().invitedBy, "ravi");
+  }
+
+  void inviteKeepsWhatWasTyped() {
+    clipboard_ = "ravi";
+    open();
+    page_->readInviteOnce();
+    page_->onFriendEdited("meena");  // typed before the clipboard answered
+    settle();
+    QCOMPARE(page_->friendFill(), "");
+    QCOMPARE(page_->cubit()->state().invitedBy, "meena");
+  }
+
+  void registersAndGoesToOnboarding() {
+    open();
+    QVERIFY(!page_->canSubmit());
+    page_->onNameEdited("  Asha ");
+    page_->onRollEdited(" 21CS0042 ");
+    QVERIFY(page_->canSubmit());
+    repo_->held = true;
+    page_->onSubmit();
+    QVERIFY(page_->submitting());
+    page_->onHaveAccount();  // ignored while registering
+    QVERIFY(went_.isEmpty());
+    repo_->release();
+    settle();
+    QVERIFY(repo_->calls.contains("register:[]:[Asha]:[21CS0042]"));
+    QCOMPARE(went_, QStringList{"/onboarding"});
+  }
+
+  void failedRegistrationIsShownUntilTheNextEdit() {
+    repo_->registerAnswer = Err{ServerFailure("Roll number taken.")};
+    open();
+    page_->onNameEdited("Asha");
+    page_->onRollEdited("21CS0042");
+    page_->onSubmit();
+    settle();
+    QCOMPARE(page_->error(), "Roll number taken.");
+    QVERIFY(!page_->submitting());
+    QVERIFY(page_->canSubmit());
+    page_->onRollEdited("21CS0043");
+    QCOMPARE(page_->error(), "");
+    QVERIFY(went_.isEmpty());
+  }
+
+  void linksLeaveOrOpenPages() {
+    open();
+    page_->onTerms();
+    page_->onPrivacy();
+    page_->onHaveAccount();
+    QCOMPARE(pushed_, (QStringList{"/profile/terms", "/profile/privacy"}));
+    QCOMPARE(went_, QStringList{"/login"});
+  }
+
+  void mask_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("two characters unmasked") << "21" << "21";
+    QTest::newRow("three") << "21C" << "*1C";
+    QTest::newRow("eight") << "21CS0042" << "******42";
+  }
+  void mask() {
+    QFETCH(QString, typed);
+    QFETCH(QString, drawn);
+    QCOMPARE(MaskedTextController::masked(typed), drawn);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSignUpPage)
+#include "tst_signup_page.moc"
