@@ -2,6 +2,9 @@
 
 #include "app/core/router/app_router.h"
 #include "app/core/router/placeholder_page.h"
+#include "app/features/boot/presentation/splash_page.h"
+#include "app/features/legal/presentation/legal_page.h"
+#include "app/features/onboarding/presentation/onboarding_page.h"
 
 namespace velmora {
 
@@ -37,10 +40,14 @@ PageBuilder relaxPage() {
 }  // namespace
 
 void configureRoutes(AppRouter& router) {
-  router.addRoute(plain("/splash", "SplashPage"));
+  router.addRoute({QStringLiteral("/splash"), RouteKind::Plain, false, [](const RouteMatch&) {
+    return RoutePage{SplashPage::create(), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/boot/presentation/SplashPageScreen.qml"))};
+  }});
   router.addRoute(plain("/login", "LoginPage"));
   router.addRoute(plain("/signup", "SignUpPage"));
-  router.addRoute(plain("/onboarding", "OnboardingPage"));
+  router.addRoute({QStringLiteral("/onboarding"), RouteKind::Plain, false, [](const RouteMatch&) {
+    return RoutePage{OnboardingPage::create(), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/onboarding/presentation/OnboardingScreen.qml"))};
+  }});
 
   router.addShellRoute(tab("/home", "HomePage"));
   router.addShellRoute(tab("/for-you", "ForYouPage"));
@@ -65,8 +72,12 @@ void configureRoutes(AppRouter& router) {
   router.addRoute(page("/search/find", "SearchFindPage", true));
   router.addRoute(page("/search/program", "CategoryPage", true));
   router.addRoute(page("/search/category", "CategoryPage", true));
-  router.addRoute(page("/profile/terms", "LegalPage", true));
-  router.addRoute(page("/profile/privacy", "LegalPage", true));
+  router.addRoute({QStringLiteral("/profile/terms"), RouteKind::Page, true, [](const RouteMatch&) {
+    return RoutePage{LegalPage::create(LegalDocument::terms), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/legal/presentation/LegalScreen.qml"))};
+  }});
+  router.addRoute({QStringLiteral("/profile/privacy"), RouteKind::Page, true, [](const RouteMatch&) {
+    return RoutePage{LegalPage::create(LegalDocument::privacy), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/legal/presentation/LegalScreen.qml"))};
+  }});
   router.addRoute(page("/profile/notification-settings", "NotificationSettingsPage", true));
   router.addRoute(page("/profile/language", "LanguagePage", true));
   router.addRoute(page("/profile/edit", "EditDetailsPage", true));
