@@ -17,6 +17,8 @@ Rectangle {
     readonly property real t: page.shortfall(k, height, bottomInset)
     readonly property color ink: AppColors.blackPearl
 
+    // Line heights are the design's pixels (Text.FixedHeight): Qt's proportional mode would scale
+    // the font's own line spacing, which is taller than its size.
     readonly property var titleStyle: AppText.sans(24, {weight: 700, lh: 32.4, color: ink})
     readonly property var textStyle: AppText.sans(18, {lh: 30.6, color: ink})
     readonly property var footStyle: AppText.sans(12, {lh: wide ? 14 : 12, color: ViewKit.withAlpha(ink, 0.5)})
@@ -67,8 +69,8 @@ Rectangle {
                 text: slide.titleMarkup
                 font: slide.titleStyle.font
                 color: slide.titleStyle.color
-                lineHeight: slide.titleStyle.lineHeight
-                lineHeightMode: Text.ProportionalHeight
+                lineHeight: slide.titleStyle.lineHeight * slide.titleStyle.fontSize
+                lineHeightMode: Text.FixedHeight
                 width: parent.width
             }
             Item { width: 1; height: 16 * slide.k }
@@ -78,8 +80,8 @@ Rectangle {
                 text: slide.body
                 font: slide.textStyle.font
                 color: slide.textStyle.color
-                lineHeight: slide.textStyle.lineHeight
-                lineHeightMode: Text.ProportionalHeight
+                lineHeight: slide.textStyle.lineHeight * slide.textStyle.fontSize
+                lineHeightMode: Text.FixedHeight
                 width: parent.width
             }
             Item { visible: slide.slideIndex === 1; width: 1; height: 16 * slide.k }
@@ -90,8 +92,8 @@ Rectangle {
                 text: AppStrings.mudrasCanBePromotionalOrEffort
                 font: slide.footStyle.font
                 color: slide.footStyle.color
-                lineHeight: slide.footStyle.lineHeight
-                lineHeightMode: Text.ProportionalHeight
+                lineHeight: slide.footStyle.lineHeight * slide.footStyle.fontSize
+                lineHeightMode: Text.FixedHeight
                 width: parent.width
             }
             Item { width: 1; height: 40 * slide.k }
@@ -145,8 +147,8 @@ Rectangle {
             text: slide.titleMarkup
             font: slide.titleStyle.font
             color: slide.titleStyle.color
-            lineHeight: slide.titleStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
+            lineHeight: slide.titleStyle.lineHeight * slide.titleStyle.fontSize
+            lineHeightMode: Text.FixedHeight
             objectName: "narrowTitle"
             x: 29 * slide.k
             y: 572 * slide.k - slide.t
@@ -158,8 +160,8 @@ Rectangle {
             text: slide.body
             font: slide.textStyle.font
             color: slide.textStyle.color
-            lineHeight: slide.textStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
+            lineHeight: slide.textStyle.lineHeight * slide.textStyle.fontSize
+            lineHeightMode: Text.FixedHeight
             x: 29 * slide.k
             y: (slide.slideIndex === 0 ? 674 : 644) * slide.k - slide.t
             width: parent.width - x - 54 * slide.k
@@ -171,8 +173,8 @@ Rectangle {
             text: AppStrings.mudrasCanBePromotionalOrEffort
             font: slide.footStyle.font
             color: slide.footStyle.color
-            lineHeight: slide.footStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
+            lineHeight: slide.footStyle.lineHeight * slide.footStyle.fontSize
+            lineHeightMode: Text.FixedHeight
             x: 29 * slide.k
             y: 749 * slide.k - slide.t
             width: parent.width - x - 29 * slide.k
