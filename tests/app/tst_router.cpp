@@ -2,13 +2,26 @@
 #include "app/core/router/app_router.h"
 #include "app/core/router/app_routes.h"
 #include "app/core/router/placeholder_page.h"
+#include "app/core/di/service_locator.h"
+#include "app/features/boot/presentation/boot_cubit.h"
 
 #include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
 #include <QtTest>
 
 using namespace velmora;
 
 namespace {
+// The splash page's start decision, for routes that build real pages: it never completes here.
+class PendingDecision : public ResolveStartDestination {
+ public:
+  PendingDecision() : ResolveStartDestination(nullptr) {}
+  QCoro::Task<Result<BootDestination>> call(NoParams) override {
+    co_await QCoro::sleepFor(std::chrono::hours(1));
+    co_return Err{ServerFailure("not decided")};
+  }
+};
+
 QString pageText(const AppRouter& r, int i) {
   auto* p = qobject_cast<PlaceholderPage*>(r.pageAt(i));
   return p ? p->text() : QString();
@@ -19,6 +32,10 @@ class TestRouter : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    sl.registerFactory<BootCubit>([] { return std::make_shared<BootCubit>(std::make_shared<PendingDecision>()); });
+  }
+
   void matches_data() {
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("pattern");

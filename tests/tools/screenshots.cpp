@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 #include <cstdio>
@@ -48,6 +50,14 @@ int main(int argc, char* argv[]) {
   }
 
   const int settleMs = args.value(settle).toInt();
+  {
+    // Qt 6.4's web engine module complains about three of its own types when first imported;
+    // import it once before warnings count, so the legal pages' renders are judged on their own.
+    QQmlEngine engine;
+    QQmlComponent warmUp(&engine);
+    warmUp.setData("import QtQml\nimport QtWebEngine\nQtObject {}", QUrl());
+    delete warmUp.create();
+  }
   velmora::test::WarningGuard warnings;
   velmora::test::AppDriver driver;
   if (!driver.start() || !driver.waitFor(QStringLiteral("velmoraApp"))) {
@@ -62,6 +72,7 @@ int main(int argc, char* argv[]) {
       QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/search"),
       QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
       QStringLiteral("/favourites"),     QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
+      QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
   struct Variant {

@@ -5,6 +5,9 @@
 #include "app/core/router/placeholder_page.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/auth/presentation/signup_page.h"
+#include "app/features/boot/presentation/splash_page.h"
+#include "app/features/legal/presentation/legal_page.h"
+#include "app/features/onboarding/presentation/onboarding_page.h"
 
 namespace velmora {
 
@@ -40,7 +43,9 @@ PageBuilder relaxPage() {
 }  // namespace
 
 void configureRoutes(AppRouter& router) {
-  router.addRoute(plain("/splash", "SplashPage"));
+  router.addRoute({QStringLiteral("/splash"), RouteKind::Plain, false, [](const RouteMatch&) {
+    return RoutePage{SplashPage::create(), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/boot/presentation/SplashPageScreen.qml"))};
+  }});
   router.addRoute({QStringLiteral("/login"), RouteKind::Plain, false, [](const RouteMatch&) {
                      return RoutePage{new LoginPage(sl.get<LoginCubit>()),
                                       QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/auth/presentation/LoginScreen.qml"))};
@@ -49,7 +54,9 @@ void configureRoutes(AppRouter& router) {
                      return RoutePage{new SignUpPage(sl.get<SignUpCubit>()),
                                       QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/auth/presentation/SignUpScreen.qml"))};
                    }});
-  router.addRoute(plain("/onboarding", "OnboardingPage"));
+  router.addRoute({QStringLiteral("/onboarding"), RouteKind::Plain, false, [](const RouteMatch&) {
+    return RoutePage{OnboardingPage::create(), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/onboarding/presentation/OnboardingScreen.qml"))};
+  }});
 
   router.addShellRoute(tab("/home", "HomePage"));
   router.addShellRoute(tab("/for-you", "ForYouPage"));
@@ -74,8 +81,12 @@ void configureRoutes(AppRouter& router) {
   router.addRoute(page("/search/find", "SearchFindPage", true));
   router.addRoute(page("/search/program", "CategoryPage", true));
   router.addRoute(page("/search/category", "CategoryPage", true));
-  router.addRoute(page("/profile/terms", "LegalPage", true));
-  router.addRoute(page("/profile/privacy", "LegalPage", true));
+  router.addRoute({QStringLiteral("/profile/terms"), RouteKind::Page, true, [](const RouteMatch&) {
+    return RoutePage{LegalPage::create(LegalDocument::terms), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/legal/presentation/LegalScreen.qml"))};
+  }});
+  router.addRoute({QStringLiteral("/profile/privacy"), RouteKind::Page, true, [](const RouteMatch&) {
+    return RoutePage{LegalPage::create(LegalDocument::privacy), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/legal/presentation/LegalScreen.qml"))};
+  }});
   router.addRoute(page("/profile/notification-settings", "NotificationSettingsPage", true));
   router.addRoute(page("/profile/language", "LanguagePage", true));
   router.addRoute(page("/profile/edit", "EditDetailsPage", true));

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace velmora {
+
+// The two legal documents, by the file name they have on the website and among the assets.
+enum class LegalDocument { terms, privacy };
+
+QString legalFileName(LegalDocument document);
+
+// The page of "/profile/terms" and "/profile/privacy": the document's page on the website in a web
+// view without scripts; when that cannot be loaded, the copy shipped with the app, once.
+class LegalPage : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the router")
+  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  Q_PROPERTY(QUrl url READ url CONSTANT)
+  Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+
+ public:
+  using Back = std::function<void()>;
+
+  LegalPage(LegalDocument document, QString websiteOrigin, Back back, QObject* parent = nullptr);
+  // The page as the app builds it: the configured website, and the app's router for "back".
+  static LegalPage* create(LegalDocument document);
+
+  LegalDocument document() const { return document_; }
+  QString title() const;
+  // The document's page on the website.
+  QUrl url() const { return url_; }
+  bool loading() const { return loading_; }
+  // The copy among the app's assets.
+  QString assetCopy() const;
+
+  // Only the website itself and the shipped copy load in the view; other links go nowhere.
+  Q_INVOKABLE bool allowNavigation(const QUrl& target) const;
+  // The web view finished a load, well or not.
+  Q_INVOKABLE void onLoadFinished(bool ok);
+  Q_INVOKABLE void onBack();
+
+ signals:
+  void titleChanged();
+  void loadingChanged();
+  // The view loads `html` as a page without a base address.
+  void showHtml(const QString& html);
+
+ private:
+  void stopLoading();
+
+  LegalDocument document_;
+  QUrl origin_;
+  QUrl url_;
+  Back back_;
+  bool loading_ = true;
+  bool fellBack_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,102 @@
+// Legal pages: the titles, the shipped copies, the one fallback to them, and which links may load.
+#include "app/core/strings/app_strings.h"
+#include "app/features/legal/presentation/legal_page.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velmora;
+
+class TestLegalPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { AppStrings::use(QStringLiteral("en")); }
+
+  void documentsAndTitles() {
+    AppStrings::use(QStringLiteral("en"));
+    LegalPage terms(LegalDocument::terms, QStringLiteral("https://velmora.example/"), {});
+    LegalPage privacy(LegalDocument::privacy, QStringLiteral("https://velmora.example"), {});
+    QCOMPARE(terms.url(), QUrl("https://velmora.example/terms.html"));
+    QCOMPARE(privacy.url(), QUrl("https://velmora.example/privacy.html"));
+    QCOMPARE(terms.title(), QStringLiteral("Terms & Conditions"));
+    QCOMPARE(privacy.title(), QStringLiteral("Privacy Policy"));
+    QVERIFY(terms.assetCopy().contains(QStringLiteral("Terms &amp; Conditions")));
+    QVERIFY(privacy.assetCopy().contains(QStringLiteral("Privacy Policy")));
+    // The shipped copies need no scripts.
+    QVERIFY(!terms.assetCopy().contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    QVERIFY(!privacy.assetCopy().contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+
+    QSignalSpy titles(&privacy, &LegalPage::titleChanged);
+    AppStrings::use(QStringLiteral("hi"));
+    QCOMPARE(titles.count(), 1);
+    QVERIFY(privacy.title().endsWith(QStringLiteral(" (Privacy Policy)")));
+    QVERIFY(!privacy.title().startsWith(QStringLiteral("Privacy Policy")));
+    QVERIFY(!terms.title().contains(QStringLiteral("Privacy")));
+  }
+
+  void fallsBackToTheShippedCopyOnce() {
+    LegalPage page(LegalDocument::privacy, QStringLiteral("https://velmora.example"), {});
+    QSignalSpy html(&page, &LegalPage::showHtml);
+    QVERIFY(page.loading());
+    page.onLoadFinished(false);
+    QCOMPARE(html.count(), 1);
+    QCOMPARE(html.at(0).at(0).toString(), page.assetCopy());
+    QVERIFY(page.loading());
+    page.onLoadFinished(true);
+    QVERIFY(!page.loading());
+    // A link failing later does not reload the copy.
+    page.onLoadFinished(false);
+    QCOMPARE(html.count(), 1);
+    QVERIFY(!page.loading());
+  }
+
+  void aFailingCopyStopsTheSpinner() {
+    LegalPage page(LegalDocument::terms, QStringLiteral("https://velmora.example"), {});
+    QSignalSpy html(&page, &LegalPage::showHtml);
+    page.onLoadFinished(false);
+    page.onLoadFinished(false);
+    QCOMPARE(html.count(), 1);
+    QVERIFY(!page.loading());
+  }
+
+  void aLoadedWebsitePageNeverFallsBack() {
+    LegalPage page(LegalDocument::terms, QStringLiteral("https://velmora.example"), {});
+    QSignalSpy html(&page, &LegalPage::showHtml);
+    page.onLoadFinished(true);
+    page.onLoadFinished(false);
+    QCOMPARE(html.count(), 0);
+    QVERIFY(!page.loading());
+  }
+
+  void navigation_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("the document") << "https://velmora.example/terms.html" << true;
+    QTest::newRow("another page of the site") << "https://velmora.example/privacy.html#data" << true;
+    QTest::newRow("host in capitals") << "https://VELMORA.example/faq" << true;
+    QTest::newRow("the shipped copy") << "data:text/html;charset=UTF-8,%3Chtml%3E" << true;
+    QTest::newRow("another site") << "https://evil.example/terms.html" << false;
+    QTest::newRow("a look-alike host") << "https://velmora.example.evil.example/" << false;
+    QTest::newRow("plain http") << "http://velmora.example/terms.html" << false;
+    QTest::newRow("another port") << "https://velmora.example:8443/terms.html" << false;
+    QTest::newRow("a local file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+  }
+  void navigation() {
+    QFETCH(QString, target);
+    QFETCH(bool, allowed);
+    LegalPage page(LegalDocument::terms, QStringLiteral("https://velmora.example"), {});
+    QCOMPARE(page.allowNavigation(QUrl(target)), allowed);
+  }
+
+  void backPops() {
+    int pops = 0;
+    LegalPage page(LegalDocument::terms, QStringLiteral("https://velmora.example"), [&pops] { ++pops; });
+    page.onBack();
+    QCOMPARE(pops, 1);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLegalPage)
+#include "tst_legal_page.moc"

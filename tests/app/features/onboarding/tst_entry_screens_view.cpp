@@ -1,0 +1,180 @@
+// The entry screens in QML: the self-paging hero, onboarding wide and narrow, the splash with its
+// update gate and unreachable screen, and the "what's new" sheet, all without a QML warning.
+#include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/theme_controller.h"
+#include "app/core/update/mac_updater.h"
+#include "app/features/boot/presentation/boot_cubit.h"
+#include "app/features/boot/presentation/splash_page.h"
+#include "app/features/onboarding/presentation/auto_hero_carousel.h"
+#include "app/features/onboarding/presentation/onboarding_page.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/test_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+QQuickItem* item(QQuickItem* from, const char* name) {
+  if (!from) return nullptr;
+  if (from->objectName() == QLatin1String(name)) return from;
+  for (QQuickItem* child : from->childItems())
+    if (QQuickItem* found = item(child, name)) return found;
+  return nullptr;
+}
+
+class NeverDecides : public ResolveStartDestination {
+ public:
+  NeverDecides() : ResolveStartDestination(nullptr) {}
+  std::optional<BootDestination> answer;
+  QCoro::Task<Result<BootDestination>> call(NoParams) override {
+    if (answer) co_return Ok{*answer};
+    co_return Err{ServerFailure("down")};
+  }
+};
+
+}  // namespace
+
+class TestEntryScreensView : public QObject {
+  Q_OBJECT
+
+  QQuickWindow* window_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
+  std::shared_ptr<test::FakeClock> clock_ = std::make_shared<test::FakeClock>();
+
+  // Shows `qml` (a screen's URL) with the given initial properties; the caller deletes the item.
+  QQuickItem* show(const QUrl& url, const QVariantMap& properties, QSize size) {
+    window_->resize(size);
+    QQmlComponent component(engine_, url);
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) qWarning("%s", qPrintable(component.errorString()));
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root) return nullptr;
+    root->setParentItem(window_->contentItem());
+    root->setSize(QSizeF(size));
+    QTest::qWait(50);
+    return root;
+  }
+  static QUrl screen(const char* path) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Velmora/") + QLatin1String(path));
+  }
+
+ private slots:
+  void initTestCase() {
+    test::isolateUserFolders();
+    AppFonts::registerAll();
+    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
+    AppStrings::use(QStringLiteral("en"));
+    AutoHeroCarouselState::setDefaultClock(clock_);
+    window_ = new QQuickWindow;
+    window_->resize(1000, 900);
+    engine_ = new QQmlEngine;
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+  void cleanupTestCase() {
+    delete engine_;
+    delete window_;
+    AutoHeroCarouselState::setDefaultClock(nullptr);
+  }
+
+  void heroPagesItselfAndFollowsSwipes() {
+    test::WarningGuard guard;
+    QScopedPointer<QQuickItem> hero(
+        show(screen("features/onboarding/presentation/AutoHeroCarousel.qml"), {{"carouselHeight", 500}}, {900, 500}));
+    QVERIFY(hero);
+    QCOMPARE(hero->height(), 500.0);
+    auto* pager = qobject_cast<QQuickItem*>(item(hero.data(), "heroPager"));
+    auto* dots = item(hero.data(), "heroDots");
+    QCOMPARE(dots->property("count").toInt(), 4);
+
+    clock_->advance(AutoHeroCarouselState::kTick);
+    QTRY_COMPARE(hero->property("index").toInt(), 1);
+    QCOMPARE(pager->property("contentX").toReal(), 900.0);
+    QCOMPARE(dots->property("index").toInt(), 1);
+
+    // A swipe to the left moves one slide on; the next tick goes on from there.
+    QTest::mousePress(window_, Qt::LeftButton, {}, QPoint(700, 250));
+    for (int x = 650; x >= 200; x -= 50) {
+      QTest::mouseMove(window_, QPoint(x, 250), 10);
+    }
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(200, 250), 10);
+    QTRY_COMPARE(hero->property("index").toInt(), 2);
+    clock_->advance(AutoHeroCarouselState::kTick);
+    QTRY_COMPARE(hero->property("index").toInt(), 3);
+    clock_->advance(AutoHeroCarouselState::kTick);
+    QTRY_COMPARE(hero->property("index").toInt(), 0);
+    QCOMPARE(pager->property("contentX").toReal(), 0.0);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void onboardingWideAndNarrow() {
+    test::WarningGuard guard;
+    QStringList went;
+    OnboardingPage page([&went](const QString& to) { went << to; });
+    for (const QSize size : {QSize(700, 800), QSize(699, 800)}) {
+      QScopedPointer<QQuickItem> view(
+          show(screen("features/onboarding/presentation/OnboardingScreen.qml"), {{"page", QVariant::fromValue(&page)}}, size));
+      QVERIFY(view);
+      const bool wide = size.width() >= 700;
+      QTRY_VERIFY(item(view.data(), wide ? "wideLayout" : "narrowLayout"));
+      QCOMPARE(item(view.data(), "wideLayout")->isVisible(), wide);
+      if (!wide) {
+        // At scale 1 an 800-high window moves the narrow layout up by 92.
+        QCOMPARE(item(view.data(), "band")->height(), 493.0 - 92.0);
+        QCOMPARE(item(view.data(), "narrowTitle")->y(), 572.0 - 92.0);
+      }
+      auto* next = item(view.data(), wide ? "wideButton" : "narrowButton");
+      QTest::mouseClick(window_, Qt::LeftButton, {}, next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint());
+      QTRY_COMPARE(page.current(), 1);
+      page.settle(0);
+    }
+    QVERIFY(went.isEmpty());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void splashLooks() {
+    test::WarningGuard guard;
+    auto decision = std::make_shared<NeverDecides>();
+    decision->answer = BootDestination::updateRequired;
+    auto cubit = std::make_shared<BootCubit>(decision, clock_);
+    SplashPage page(cubit, [](const QString&) {}, [] { return std::unique_ptr<MacUpdateStream>(); }, [](const QUrl&) {});
+    QScopedPointer<QQuickItem> view(
+        show(screen("features/boot/presentation/SplashPageScreen.qml"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
+    QVERIFY(view);
+    QVERIFY(!item(view.data(), "updateGate")->isVisible());
+    clock_->advance(BootCubit::minimumSplash);
+    QTRY_VERIFY(item(view.data(), "updateGate")->isVisible());
+    // No updater here: the gate falls back at once and says so.
+    page.gate()->update();
+    QTRY_VERIFY(item(view.data(), "updateMessage")->isVisible());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void whatsNewSheet() {
+    test::WarningGuard guard;
+    QScopedPointer<QQuickItem> view(show(screen("core/update/WhatsNewSheet.qml"),
+                                         {{"version", "2"}, {"bullets", QStringList{"Faster quizzes", "Dark mode"}}},
+                                         {560, 600}));
+    QVERIFY(view);
+    QVERIFY(item(view.data(), "versionChip")->isVisible());
+    QCOMPARE(item(view.data(), "whatsNewTitle")->property("text").toString(), QStringLiteral("What's new"));
+    QSignalSpy closed(view.data(), SIGNAL(close()));
+    auto* button = item(view.data(), "gotIt");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, 20)).toPoint());
+    QCOMPARE(closed.count(), 1);
+    view->setProperty("version", "");
+    QVERIFY(!item(view.data(), "versionChip")->isVisible());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+};
+
+QTEST_MAIN(TestEntryScreensView)
+#include "tst_entry_screens_view.moc"
