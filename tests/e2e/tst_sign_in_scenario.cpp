@@ -1,0 +1,50 @@
+// A returning student starts the app, passes the splash, signs in with e-mail and password, and
+// lands on home: the real app against the identity emulator and the devserver, driven with real
+// mouse and keyboard events. Any QML warning fails the run.
+#include "app/core/router/app_router.h"
+#include "tests/fakes/app_driver.h"
+#include "tests/fakes/e2e_backend.h"
+#include "tests/fakes/test_support.h"
+
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+using namespace velmora::test;
+
+class TestSignInScenario : public QObject {
+  Q_OBJECT
+
+  E2eBackend backend_;
+  std::unique_ptr<WarningGuard> warnings_;
+  AppDriver app_;
+
+ private slots:
+  void initTestCase() {
+    if (!backend_.start()) QFAIL(qPrintable(backend_.error()));
+    backend_.applyToThisProcess();
+    QVERIFY(!backend_.createAccount("riya@velmora.test", "riya-secret-1").isEmpty());
+    QVERIFY(backend_.seedStudent("riya@velmora.test", "Riya", "21CS1001"));
+    warnings_ = std::make_unique<WarningGuard>();
+    QVERIFY(app_.start());
+    app_.resize(QSize(1280, 800));
+  }
+
+  void cleanup() { VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_); }
+
+  void splashThenLoginWithEmailThenHome() {
+    QCOMPARE(velmora::appRouter().location(), QString("/splash"));
+    // Nobody is signed in: after the splash's minimum time the login page shows.
+    QVERIFY(app_.waitFor("toEmail", 15000));
+    QCOMPARE(velmora::appRouter().location(), QString("/login"));
+    QVERIFY(app_.click("toEmail"));
+    QVERIFY(app_.waitFor("emailField"));
+    QVERIFY(app_.type("emailField", "riya@velmora.test"));
+    QVERIFY(app_.type("passwordField", "riya-secret-1"));
+    app_.pressKey(Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(velmora::appRouter().location(), QString("/home"), 15000);
+    QVERIFY(app_.waitFor("appSideNav"));
+  }
+};
+
+VELMORA_E2E_MAIN(TestSignInScenario)
+#include "tst_sign_in_scenario.moc"
