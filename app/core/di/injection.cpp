@@ -5,6 +5,7 @@
 #include <QPointer>
 #include "app/core/network/api_client.h"
 #include "app/core/network/device_id.h"
+#include "app/core/view_state/view_cache.h"
 #include "app/core/security/session_guard.h"
 #include "app/features/auth/data/auth_repository_impl.h"
 #include "app/features/auth/data/remote_auth_data_source.h"
@@ -75,6 +76,19 @@ std::shared_ptr<ApiClient> makeApiClient() {
 
 }  // namespace
 
+RegistryHooks& registryHooks() {
+  static RegistryHooks hooks;
+  return hooks;
+}
+
+void onPaymentVerified() {
+  ViewCache& cache = ViewCache::instance();
+  cache.remove(QStringLiteral("home"));
+  cache.remove(QStringLiteral("explore"));
+  cache.remove(QStringLiteral("for_you"));
+  if (registryHooks().reloadCart) registryHooks().reloadCart();
+}
+
 QCoro::Task<void> configureDependencies() {
   sl.registerLazySingleton<DeviceId>(
       [] { return std::make_shared<DeviceId>(service<platform::Preferences>()); });
@@ -128,6 +142,11 @@ QCoro::Task<void> configureDependencies() {
   });
   sl.registerFactory<SignUpCubit>(
       [] { return std::make_shared<SignUpCubit>(sl.get<RegisterStudent>(), sl.get<GetSignedInIdentity>()); });
+
+  // Every sign-out clears the cache, and with it the previous student's bookmarks.
+  ViewCache::instance().onCleared = [] {
+    if (registryHooks().resetBookmarks) registryHooks().resetBookmarks();
+  };
   co_return;
 }
 
