@@ -1,0 +1,70 @@
+// An account already bound to another device: signing in here shows the device-exists sheet, the
+// student revokes the other device and reaches home. The real app against the identity emulator
+// and the devserver; any QML warning fails the run.
+#include "app/core/router/app_router.h"
+#include "tests/fakes/app_driver.h"
+#include "tests/fakes/e2e_backend.h"
+#include "tests/fakes/test_support.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+using namespace velmora::test;
+
+class TestDeviceChangeScenario : public QObject {
+  Q_OBJECT
+
+  E2eBackend backend_;
+  std::unique_ptr<WarningGuard> warnings_;
+  AppDriver app_;
+
+  // Opens the account's session from another machine, which then holds the account.
+  bool bindToOtherDevice(const QByteArray& idToken) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(backend_.devserver().apiOrigin() + "/auth/session"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("authorization", "Bearer " + idToken);
+    QNetworkReply* reply = network.post(request, R"({"device_id":"ffffffffffffffffffffffffffffffff"})");
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return body.contains("signed_in");
+  }
+
+ private slots:
+  void initTestCase() {
+    if (!backend_.start()) QFAIL(qPrintable(backend_.error()));
+    backend_.applyToThisProcess();
+    QByteArray token;
+    QVERIFY(!backend_.createAccount("meera@velmora.test", "meera-secret-1", &token).isEmpty());
+    QVERIFY(backend_.seedStudent("meera@velmora.test", "Meera", "21CS1003"));
+    QVERIFY(bindToOtherDevice(token));
+    warnings_ = std::make_unique<WarningGuard>();
+    QVERIFY(app_.start());
+    app_.resize(QSize(1280, 800));
+  }
+
+  void cleanup() { VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_); }
+
+  void deviceExistsSheetThenRevokeThenHome() {
+    QVERIFY(app_.waitFor("toEmail", 15000));
+    QVERIFY(app_.click("toEmail"));
+    QVERIFY(app_.type("emailField", "meera@velmora.test"));
+    QVERIFY(app_.type("passwordField", "meera-secret-1"));
+    app_.pressKey(Qt::Key_Return);
+    QVERIFY(app_.waitFor("revokeButton", 15000));
+    QCOMPARE(velmora::appRouter().location(), QString("/login"));
+    QTest::qWait(400);  // let the sheet finish rising
+    QVERIFY(app_.click("revokeButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(velmora::appRouter().location(), QString("/home"), 15000);
+    QVERIFY(app_.waitFor("appSideNav"));
+  }
+};
+
+VELMORA_E2E_MAIN(TestDeviceChangeScenario)
+#include "tst_device_change_scenario.moc"
