@@ -56,4 +56,10 @@ QUrl ViewKit::avatarUrl(const QString& image) {
   return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? url : QUrl();
 }
 
+QString ViewKit::markup(const QString& plain) {
+  QString escaped = plain.toHtmlEscaped();
+  escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  return escaped;
+}
+
 }  // namespace velmora

@@ -41,6 +41,8 @@ class ViewKit : public QObject {
   Q_INVOKABLE static QUrl pictureUrl(const QString& source, bool httpRule = false);
   // A local file address ("/…" or "file:…") as a URL, or an empty URL for anything else.
   Q_INVOKABLE static QUrl avatarUrl(const QString& image);
+  // A plain text made safe inside styled or rich text: markup characters escaped, line breaks kept.
+  Q_INVOKABLE static QString markup(const QString& plain);
 };
 
 }  // namespace velmora

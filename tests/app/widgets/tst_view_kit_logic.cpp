@@ -34,6 +34,10 @@ class TestViewKitLogic : public QObject {
   Q_OBJECT
 
  private slots:
+  void markupEscapesAndKeepsLineBreaks() {
+    QCOMPARE(ViewKit::markup("a<b> & \"c\"\nd"), QString("a&lt;b&gt; &amp; &quot;c&quot;<br>d"));
+  }
+
   void courseIconFallbacks_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("icon");

@@ -66,8 +66,8 @@ Item {
                     objectName: "deviceText"
                     width: parent.width
                     // Plain texts escaped, the product name in bold, line breaks kept.
-                    text: sheets.rich(AppStrings.anOtherDeviceIsUsingYour) + "<b>VELMORA</b>"
-                          + sheets.rich(sheets.kind === "revoke" ? AppStrings.singleDeviceRevoke
+                    text: ViewKit.markup(AppStrings.anOtherDeviceIsUsingYour) + "<b>VELMORA</b>"
+                          + ViewKit.markup(sheets.kind === "revoke" ? AppStrings.singleDeviceRevoke
                                                                  : AppStrings.singleDeviceExhausted)
                     textFormat: Text.StyledText
                     wrapMode: Text.Wrap
@@ -121,8 +121,8 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: sheets.rich(AppStrings.helpUsUnderstandWhyYouReally)
-                          + "<span style=\"font-weight:500\">" + sheets.rich(AppStrings.noAiAnswersPlease) + "</span>"
+                    text: ViewKit.markup(AppStrings.helpUsUnderstandWhyYouReally)
+                          + "<span style=\"font-weight:500\">" + ViewKit.markup(AppStrings.noAiAnswersPlease) + "</span>"
                     textFormat: Text.StyledText
                     wrapMode: Text.Wrap
                     font: sheets.bodyStyle.font
@@ -251,8 +251,4 @@ Item {
         }
     }
 
-    // A plain text made safe for styled text, its line breaks kept.
-    function rich(plain: string): string {
-        return plain.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
-    }
 }

@@ -155,9 +155,9 @@ Column {
         font: form.smallStyle.font
         color: form.smallStyle.color
         linkColor: form.smallStyle.color
-        text: form.rich(AppStrings.byCreatingAnAccountOnVelmora) + "<br>"
-              + "<a href=\"terms\">" + form.rich(AppStrings.termsOfService) + "</a> and "
-              + "<a href=\"privacy\">" + form.rich(AppStrings.privacyPolicy) + "</a>"
+        text: ViewKit.markup(AppStrings.byCreatingAnAccountOnVelmora) + "<br>"
+              + "<a href=\"terms\">" + ViewKit.markup(AppStrings.termsOfService) + "</a> and "
+              + "<a href=\"privacy\">" + ViewKit.markup(AppStrings.privacyPolicy) + "</a>"
         onLinkActivated: link => {
             if (!form.page) return
             if (link === "terms") form.page.onTerms()
@@ -165,7 +165,4 @@ Column {
         }
     }
 
-    function rich(plain: string): string {
-        return plain.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
-    }
 }

@@ -9,9 +9,6 @@ Item {
     property string message: ""
     signal update
 
-    function escaped(text: string): string {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-    }
 
     readonly property real k: AppScale.factor
     readonly property var titleStyle: AppText.sans(26, {weight: 600, color: AppColors.blackPearl})
@@ -40,9 +37,9 @@ Item {
             width: 269 * gate.k
             wrapMode: Text.Wrap
             textFormat: Text.RichText
-            text: gate.escaped(AppStrings.aNewVersionOf)
+            text: ViewKit.markup(AppStrings.aNewVersionOf)
                   + "<span style=\"font-weight:800; color:" + AppColors.nautilus + "\">VELMORA.</span> "
-                  + gate.escaped(AppStrings.isAvailable)
+                  + ViewKit.markup(AppStrings.isAvailable)
             font: gate.titleStyle.font
             color: gate.titleStyle.color
         }

@@ -24,10 +24,9 @@ Rectangle {
     readonly property var footStyle: AppText.sans(12, {lh: wide ? 14 : 12, color: ViewKit.withAlpha(ink, 0.5)})
 
     readonly property string titleMarkup: {
-        const esc = s => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>");
         if (slideIndex === 0)
-            return esc(AppStrings.notesImportantQuestionsCheatsheets);
-        return esc(AppStrings.earnMudrasByLearningWeGive)
+            return ViewKit.markup(AppStrings.notesImportantQuestionsCheatsheets);
+        return ViewKit.markup(AppStrings.earnMudrasByLearningWeGive)
             + "<span style=\"color:" + ViewKit.withAlpha(ink, 0.3) + "\">*</span>.";
     }
     readonly property string body: slideIndex === 0 ? AppStrings.everythingToGetYouPreparedFor
