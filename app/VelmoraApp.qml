@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The root view: the routed pages, each inside the scale host and the reward overlay, with the
-// snack bars on top.
+// modal sheets and the snack bars on top.
 Item {
     id: root
     objectName: "velmoraApp"
@@ -22,6 +22,10 @@ Item {
                 anchors.fill: parent
                 router: AppContext.router
             }
+        }
+
+        ModalSheetLayer {
+            host: AppContext.sheets
         }
 
         SnackBar {

@@ -22,6 +22,7 @@ AppContext* AppContext::create(QQmlEngine* engine, QJSEngine*) {
   auto* context = new AppContext(engine);
   QJSEngine::setObjectOwnership(&appRouter(), QJSEngine::CppOwnership);
   QJSEngine::setObjectOwnership(sharedMessenger(), QJSEngine::CppOwnership);
+  QJSEngine::setObjectOwnership(&ModalSheetHost::shared(), QJSEngine::CppOwnership);
   // The guard shows its message only while a view hosts the snack bars.
   SessionGuard::messenger() = sharedMessenger();
   return context;
@@ -30,5 +31,7 @@ AppContext* AppContext::create(QQmlEngine* engine, QJSEngine*) {
 AppRouter* AppContext::router() const { return &appRouter(); }
 
 SnackBarHost* AppContext::messenger() const { return sharedMessenger(); }
+
+ModalSheetHost* AppContext::sheets() const { return &ModalSheetHost::shared(); }
 
 }  // namespace velmora

@@ -1,11 +1,14 @@
 // A returning student starts the app, passes the splash, signs in with e-mail and password, and
-// lands on home: the real app against the identity emulator and the devserver, driven with real
+// lands on home, where the notes of the newly installed build show once: the real app against the identity emulator and the devserver, driven with real
 // mouse and keyboard events. Any QML warning fails the run.
 #include "app/core/router/app_router.h"
+#include "platform/services/package_info.h"
+#include "platform/services/preferences.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
 
+#include <QQuickItem>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -24,6 +27,13 @@ class TestSignInScenario : public QObject {
     backend_.applyToThisProcess();
     QVERIFY(!backend_.createAccount("riya@velmora.test", "riya-secret-1").isEmpty());
     QVERIFY(backend_.seedStudent("riya@velmora.test", "Riya", "21CS1001"));
+    // An earlier build ran here before, and the server has notes for the running one.
+    velmora::platform::Preferences().setString("last_seen_build", "0");
+    const QString build = velmora::platform::PackageInfo().buildNumber();
+    const auto notes = httpCall("PUT", backend_.devserver().apiOrigin() + "/_dev/version",
+                                R"({"releases":[{"build":)" + build.toUtf8() +
+                                    R"(,"version":"9.9","title":"Fresh this term","bullets":["Quizzes load faster"]}]})");
+    QCOMPARE(notes.status, 200);
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
@@ -43,6 +53,22 @@ class TestSignInScenario : public QObject {
     app_.pressKey(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(velmora::appRouter().location(), QString("/home"), 15000);
     QVERIFY(app_.waitFor("appSideNav"));
+  }
+
+  void homeShowsTheNewBuildsNotesOnce() {
+    QQuickItem* title = app_.waitFor("whatsNewTitle");
+    QVERIFY(title);
+    QCOMPARE(title->property("text").toString(), QString("Fresh this term"));
+    // Let the sheet finish rising before the tap.
+    QVERIFY(app_.waitFor("gotIt"));
+    QTest::qWait(300);
+    QVERIFY(app_.click("gotIt"));
+    QVERIFY(app_.waitUntilGone("modalSheet"));
+    // Back on home later, the notes stay away.
+    velmora::appRouter().go("/for-you");
+    velmora::appRouter().go("/home");
+    QTest::qWait(300);
+    QVERIFY(!app_.find("modalSheet")->isVisible());
   }
 };
 

@@ -7,6 +7,16 @@ Rectangle {
     property PlaceholderPage page
     color: "#F4F1EA"
 
+    // Tells the page once its first frame is out.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            if (screen.page)
+                screen.page.shown();
+        }
+    }
+
     Text {
         anchors.centerIn: parent
         text: screen.page ? screen.page.text : ""

@@ -3,6 +3,7 @@
 #include "app/core/di/service_locator.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/placeholder_page.h"
+#include "app/core/update/whats_new.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/auth/presentation/signup_page.h"
 #include "app/features/boot/presentation/splash_page.h"
@@ -40,6 +41,15 @@ PageBuilder relaxPage() {
   };
 }
 
+// The home tab offers the notes of a newly installed release once, after its first frame.
+RouteDef homeTab() {
+  return {QStringLiteral("/home"), RouteKind::Shell, false, [](const RouteMatch& m) {
+            auto* page = new PlaceholderPage(m.location.text, QStringLiteral("HomePage"));
+            page->onShown = [](PlaceholderPage* shown) { maybeShowWhatsNew(shown); };
+            return RoutePage{page, kPlaceholderScreen};
+          }};
+}
+
 }  // namespace
 
 void configureRoutes(AppRouter& router) {
@@ -58,7 +68,7 @@ void configureRoutes(AppRouter& router) {
     return RoutePage{OnboardingPage::create(), QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/onboarding/presentation/OnboardingScreen.qml"))};
   }});
 
-  router.addShellRoute(tab("/home", "HomePage"));
+  router.addShellRoute(homeTab());
   router.addShellRoute(tab("/for-you", "ForYouPage"));
   router.addShellRoute(tab("/support", "SupportPage"));
   router.addShellRoute(tab("/cart", "CartPage"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace velmora {
 
 // Stands in for a page that is not built yet, naming its route; also the "Coming soon" page and
@@ -21,6 +23,12 @@ class PlaceholderPage : public QObject {
 
   QString route() const { return route_; }
   QString text() const { return text_; }
+
+  // Called by the screen once, after its first frame.
+  Q_INVOKABLE void shown() {
+    if (onShown) onShown(this);
+  }
+  std::function<void(PlaceholderPage*)> onShown;
 
  private:
   QString route_;

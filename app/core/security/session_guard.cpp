@@ -34,7 +34,9 @@ QCoro::Task<void> clearDesktopGoogleCredentials() { co_return; }
 
 QCoro::Task<void> SessionGuard::signOutLocally() {
   co_await runIgnoringFailure(steps().googleSignOut);
-  co_await runIgnoringFailure([]() { return clearDesktopGoogleCredentials(); });
+  // A named step, not a temporary: g++ 12 mishandles temporaries inside a co_await.
+  const Step clearCredentials = []() { return clearDesktopGoogleCredentials(); };
+  co_await runIgnoringFailure(clearCredentials);
   co_await runIgnoringFailure(steps().identitySignOut);
   try {
     if (steps().clearViewCache) steps().clearViewCache();

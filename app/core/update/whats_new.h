@@ -12,6 +12,10 @@
 namespace velmora::platform {
 class Preferences;
 class PackageInfo;
+// What the home page calls after its first frame: the check above with the app's preferences and
+// package information, the sheet shown by the app's sheet host while `page` is there.
+void maybeShowWhatsNew(QObject* page);
+
 }  // namespace velmora::platform
 
 namespace velmora {
@@ -37,5 +41,9 @@ class WhatsNew {
   platform::Preferences* preferences_;
   platform::PackageInfo* packageInfo_;
 };
+
+// What the home page calls after its first frame: the check above with the app's preferences and
+// package information, the sheet shown by the app's sheet host while `page` is there.
+void maybeShowWhatsNew(QObject* page);
 
 }  // namespace velmora

@@ -1,0 +1,160 @@
+// The modal sheet layer with the "what's new" sheet in it: size and place on wide and narrow
+// windows, and every way a sheet closes (its own button, the barrier, Escape, its page going, a
+// newer sheet), each ending the wait of whoever showed it.
+#include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/theme_controller.h"
+#include "app/core/widgets/modal_sheet_host.h"
+#include "tests/fakes/test_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+
+namespace {
+
+QQuickItem* item(QQuickItem* from, const char* name) {
+  if (!from) return nullptr;
+  if (from->objectName() == QLatin1String(name)) return from;
+  for (QQuickItem* child : from->childItems())
+    if (QQuickItem* found = item(child, name)) return found;
+  return nullptr;
+}
+
+const QUrl kWhatsNew(QStringLiteral("qrc:/qt/qml/Velmora/core/update/WhatsNewSheet.qml"));
+const QVariantMap kNotes{{"version", "2.4"}, {"title", "Fresh this term"},
+                         {"bullets", QStringList{"Quizzes load faster", "Dark mode follows the system"}}};
+
+// Shows a sheet without waiting; `done` turns true when the wait of `show` ends.
+void showSheet(ModalSheetHost& host, bool* done, QObject* owner = nullptr) {
+  [](ModalSheetHost& h, bool* d, QObject* o) -> QCoro::Task<void> {
+    co_await h.show(kWhatsNew, kNotes, ModalSheetHost::Style{560, 28}, o);
+    *d = true;
+  }(host, done, owner);
+}
+
+}  // namespace
+
+class TestModalSheetView : public QObject {
+  Q_OBJECT
+
+  QQuickWindow* window_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
+  ModalSheetHost host_;
+  QQuickItem* layer_ = nullptr;
+
+  void click(QQuickItem* target, QPointF at) {
+    QTest::mouseClick(window_, Qt::LeftButton, {}, target->mapToScene(at).toPoint());
+  }
+  QQuickItem* sheet() const { return item(layer_, "modalSheet"); }
+  bool sheetUp() const { return sheet()->isVisible() && qFuzzyCompare(sheet()->y() + sheet()->height(), layer_->height()); }
+
+ private slots:
+  void initTestCase() {
+    test::isolateUserFolders();
+    AppFonts::registerAll();
+    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
+    AppStrings::use(QStringLiteral("en"));
+    window_ = new QQuickWindow;
+    window_->resize(1280, 800);
+    engine_ = new QQmlEngine;
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Velmora/core/widgets/ModalSheetLayer.qml")));
+    layer_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"host", QVariant::fromValue(&host_)}}));
+    QVERIFY2(layer_, qPrintable(component.errorString()));
+    layer_->setParentItem(window_->contentItem());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+
+  void cleanupTestCase() {
+    delete layer_;
+    delete engine_;
+    delete window_;
+  }
+
+  void init() { window_->resize(1280, 800); }
+
+  void cleanup() {
+    host_.close();
+    QTRY_VERIFY(!sheet()->isVisible());
+  }
+
+  void sheetSitsAtTheBottomCentredWithinItsWidth_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("wide") << QSize(1280, 800) << 560.0;
+    // Below 600 the scale grows lengths by 110/103: 560 × scale is wider than the window.
+    QTest::newRow("narrow") << QSize(480, 760) << 480.0;
+  }
+  void sheetSitsAtTheBottomCentredWithinItsWidth() {
+    QFETCH(QSize, window);
+    QFETCH(qreal, width);
+    test::WarningGuard guard;
+    window_->resize(window);
+    QTRY_COMPARE(layer_->width(), qreal(window.width()));
+    bool done = false;
+    showSheet(host_, &done);
+    QTRY_VERIFY(sheetUp());
+    QCOMPARE(sheet()->width(), width);
+    QCOMPARE(sheet()->x(), (window.width() - width) / 2);
+    QVERIFY(sheet()->height() > 200 && sheet()->height() < window.height());
+    QCOMPARE(item(layer_, "whatsNewTitle")->property("text").toString(), QStringLiteral("Fresh this term"));
+    const QColor barrier = item(layer_, "modalBarrier")->property("color").value<QColor>();
+    QCOMPARE(qRound(barrier.alphaF() * 100), 40);
+
+    auto* gotIt = item(layer_, "gotIt");
+    click(gotIt, QPointF(gotIt->width() / 2, gotIt->height() / 2));
+    QTRY_VERIFY(done);
+    QVERIFY(!host_.isOpen());
+    QTRY_VERIFY(!sheet()->isVisible());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void barrierEscapeAndALeavingPageCloseTheSheet() {
+    test::WarningGuard guard;
+    bool done = false;
+    showSheet(host_, &done);
+    QTRY_VERIFY(sheetUp());
+    // A tap on the sheet itself keeps it; a tap on the barrier above it closes it.
+    click(sheet(), QPointF(20, sheet()->height() - 8));
+    QTest::qWait(50);
+    QVERIFY(!done);
+    click(layer_, QPointF(10, 10));
+    QTRY_VERIFY(done);
+
+    done = false;
+    showSheet(host_, &done);
+    QTRY_VERIFY(sheetUp());
+    QTest::keyClick(window_, Qt::Key_Escape);
+    QTRY_VERIFY(done);
+
+    done = false;
+    auto* page = new QObject;
+    showSheet(host_, &done, page);
+    QTRY_VERIFY(sheetUp());
+    delete page;
+    QTRY_VERIFY(done);
+    QVERIFY(!host_.isOpen());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void aNewerSheetEndsTheEarlierWaitOnly() {
+    bool first = false;
+    bool second = false;
+    showSheet(host_, &first);
+    showSheet(host_, &second);
+    QTRY_VERIFY(first);
+    QVERIFY(!second);
+    QTRY_VERIFY(sheetUp());
+    host_.close();
+    QTRY_VERIFY(second);
+  }
+};
+
+QTEST_MAIN(TestModalSheetView)
+#include "tst_modal_sheet_view.moc"
