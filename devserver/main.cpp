@@ -31,6 +31,7 @@ bool parsePort(const char* text, int& out) {
 
 int main(int argc, char* argv[]) {
   velmora::devserver::Options options;
+  bool updateOptionGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
       ++i;
       return value;
     };
+    if (arg == "--update-port" || arg == "--tls-cert" || arg == "--tls-key") updateOptionGiven = true;
     if (arg == "--api-port" || arg == "--web-port" || arg == "--update-port") {
       int& port = arg == "--api-port" ? options.apiPort : arg == "--web-port" ? options.webPort : options.updatePort;
       if (!parsePort(needValue(), port)) {
@@ -76,8 +78,10 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  if (options.updateDir.empty() && (!options.tlsCert.empty() || !options.tlsKey.empty())) {
-    std::cerr << "velmora-devserver: --tls-cert and --tls-key serve the update feed: give --update-dir too\n";
+  if (options.updateDir.empty() && updateOptionGiven) {
+    std::cerr
+        << "velmora-devserver: --update-port, --tls-cert and --tls-key are for the update feed: give --update-dir "
+           "too\n";
     return 2;
   }
 

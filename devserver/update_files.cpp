@@ -80,7 +80,7 @@ bool DevServer::startUpdateFeed(std::string* error) {
     auto in = std::make_shared<std::ifstream>(*file, std::ios::binary);
     res.set_content_provider(static_cast<size_t>(size), contentTypeOf(*file),
                              [in](size_t offset, size_t length, httplib::DataSink& sink) {
-                               std::vector<char> buffer(std::min<size_t>(length, 64 * 1024));
+                               std::vector<char> buffer(std::min<size_t>(length, size_t{64} * 1024));
                                in->seekg(static_cast<std::streamoff>(offset));
                                in->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
                                const std::streamsize got = in->gcount();

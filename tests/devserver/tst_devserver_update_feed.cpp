@@ -122,6 +122,7 @@ class TestDevServerUpdateFeed : public QObject {
     QTest::newRow("no certificate") << QStringList{"--update-dir", feedDir()};
     QTest::newRow("no folder") << QStringList{"--update-dir", dir_.filePath("absent")} + tlsArgs();
     QTest::newRow("certificate without folder") << tlsArgs();
+    QTest::newRow("port without folder") << QStringList{"--update-port", "0"};
   }
 
   void refusesToStartWithoutWhatTheFeedNeeds() {
