@@ -30,6 +30,9 @@ DevServer::~DevServer() { stop(); }
 
 std::string DevServer::apiOrigin() const { return "http://127.0.0.1:" + std::to_string(apiPort_); }
 std::string DevServer::webOrigin() const { return "http://127.0.0.1:" + std::to_string(webPort_); }
+std::string DevServer::updateOrigin() const {
+  return update_ ? "https://127.0.0.1:" + std::to_string(updatePort_) : std::string();
+}
 
 bool DevServer::start(std::string* error) {
   if (!loadFixtures(error)) return false;
@@ -80,6 +83,11 @@ bool DevServer::start(std::string* error) {
     api_.stop();
     return false;
   }
+  if (!options_.updateDir.empty() && !startUpdateFeed(error)) {
+    api_.stop();
+    web_.stop();
+    return false;
+  }
   apiThread_ = std::thread([this] { api_.listen_after_bind(); });
   webThread_ = std::thread([this] { web_.listen_after_bind(); });
   return true;
@@ -88,8 +96,10 @@ bool DevServer::start(std::string* error) {
 void DevServer::stop() {
   api_.stop();
   web_.stop();
+  if (update_) update_->stop();
   if (apiThread_.joinable()) apiThread_.join();
   if (webThread_.joinable()) webThread_.join();
+  if (updateThread_.joinable()) updateThread_.join();
 }
 
 bool DevServer::readJsonFile(const std::string& name, Json& out, std::string* error) const {

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,19 @@ struct Options {
   std::string projectId = "demo-velmora";
   bool control = false;  // the /_dev/ endpoints tests use to seed state and switch faults on
   int keepAliveSeconds = 2;
+  // An update feed served over HTTPS: the files a release tool run wrote (feed, signatures,
+  // archives). Not served when `updateDir` is empty; then the other three are unused.
+  std::string updateDir;
+  int updatePort = 0;   // 0 picks a free port
+  std::string tlsCert;  // PEM certificate and private key of the update origin
+  std::string tlsKey;
 };
+
+// The file under `root` (a canonical folder) that a request path names, or nothing when the path
+// is not a plain relative one ("..", ".", empty segments, NUL) or leads, through links, outside
+// `root` or to anything but a regular file.
+std::optional<std::filesystem::path> resolveServedFile(const std::filesystem::path& root,
+                                                       const std::string& requestPath);
 
 // One student account as the backend keeps it. Seeded accounts are found by e-mail on their first
 // call and then bound to the identity's user id.
@@ -79,6 +92,8 @@ class DevServer {
   int webPort() const { return webPort_; }
   std::string apiOrigin() const;
   std::string webOrigin() const;
+  // Empty when no update feed is served.
+  std::string updateOrigin() const;
 
  private:
   // Fixtures
@@ -95,6 +110,7 @@ class DevServer {
   void installGoogleStandIn();
   void installControlRoutes();
   void installWebsite();
+  bool startUpdateFeed(std::string* error);
 
   httplib::Server::HandlerResponse beforeApiRoute(const httplib::Request& req, httplib::Response& res);
 
@@ -124,6 +140,9 @@ class DevServer {
   std::thread webThread_;
   int apiPort_ = 0;
   int webPort_ = 0;
+  std::unique_ptr<httplib::SSLServer> update_;
+  std::thread updateThread_;
+  int updatePort_ = 0;
 
   mutable std::mutex mutex_;
   std::vector<Student> students_;

@@ -13,7 +13,9 @@ void usage() {
   std::cerr << "usage: velmora-devserver [--api-port N] [--web-port N] [--data DIR] [--media DIR]\n"
                "                         [--auth-emulator HOST:PORT] [--project ID] [--control]\n"
                "                         [--keep-alive SECONDS]\n"
+               "                         [--update-dir DIR --tls-cert FILE --tls-key FILE [--update-port N]]\n"
                "Serves the REST API and the website on 127.0.0.1; a port of 0 picks a free one.\n"
+               "With --update-dir, also serves that folder's files (an update feed) over HTTPS.\n"
                "ID tokens are accepted only from the identity emulator (--auth-emulator).\n";
 }
 
@@ -29,6 +31,7 @@ bool parsePort(const char* text, int& out) {
 
 int main(int argc, char* argv[]) {
   velmora::devserver::Options options;
+  bool updateOptionGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -40,8 +43,9 @@ int main(int argc, char* argv[]) {
       ++i;
       return value;
     };
-    if (arg == "--api-port" || arg == "--web-port") {
-      int& port = arg == "--api-port" ? options.apiPort : options.webPort;
+    if (arg == "--update-port" || arg == "--tls-cert" || arg == "--tls-key") updateOptionGiven = true;
+    if (arg == "--api-port" || arg == "--web-port" || arg == "--update-port") {
+      int& port = arg == "--api-port" ? options.apiPort : arg == "--web-port" ? options.webPort : options.updatePort;
       if (!parsePort(needValue(), port)) {
         std::cerr << "velmora-devserver: bad port for " << arg << '\n';
         return 2;
@@ -56,6 +60,12 @@ int main(int argc, char* argv[]) {
       options.projectId = needValue();
     } else if (arg == "--keep-alive") {
       options.keepAliveSeconds = std::atoi(needValue());
+    } else if (arg == "--update-dir") {
+      options.updateDir = needValue();
+    } else if (arg == "--tls-cert") {
+      options.tlsCert = needValue();
+    } else if (arg == "--tls-key") {
+      options.tlsKey = needValue();
     } else if (arg == "--control") {
       options.control = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -66,6 +76,13 @@ int main(int argc, char* argv[]) {
       usage();
       return 2;
     }
+  }
+
+  if (options.updateDir.empty() && updateOptionGiven) {
+    std::cerr
+        << "velmora-devserver: --update-port, --tls-cert and --tls-key are for the update feed: give --update-dir "
+           "too\n";
+    return 2;
   }
 
   // Wait for a stop signal on this thread; the servers run on their own.
@@ -82,7 +99,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   // Tests and scripts read the ports from this line.
-  std::cout << "velmora-devserver: api " << server.apiOrigin() << " web " << server.webOrigin() << std::endl;
+  std::cout << "velmora-devserver: api " << server.apiOrigin() << " web " << server.webOrigin();
+  if (!server.updateOrigin().empty()) std::cout << " update " << server.updateOrigin();
+  std::cout << std::endl;
   if (options.authEmulator.empty())
     std::cerr << "velmora-devserver: no identity emulator given; every ID token is refused\n";
 

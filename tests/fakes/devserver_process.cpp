@@ -43,7 +43,9 @@ bool DevServerProcess::start(const QStringList& extraArgs, const QString& emulat
     error_ = QStringLiteral("cannot start %1: %2").arg(programPath(), process_.errorString());
     return false;
   }
-  static const QRegularExpression banner(QStringLiteral("api (http://\\S+) web (http://\\S+)"));
+  // The whole first line: the update origin, when served, ends it.
+  static const QRegularExpression banner(
+      QStringLiteral("api (http://\\S+) web (http://\\S+)(?: update (https://\\S+))?\\n"));
   QByteArray out;
   QDeadlineTimer deadline(10000);
   while (!deadline.hasExpired()) {
@@ -52,6 +54,7 @@ bool DevServerProcess::start(const QStringList& extraArgs, const QString& emulat
     if (m.hasMatch()) {
       api_ = m.captured(1);
       web_ = m.captured(2);
+      update_ = m.captured(3);
       return true;
     }
     if (process_.state() == QProcess::NotRunning) break;

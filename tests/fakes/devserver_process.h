@@ -29,6 +29,8 @@ class DevServerProcess {
 
   QString apiOrigin() const { return api_; }
   QString webOrigin() const { return web_; }
+  // The update feed's HTTPS origin; empty unless started with --update-dir.
+  QString updateOrigin() const { return update_; }
   QString error() const { return error_; }
   QString log() const;
 
@@ -38,6 +40,7 @@ class DevServerProcess {
   QProcess process_;
   QString api_;
   QString web_;
+  QString update_;
   QString error_;
 };
 

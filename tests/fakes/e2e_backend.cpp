@@ -6,7 +6,7 @@
 
 namespace velmora::test {
 
-bool E2eBackend::start() {
+bool E2eBackend::start(const QStringList& devserverArgs) {
   emulatorHost_ = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
   if (emulatorHost_.isEmpty()) {
     error_ = QStringLiteral("FIREBASE_AUTH_EMULATOR_HOST is not set (scripts/test starts the emulator)");
@@ -16,7 +16,7 @@ bool E2eBackend::start() {
     error_ = QStringLiteral("no temporary folder");
     return false;
   }
-  if (!devserver_.start({}, emulatorHost_)) {
+  if (!devserver_.start(devserverArgs, emulatorHost_)) {
     error_ = devserver_.error();
     return false;
   }

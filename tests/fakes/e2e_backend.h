@@ -13,7 +13,8 @@ namespace velmora::test {
 class E2eBackend {
  public:
   // False, with the reason in `error()`, when the emulator is not named or the devserver fails.
-  bool start();
+  // `devserverArgs` are added to the devserver's command line (e.g. an update feed to serve).
+  bool start(const QStringList& devserverArgs = {});
 
   QString error() const { return error_; }
   QString emulatorHost() const { return emulatorHost_; }
