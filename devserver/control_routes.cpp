@@ -68,6 +68,7 @@ void DevServer::installControlRoutes() {
     f.drop = body->value("drop", false);
     f.malformed = body->value("malformed", false);
     f.remaining = body->value("times", -1);
+    f.web = body->value("origin", "api") == "web";
     std::lock_guard lock(mutex_);
     faults_.push_back(f);
     res.status = 204;

@@ -14,7 +14,8 @@ constexpr size_t kRecordedRequests = 200;
 
 std::int64_t nowSeconds() { return std::int64_t(std::time(nullptr)); }
 
-bool faultMatches(const Fault& f, const httplib::Request& req) {
+bool faultMatches(const Fault& f, const httplib::Request& req, bool web) {
+  if (f.web != web) return false;
   if (!f.method.empty() && f.method != req.method) return false;
   if (!f.path.empty() && f.path.back() == '*')
     return req.path.compare(0, f.path.size() - 1, f.path, 0, f.path.size() - 1) == 0;
@@ -188,21 +189,23 @@ void DevServer::record(const httplib::Request& req) {
   while (requests_.size() > kRecordedRequests) requests_.pop_front();
 }
 
+std::optional<Fault> DevServer::takeFault(const httplib::Request& req, bool web) {
+  std::lock_guard lock(mutex_);
+  for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+    if (!faultMatches(*it, req, web)) continue;
+    Fault fault = *it;
+    if (it->remaining > 0 && --it->remaining == 0) faults_.erase(it);
+    return fault;
+  }
+  return std::nullopt;
+}
+
 httplib::Server::HandlerResponse DevServer::beforeApiRoute(const httplib::Request& req, httplib::Response& res) {
   using R = httplib::Server::HandlerResponse;
   if (req.path.rfind("/_dev/", 0) == 0) return R::Unhandled;
   record(req);
 
-  std::optional<Fault> fault;
-  {
-    std::lock_guard lock(mutex_);
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-      if (!faultMatches(*it, req)) continue;
-      fault = *it;
-      if (it->remaining > 0 && --it->remaining == 0) faults_.erase(it);
-      break;
-    }
-  }
+  const std::optional<Fault> fault = takeFault(req, false);
   if (!fault) return R::Unhandled;
   if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
   if (fault->drop) {
@@ -221,6 +224,33 @@ httplib::Server::HandlerResponse DevServer::beforeApiRoute(const httplib::Reques
   }
   if (fault->status > 0) {
     sendError(res, fault->status, "fault", "A fault switched on for this route.");
+    return R::Handled;
+  }
+  return R::Unhandled;
+}
+
+httplib::Server::HandlerResponse DevServer::beforeWebRoute(const httplib::Request& req, httplib::Response& res) {
+  using R = httplib::Server::HandlerResponse;
+  const std::optional<Fault> fault = takeFault(req, true);
+  if (!fault) return R::Unhandled;
+  if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+  if (fault->drop) {
+    // As on the API: part of a page, then the connection closes.
+    res.set_content_provider(256, "text/html; charset=utf-8", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("<!doctype html><title>", 22);
+      return false;
+    });
+    return R::Handled;
+  }
+  if (fault->malformed) {
+    res.status = fault->status > 0 ? fault->status : 200;
+    res.set_content("<!doctype html><title>Cut sh", "text/html; charset=utf-8");
+    return R::Handled;
+  }
+  if (fault->status > 0) {
+    res.status = fault->status;
+    res.set_content("<!doctype html><title>Unavailable</title><p>The website is unavailable.</p>",
+                    "text/html; charset=utf-8");
     return R::Handled;
   }
   return R::Unhandled;

@@ -73,6 +73,7 @@ struct Fault {
   bool drop = false;
   bool malformed = false;
   int remaining = -1;
+  bool web = false;  // the website's routes rather than the API's
 };
 
 // The local stand-in for the app's REST backend and its website, both on 127.0.0.1. State lives in
@@ -113,6 +114,9 @@ class DevServer {
   bool startUpdateFeed(std::string* error);
 
   httplib::Server::HandlerResponse beforeApiRoute(const httplib::Request& req, httplib::Response& res);
+  httplib::Server::HandlerResponse beforeWebRoute(const httplib::Request& req, httplib::Response& res);
+  // With the lock not held: the first fault switched on for this request on that origin, counted.
+  std::optional<Fault> takeFault(const httplib::Request& req, bool web);
 
   // The identity of the caller; answers 401 when there is none. Lock not held.
   std::optional<TokenIdentity> authenticate(const httplib::Request& req, httplib::Response& res) const;

@@ -33,6 +33,8 @@ void sendPage(httplib::Response& res, int status, const std::string& html) {
 
 void DevServer::installWebsite() {
   const std::string pages = options_.dataDir + "/web";
+  web_.set_pre_routing_handler(
+      [this](const httplib::Request& req, httplib::Response& res) { return beforeWebRoute(req, res); });
 
   auto page = [this, pages](const std::string& file) {
     return [this, pages, file](const httplib::Request&, httplib::Response& res) {

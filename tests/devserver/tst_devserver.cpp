@@ -262,6 +262,28 @@ class TestDevServer : public QObject {
     QVERIFY(timer.elapsed() >= 550);
   }
 
+  void websiteFaultsAreApartFromTheApis() {
+    const QString terms = server_.webOrigin() + "/terms.html";
+    const QString privacy = server_.webOrigin() + "/privacy.html";
+    QCOMPARE(httpCall("POST", api("/_dev/faults"), R"({"origin":"web","path":"/terms.html","status":503})").status, 204);
+    const auto a = httpCall("GET", terms);
+    QCOMPARE(a.status, 503);
+    QVERIFY(!a.body.contains("Terms"));
+    QCOMPARE(httpCall("GET", privacy).status, 200);
+    QCOMPARE(httpCall("GET", api("/version?platform=linux&version=0.1.0&build=1")).status, 200);
+    httpCall("DELETE", api("/_dev/faults"));
+
+    // A fault on every API path leaves the website alone.
+    httpCall("POST", api("/_dev/faults"), R"({"path":"*","status":500})");
+    QCOMPARE(httpCall("GET", terms).status, 200);
+    httpCall("DELETE", api("/_dev/faults"));
+
+    httpCall("POST", api("/_dev/faults"), R"({"origin":"web","path":"*","drop":true,"times":1})");
+    const auto cut = httpCall("GET", privacy);
+    QVERIFY2(!cut.networkError.isEmpty() || !cut.body.contains("Privacy"), cut.body.constData());
+    QCOMPARE(httpCall("GET", privacy).status, 200);  // only once
+  }
+
   void requestsAreRecordedWithoutTokens() {
     httpCall("DELETE", api("/_dev/requests"));
     const QByteArray token = seedStudent({{"device_id", "d1"}});

@@ -4,7 +4,9 @@
 #include "app/core/router/app_router.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
+#include "app/features/auth/presentation/login_page.h"
 #include "tests/fakes/app_driver.h"
+#include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/test_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -14,6 +16,8 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <cstdio>
@@ -26,6 +30,62 @@ struct Shot {
 };
 
 const Shot kSizes[] = {{QStringLiteral("wide"), QSize(1280, 800)}, {QStringLiteral("narrow"), QSize(480, 800)}};
+
+// The four one-device sheets over the login screen. No account reaches them on its own here, so
+// a login page over a stand-in repository is driven into each, in a window of its own (the app's
+// window, at the same size, keeps the UI scale).
+int shootDeviceSheets(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  int failures = 0;
+  for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    for (const QString& sheet :
+         {QStringLiteral("revoke"), QStringLiteral("requestRevoke"), QStringLiteral("revokeForm"), QStringLiteral("inReview")})
+      for (const Shot& shot : kSizes) {
+        auto repo = std::make_shared<test::FakeAuthRepository>();
+        repo->signInAnswer = Ok{sheet == QLatin1String("revoke") ? SignInOutcome::deviceExists : SignInOutcome::deviceExhausted};
+        auto cubit = std::make_shared<LoginCubit>(LoginCubit::UseCases{
+            std::make_shared<SignInWithGoogle>(repo), std::make_shared<SignInWithApple>(repo),
+            std::make_shared<SignInWithEmail>(repo), std::make_shared<RevokeDevice>(repo),
+            std::make_shared<GetRevokeStatus>(repo), std::make_shared<SubmitRevokeRequest>(repo)});
+        LoginPage page(cubit, [](const QString&) {});
+        driver.resize(shot.size);  // the app's window sets the UI scale
+        QQuickWindow window;
+        window.resize(shot.size);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Velmora/features/auth/presentation/LoginScreen.qml")));
+        std::unique_ptr<QQuickItem> root(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(&page)}})));
+        if (!root) {
+          std::fprintf(stderr, "velmora-screenshots: %s\n", qPrintable(component.errorString()));
+          return failures + 1;
+        }
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+        window.show();
+        page.onGoogle();
+        QTest::qWaitFor([&] { return !page.sheet().isEmpty(); });
+        if (sheet == QLatin1String("revokeForm") || sheet == QLatin1String("inReview")) page.onOpenRevokeForm();
+        if (sheet == QLatin1String("inReview")) {
+          page.setReason(QStringLiteral("I replaced my laptop."));
+          page.onSubmitReason();
+        }
+        QTest::qWaitFor([&] { return page.sheet() == sheet; });
+        QTest::qWait(settleMs);
+        const QString file = QStringLiteral("%1/login_sheet_%2-%3-%4-en.png").arg(dir, sheet, shot.name, theme);
+        if (window.grabWindow().save(file)) {
+          std::printf("%s\n", qPrintable(file));
+        } else {
+          std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+          ++failures;
+        }
+        root.reset();
+        cubit->close();
+      }
+  }
+  return failures;
+}
 
 }  // namespace
 
@@ -105,8 +165,9 @@ int main(int argc, char* argv[]) {
   for (const QString& route : translated)
     for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")})
       shoot(route, {QStringLiteral("light"), language});
-  QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
   velmora::AppStrings::use(QStringLiteral("en"));
+  failures += shootDeviceSheets(driver, dir, settleMs);
+  QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
   for (const QString& w : qml) std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));

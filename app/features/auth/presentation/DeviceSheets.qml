@@ -120,10 +120,13 @@ Item {
                     color: sheets.titleStyle.color
                 }
                 Text {
+                    objectName: "revokeFormText"
                     width: parent.width
+                    // Rich text: styled text has no medium weight for the second run. Both runs are
+                    // our own texts, escaped.
                     text: ViewKit.markup(AppStrings.helpUsUnderstandWhyYouReally)
                           + "<span style=\"font-weight:500\">" + ViewKit.markup(AppStrings.noAiAnswersPlease) + "</span>"
-                    textFormat: Text.StyledText
+                    textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font: sheets.bodyStyle.font
                     color: sheets.bodyStyle.color

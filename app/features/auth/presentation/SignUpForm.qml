@@ -155,7 +155,8 @@ Column {
         font: form.smallStyle.font
         color: form.smallStyle.color
         linkColor: form.smallStyle.color
-        text: ViewKit.markup(AppStrings.byCreatingAnAccountOnVelmora) + "<br>"
+        // The sentence carries its own line break before the links.
+        text: ViewKit.markup(AppStrings.byCreatingAnAccountOnVelmora)
               + "<a href=\"terms\">" + ViewKit.markup(AppStrings.termsOfService) + "</a> and "
               + "<a href=\"privacy\">" + ViewKit.markup(AppStrings.privacyPolicy) + "</a>"
         onLinkActivated: link => {

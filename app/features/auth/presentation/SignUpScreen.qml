@@ -51,6 +51,7 @@ Rectangle {
 
                 SignUpForm {
                     id: form
+                    objectName: "signUpForm"
                     page: screen.page
                     width: Math.min(480 * screen.s, parent.width - 48 * screen.s)
                     anchors.horizontalCenter: parent.horizontalCenter

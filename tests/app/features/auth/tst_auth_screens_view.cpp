@@ -1,20 +1,26 @@
 // The login and sign-up screens in QML over their real pages and a fake repository: the two
-// layouts, the keyboard path of the e-mail sign-in, the error band, the sheets' dark layer and
-// the masked roll number. Any QML warning fails the test.
+// layouts of each, the keyboard path of the e-mail sign-in, the error band, the device sheets
+// (dark layer, heights, the form rising with an on-screen keyboard) and the masked roll number.
+// Any QML warning fails the test.
+#include "app/core/layout/scale.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/theme_controller.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/auth/presentation/signup_page.h"
 #include "tests/fakes/fake_auth_repository.h"
+#include "tests/fakes/fake_input_panel.h"
 #include "tests/fakes/test_support.h"
 
 #include <QCoro/QCoroTask>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace velmora;
 
@@ -26,6 +32,15 @@ QQuickItem* item(QQuickItem* from, const char* name) {
   for (QQuickItem* child : from->childItems())
     if (QQuickItem* found = item(child, name)) return found;
   return nullptr;
+}
+
+// The texts of the visible text items under `from`, as set (styled texts keep their markup).
+QStringList shownTexts(QQuickItem* from) {
+  QStringList out;
+  if (!from || !from->isVisible()) return out;
+  if (from->inherits("QQuickText")) out << from->property("text").toString();
+  for (QQuickItem* child : from->childItems()) out << shownTexts(child);
+  return out;
 }
 
 }  // namespace
@@ -54,10 +69,10 @@ class TestAuthScreensView : public QObject {
   LoginPage* login() { return static_cast<LoginPage*>(page_.get()); }
   SignUpPage* signUp() { return static_cast<SignUpPage*>(page_.get()); }
 
-  void show(const char* screen, QObject* page, int width) {
+  void show(const char* screen, QObject* page, int width, int height = 860) {
     page_.reset(page);
     window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, 860);
+    window_->resize(width, height);
     QQmlComponent component(engine_.get(), QUrl(QString("qrc:/qt/qml/Velmora/features/auth/presentation/") + screen));
     root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
     QVERIFY2(root_, qPrintable(component.errorString()));
@@ -65,6 +80,14 @@ class TestAuthScreensView : public QObject {
     root_->setSize(window_->size());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void showSignUp(QSize size) {
+    auto cubit = std::make_shared<SignUpCubit>(std::make_shared<RegisterStudent>(repo_),
+                                               std::make_shared<GetSignedInIdentity>(repo_));
+    show("SignUpScreen.qml",
+         new SignUpPage(cubit, SignUpPage::Hooks{[this](const QString& to) { went_ << to; }, [](const QString&) {},
+                                                 [] { return std::optional<QString>(); }}),
+         size.width(), size.height());
   }
   void showLogin(int width) {
     auto cubit = std::make_shared<LoginCubit>(LoginCubit::UseCases{
@@ -177,14 +200,135 @@ class TestAuthScreensView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  void deviceSheetsSitAtTheBottomAndOnlyTheFormRisesWithTheKeyboard_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<double>("designHeight");
+    QTest::addColumn<bool>("rises");
+    QTest::newRow("revoke") << "revoke" << 366.0 << false;
+    QTest::newRow("request for revoke") << "requestRevoke" << 400.0 << false;
+    QTest::newRow("revoke-request form") << "revokeForm" << 441.0 << true;
+    QTest::newRow("request under review") << "inReview" << 441.0 << false;
+  }
+  void deviceSheetsSitAtTheBottomAndOnlyTheFormRisesWithTheKeyboard() {
+    QFETCH(QString, sheet);
+    QFETCH(double, designHeight);
+    QFETCH(bool, rises);
+    test::WarningGuard guard;
+    test::FakeInputPanel keyboard;
+    showLogin(1000);
+    repo_->signInAnswer = Ok{sheet == "revoke" ? SignInOutcome::deviceExists : SignInOutcome::deviceExhausted};
+    login()->onGoogle();
+    QTRY_VERIFY(!login()->sheet().isEmpty());
+    if (sheet == "revokeForm" || sheet == "inReview") login()->onOpenRevokeForm();
+    if (sheet == "inReview") {
+      login()->setReason("Lost my laptop");
+      login()->onSubmitReason();
+    }
+    QTRY_COMPARE(login()->sheet(), sheet);
+
+    QQuickItem* body = find("sheet");
+    const double s = Scale::factor();
+    auto bottom = [&] { return body->mapToScene({0, body->height()}).y(); };
+    QCOMPARE(body->height(), (designHeight - 24) * s);
+    QCOMPARE(body->width(), 1000.0);
+    QCOMPARE(bottom(), 860.0);
+
+    keyboard.show(QRectF(0, 860 - 280, 1000, 280));
+    QCOMPARE(bottom(), rises ? 860.0 - 280 : 860.0);
+    // The dark layer still covers the whole window.
+    QCOMPARE(find("scrim")->height(), 860.0);
+    keyboard.hide();
+    QCOMPARE(bottom(), 860.0);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void revokeFormAsksForNoAiAnswersInMediumWeight() {
+    test::WarningGuard guard;
+    showLogin(1000);
+    repo_->signInAnswer = Ok{SignInOutcome::deviceExhausted};
+    login()->onGoogle();
+    QTRY_COMPARE(login()->sheet(), "requestRevoke");
+    login()->onOpenRevokeForm();
+    QTRY_COMPARE(login()->sheet(), "revokeForm");
+    QQuickItem* text = find("revokeFormText");
+    // On one line, the paragraph is as wide as its first run at the body's weight and the second
+    // at medium weight.
+    text->setProperty("wrapMode", 0);
+    const QFont body = text->property("font").value<QFont>();
+    QFont medium = body;
+    medium.setWeight(QFont::Medium);
+    const QString first = AppStrings::helpUsUnderstandWhyYouReally();
+    const QString second = AppStrings::noAiAnswersPlease();
+    const double allBody = QFontMetricsF(body).horizontalAdvance(first + second);
+    const double withMedium = QFontMetricsF(body).horizontalAdvance(first) + QFontMetricsF(medium).horizontalAdvance(second);
+    QVERIFY(withMedium - allBody > 1);
+    QVERIFY2(std::abs(text->implicitWidth() - withMedium) < 0.5, qPrintable(QString::number(text->implicitWidth())));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void signUpLayoutFollowsTheWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<double>("narrowHeroHeight");
+    QTest::newRow("wide at the breakpoint") << QSize(840, 860) << true << 0.0;
+    QTest::newRow("wide") << QSize(1280, 800) << true << 0.0;
+    QTest::newRow("narrow") << QSize(839, 860) << false << 372.0;
+    QTest::newRow("narrow, short window: at least 300") << QSize(700, 600) << false << 300.0;
+    QTest::newRow("narrow, tall window: at most 404") << QSize(700, 1100) << false << 404.0;
+  }
+  void signUpLayoutFollowsTheWindow() {
+    QFETCH(QSize, size);
+    QFETCH(bool, wide);
+    QFETCH(double, narrowHeroHeight);
+    test::WarningGuard guard;
+    showSignUp(size);
+    const double s = Scale::factor();
+    QQuickItem* wideHero = find("wideHero");
+    QQuickItem* narrowHero = find("narrowHero");
+    QQuickItem* scroller = find("scroller");
+    QQuickItem* form = find("signUpForm");
+    QCOMPARE(wideHero->isVisible(), wide);
+    QCOMPARE(narrowHero->isVisible(), !wide);
+    QQuickItem* hero = wide ? wideHero : narrowHero;
+    // The carousel's dots sit 28.8 above the hero's bottom edge.
+    QQuickItem* dots = item(hero, "heroDots");
+    QCOMPARE(hero->mapToScene({0, hero->height()}).y() - dots->mapToScene({0, dots->height()}).y(), 28.8);
+    const QRectF formBox(form->mapToScene({0, 0}), QSizeF(form->width(), form->height()));
+    if (wide) {
+      // The hero fills the left half at full height; the form is centred in the right half.
+      QCOMPARE(QRectF(wideHero->mapToScene({0, 0}), QSizeF(wideHero->width(), wideHero->height())),
+               QRectF(0, 0, size.width() / 2.0, size.height()));
+      QCOMPARE(scroller->x(), size.width() / 2.0);
+      QCOMPARE(form->width(), std::min(480 * s, size.width() / 2.0 - 48 * s));
+      QVERIFY(std::abs(formBox.center().x() - size.width() * 0.75) <= 0.5);  // anchors keep whole pixels
+      QVERIFY(std::abs(formBox.center().y() - size.height() / 2.0) <= 1 || formBox.top() == 32 * s);
+    } else {
+      // One column: the hero across the width, then the form.
+      QCOMPARE(narrowHero->width(), double(size.width()));
+      QCOMPARE(narrowHero->height(), narrowHeroHeight);
+      QCOMPARE(scroller->width(), double(size.width()));
+      QVERIFY(formBox.top() >= narrowHero->height());
+      QVERIFY(std::abs(formBox.center().x() - size.width() / 2.0) <= 0.5);
+    }
+    // Whatever does not fit can be scrolled to.
+    QVERIFY(scroller->property("contentHeight").toDouble() >= formBox.bottom() - scroller->mapToScene({0, 0}).y());
+
+    const QStringList texts = shownTexts(root_);
+    for (const char* text : {"Sign up on <b>VELMORA.</b>", "Authorize with your student details.",
+                             "Enter your name", "Enter your university ID/roll number",
+                             "Friend's username (optional)", "Start Learning", "Have an account?"})
+      QVERIFY2(texts.contains(text), text);
+    QVERIFY(!find("appleNote")->isVisible());
+    QQuickItem* legal = find("legal");
+    QVERIFY(legal->width() <= 340 * s);
+    // The sentence takes two lines at this width and the links the next one: no empty line between.
+    QCOMPARE(legal->property("lineCount").toInt(), 3);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void rollNumberIsDrawnMaskedAndKeptRaw() {
     test::WarningGuard guard;
-    auto cubit = std::make_shared<SignUpCubit>(std::make_shared<RegisterStudent>(repo_),
-                                               std::make_shared<GetSignedInIdentity>(repo_));
-    show("SignUpScreen.qml",
-         new SignUpPage(cubit, SignUpPage::Hooks{[this](const QString& to) { went_ << to; }, [](const QString&) {},
-                                                 [] { return std::optional<QString>(); }}),
-         700);
+    showSignUp({700, 860});
     QQuickItem* roll = find("rollField");
     item(roll, "input")->forceActiveFocus();
     type("21CS0042");
