@@ -4,6 +4,7 @@
 #include "app/core/router/app_router.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
+#include "app/core/widgets/modal_sheet_host.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/fake_auth_repository.h"
@@ -65,13 +66,13 @@ int shootDeviceSheets(velmora::test::AppDriver& driver, const QString& dir, int 
         root->setSize(window.size());
         window.show();
         page.onGoogle();
-        QTest::qWaitFor([&] { return !page.sheet().isEmpty(); });
+        (void)QTest::qWaitFor([&] { return !page.sheet().isEmpty(); });
         if (sheet == QLatin1String("revokeForm") || sheet == QLatin1String("inReview")) page.onOpenRevokeForm();
         if (sheet == QLatin1String("inReview")) {
           page.setReason(QStringLiteral("I replaced my laptop."));
           page.onSubmitReason();
         }
-        QTest::qWaitFor([&] { return page.sheet() == sheet; });
+        (void)QTest::qWaitFor([&] { return page.sheet() == sheet; });
         QTest::qWait(settleMs);
         const QString file = QStringLiteral("%1/login_sheet_%2-%3-%4-en.png").arg(dir, sheet, shot.name, theme);
         if (window.grabWindow().save(file)) {
@@ -83,6 +84,38 @@ int shootDeviceSheets(velmora::test::AppDriver& driver, const QString& dir, int 
         root.reset();
         cubit->close();
       }
+  }
+  return failures;
+}
+
+// The "what's new" sheet over home, with sample notes, wide and narrow, light and dark.
+int shootWhatsNew(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  velmora::appRouter().go(QStringLiteral("/home"));
+  for (const char* themeName : {"light", "dark"}) {
+    const QString theme = QString::fromLatin1(themeName);
+    QCoro::waitFor(velmora::ThemeController::setMode(theme));
+    auto& sheets = velmora::ModalSheetHost::shared();
+    auto shown = sheets.show(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/core/update/WhatsNewSheet.qml")),
+                             {{QStringLiteral("version"), QStringLiteral("2.4.0")},
+                              {QStringLiteral("title"), QString()},
+                              {QStringLiteral("bullets"),
+                               QStringList{QStringLiteral("Quizzes open faster and keep your place."),
+                                           QStringLiteral("Flash cards remember the ones you marked to revisit."),
+                                           QStringLiteral("Dark mode follows your desktop.")}}},
+                             velmora::ModalSheetHost::Style{560, 28});
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      QTest::qWait(settleMs);
+      const QString file = QStringLiteral("%1/home_whats_new-%2-%3-en.png").arg(dir, shot.name, theme);
+      if (driver.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+      } else {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+        ++failures;
+      }
+    }
+    sheets.close();
   }
   return failures;
 }
@@ -167,6 +200,7 @@ int main(int argc, char* argv[]) {
       shoot(route, {QStringLiteral("light"), language});
   velmora::AppStrings::use(QStringLiteral("en"));
   failures += shootDeviceSheets(driver, dir, settleMs);
+  failures += shootWhatsNew(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
