@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_controller.h"
 #include "app/core/widgets/modal_sheet_host.h"
 #include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,16 +15,9 @@
 #include <QtTest>
 
 using namespace velmora;
+using velmora::test::findItem;
 
 namespace {
-
-QQuickItem* item(QQuickItem* from, const char* name) {
-  if (!from) return nullptr;
-  if (from->objectName() == QLatin1String(name)) return from;
-  for (QQuickItem* child : from->childItems())
-    if (QQuickItem* found = item(child, name)) return found;
-  return nullptr;
-}
 
 const QUrl kWhatsNew(QStringLiteral("qrc:/qt/qml/Velmora/core/update/WhatsNewSheet.qml"));
 const QVariantMap kNotes{{"version", "2.4"}, {"title", "Fresh this term"},
@@ -50,15 +44,12 @@ class TestModalSheetView : public QObject {
   void click(QQuickItem* target, QPointF at) {
     QTest::mouseClick(window_, Qt::LeftButton, {}, target->mapToScene(at).toPoint());
   }
-  QQuickItem* sheet() const { return item(layer_, "modalSheet"); }
+  QQuickItem* sheet() const { return findItem(layer_, "modalSheet"); }
   bool sheetUp() const { return sheet()->isVisible() && qFuzzyCompare(sheet()->y() + sheet()->height(), layer_->height()); }
 
  private slots:
   void initTestCase() {
-    test::isolateUserFolders();
-    AppFonts::registerAll();
-    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
-    AppStrings::use(QStringLiteral("en"));
+    test::prepareViewTest();
     window_ = new QQuickWindow;
     window_->resize(1280, 800);
     engine_ = new QQmlEngine;
@@ -103,11 +94,11 @@ class TestModalSheetView : public QObject {
     QCOMPARE(sheet()->width(), width);
     QCOMPARE(sheet()->x(), (window.width() - width) / 2);
     QVERIFY(sheet()->height() > 200 && sheet()->height() < window.height());
-    QCOMPARE(item(layer_, "whatsNewTitle")->property("text").toString(), QStringLiteral("Fresh this term"));
-    const QColor barrier = item(layer_, "modalBarrier")->property("color").value<QColor>();
+    QCOMPARE(findItem(layer_, "whatsNewTitle")->property("text").toString(), QStringLiteral("Fresh this term"));
+    const QColor barrier = findItem(layer_, "modalBarrier")->property("color").value<QColor>();
     QCOMPARE(qRound(barrier.alphaF() * 100), 40);
 
-    auto* gotIt = item(layer_, "gotIt");
+    auto* gotIt = findItem(layer_, "gotIt");
     click(gotIt, QPointF(gotIt->width() / 2, gotIt->height() / 2));
     QTRY_VERIFY(done);
     QVERIFY(!host_.isOpen());

@@ -13,6 +13,7 @@
 #include "app/core/widgets/intro_loop_player.h"
 #include "app/core/widgets/palette_svg_item.h"
 #include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
 
 #include <QCoro/QCoroTask>
 #include <QImage>
@@ -24,19 +25,7 @@
 #include <QtTest>
 
 using namespace velmora;
-
-namespace {
-
-// Searches the visual tree (delegates of repeaters are not QObject children of their view).
-QQuickItem* item(QQuickItem* from, const char* name) {
-  if (!from) return nullptr;
-  if (from->objectName() == QLatin1String(name)) return from;
-  for (QQuickItem* child : from->childItems())
-    if (QQuickItem* found = item(child, name)) return found;
-  return nullptr;
-}
-
-}  // namespace
+using velmora::test::findItem;
 
 class TestViewKitView : public QObject {
   Q_OBJECT
@@ -48,7 +37,7 @@ class TestViewKitView : public QObject {
 
   template <class T = QQuickItem>
   T* find(const char* name) {
-    auto* found = qobject_cast<T*>(item(root_, name));
+    auto* found = qobject_cast<T*>(findItem(root_, name));
     if (!found) qWarning("no item %s", name);
     return found;
   }
@@ -67,10 +56,7 @@ class TestViewKitView : public QObject {
 
  private slots:
   void initTestCase() {
-    test::isolateUserFolders();
-    AppFonts::registerAll();
-    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
-    AppStrings::use(QStringLiteral("en"));
+    test::prepareViewTest();
 
     // A small picture for the avatar that loads from a local file.
     QImage face(8, 8, QImage::Format_RGB32);
@@ -116,44 +102,44 @@ class TestViewKitView : public QObject {
   void buttons() {
     // Busy: the spinner before the caption, no icon, and taps ignored.
     auto* busy = find("busyPill");
-    QVERIFY(item(busy, "spinner")->isVisible());
-    QVERIFY(!item(busy, "trailingIcon")->isVisible());
+    QVERIFY(findItem(busy, "spinner")->isVisible());
+    QVERIFY(!findItem(busy, "trailingIcon")->isVisible());
     click(busy);
     QCOMPARE(root_->property("toggles").toInt(), 0);
     // Outlined with a fill: the fill, the deep-blue border and the bold caption.
     auto* outlined = find("outlinedPill");
-    auto* background = item(outlined, "background");
+    auto* background = findItem(outlined, "background");
     QCOMPARE(background->property("color").value<QColor>(), AppColors::openBook());
     QCOMPARE(background->property("border").value<QObject*>()->property("color").value<QColor>(), AppColors::nautilus());
-    QCOMPARE(item(outlined, "caption")->property("font").value<QFont>().weight(), QFont::Bold);
+    QCOMPARE(findItem(outlined, "caption")->property("font").value<QFont>().weight(), QFont::Bold);
     // Filled and muted: washed-out background, white caption, no border.
     auto* muted = find("mutedPill");
-    auto* mutedBackground = item(muted, "background");
+    auto* mutedBackground = findItem(muted, "background");
     QCOMPARE(mutedBackground->property("color").value<QColor>(), AppColors::buttonMuted());
     QCOMPARE(mutedBackground->property("border").value<QObject*>()->property("width").toReal(), 0.0);
-    QCOMPARE(item(muted, "caption")->property("color").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(findItem(muted, "caption")->property("color").value<QColor>(), QColor(Qt::white));
   }
 
   void topBarLayouts() {
     // Each layout shows only its own actions.
     auto* left = find("topBar");
-    QVERIFY(item(left, "searchIcon")->isVisible());
-    QVERIFY(!item(left, "backButton")->isVisible());
+    QVERIFY(findItem(left, "searchIcon")->isVisible());
+    QVERIFY(!findItem(left, "backButton")->isVisible());
     auto* centred = find("centredBar");
-    QVERIFY(!item(centred, "searchIcon")->isVisible());
-    QVERIFY(item(centred, "backButton")->isVisible());
+    QVERIFY(!findItem(centred, "searchIcon")->isVisible());
+    QVERIFY(findItem(centred, "backButton")->isVisible());
     QCOMPARE(left->height(), 71 * Scale::factor());
     // A tab page's bar gives way to the side navigation on a wide window (this one is 1100 wide).
     QCOMPARE(find("shellTabBar")->height(), 0.0);
     QVERIFY(!find("shellTabBar")->isVisible());
     // The action icons keep their unscaled offsets from the right edge.
-    auto* profile = item(left, "profileIcon");
+    auto* profile = findItem(left, "profileIcon");
     QVERIFY(qAbs(left->width() - (profile->x() + profile->width()) - 20.5) < 0.01);
   }
 
   void expandableTextTogglesThroughItsLink() {
     auto* text = find("expandable");
-    auto* label = item(text, "label");
+    auto* label = findItem(text, "label");
     const QString collapsed = label->property("text").toString();
     QVERIFY2(collapsed.contains(QString::fromUtf8("…<a href")), qPrintable(collapsed));
     QVERIFY(collapsed.contains("Read more"));
@@ -171,13 +157,13 @@ class TestViewKitView : public QObject {
     const bool toggled = root_->property("toggles").toInt() == 1;
     QVERIFY(toggled);
     // The description keeps its own state: it fits, so it has no link.
-    QVERIFY(!item(find("description"), "label")->property("text").toString().contains("<a"));
+    QVERIFY(!findItem(find("description"), "label")->property("text").toString().contains("<a"));
   }
 
   void errorAndRefresh() {
     auto* error = find("errorState");
-    QVERIFY(item(error, "retryButton"));
-    QCOMPARE(item(error, "title")->property("text").toString(),
+    QVERIFY(findItem(error, "retryButton"));
+    QCOMPARE(findItem(error, "title")->property("text").toString(),
              QString::fromUtf8("Something doesn’t feel right."));
     // Taller content than space: it scrolls.
     QVERIFY(error->property("contentHeight").toReal() >= error->height());
@@ -196,8 +182,8 @@ class TestViewKitView : public QObject {
   }
 
   void avatars() {
-    QVERIFY(item(find("avatarMissing"), "initialsDisc")->isVisible());
-    QTRY_VERIFY(!item(find("avatarFile"), "initialsDisc")->isVisible());
+    QVERIFY(findItem(find("avatarMissing"), "initialsDisc")->isVisible());
+    QTRY_VERIFY(!findItem(find("avatarFile"), "initialsDisc")->isVisible());
   }
 
   void loopVideosPlayTheShippedAssets() {
@@ -228,21 +214,21 @@ class TestViewKitView : public QObject {
     auto* state = overlay->findChild<RewardOverlayState*>();
     QTRY_VERIFY(state->active());
     QTRY_COMPARE(state->waiting(), 1);
-    auto* timeline = item(overlay, "celebration")->findChild<RewardTimeline*>();
+    auto* timeline = findItem(overlay, "celebration")->findChild<RewardTimeline*>();
     QVERIFY(timeline);
     QCOMPARE(timeline->total(), 25);
-    auto* band = item(overlay, "continueBand");
+    auto* band = findItem(overlay, "continueBand");
     timeline->setProperty("elapsed", 1900);  // button about 0.24: not yet
     click(band);
     QCOMPARE(state->showingRewards().size(), 2);
     QTest::qWait(2700);  // the run ends and rests on its final frame
-    QCOMPARE(item(overlay, "count")->property("text").toString(), QString("+25"));
+    QCOMPARE(findItem(overlay, "count")->property("text").toString(), QString("+25"));
     saveShot("celebration.png");
     click(band);
     QTRY_COMPARE(state->showingRewards(), (QList<MudraReward>{{1, "Daily streak"}}));
     QTest::qWait(2700);
-    QCOMPARE(item(overlay, "word")->property("text").toString(), QString("mudra"));
-    click(item(overlay, "continueBand"));
+    QCOMPARE(findItem(overlay, "word")->property("text").toString(), QString("mudra"));
+    click(findItem(overlay, "continueBand"));
     QTRY_VERIFY(!state->active());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

@@ -11,6 +11,7 @@
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_input_panel.h"
 #include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
 
 #include <QCoro/QCoroTask>
 #include <QFontMetricsF>
@@ -23,16 +24,9 @@
 #include <cmath>
 
 using namespace velmora;
+using velmora::test::findItem;
 
 namespace {
-
-QQuickItem* item(QQuickItem* from, const char* name) {
-  if (!from) return nullptr;
-  if (from->objectName() == QLatin1String(name)) return from;
-  for (QQuickItem* child : from->childItems())
-    if (QQuickItem* found = item(child, name)) return found;
-  return nullptr;
-}
 
 // The texts of the visible text items under `from`, as set (styled texts keep their markup).
 QStringList shownTexts(QQuickItem* from) {
@@ -56,7 +50,7 @@ class TestAuthScreensView : public QObject {
   QStringList went_;
 
   QQuickItem* find(const char* name) {
-    QQuickItem* found = item(root_, name);
+    QQuickItem* found = findItem(root_, name);
     if (!found) qWarning("no item %s", name);
     return found;
   }
@@ -100,10 +94,7 @@ class TestAuthScreensView : public QObject {
 
  private slots:
   void initTestCase() {
-    test::isolateUserFolders();
-    AppFonts::registerAll();
-    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
-    AppStrings::use(QStringLiteral("en"));
+    test::prepareViewTest();
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
   }
@@ -151,8 +142,8 @@ class TestAuthScreensView : public QObject {
     QVERIFY(!find("emailField")->isVisible());
     click(find("toEmail"));
     QVERIFY(login()->emailMode());
-    QQuickItem* email = item(find("emailField"), "input");
-    QQuickItem* password = item(find("passwordField"), "input");
+    QQuickItem* email = findItem(find("emailField"), "input");
+    QQuickItem* password = findItem(find("passwordField"), "input");
     email->forceActiveFocus();
     type("a@b.c");
     QTest::keyClick(window_.get(), Qt::Key_Tab);
@@ -176,7 +167,7 @@ class TestAuthScreensView : public QObject {
     click(find("googleButton"));
     QQuickItem* google = find("googleButton");
     QCOMPARE(google->property("label").toString(), "Signing in with Google");
-    QVERIFY(item(google, "spinner")->isVisible());
+    QVERIFY(findItem(google, "spinner")->isVisible());
     QCOMPARE(find("registerRow")->opacity(), 0.5);
     click(find("registerRow"));
     click(find("toEmail"));
@@ -192,7 +183,7 @@ class TestAuthScreensView : public QObject {
     login()->onGoogle();
     QTRY_COMPARE(login()->sheet(), "revoke");
     QVERIFY(find("scrim")->isVisible());
-    QCOMPARE(item(find("revokeButton"), "caption")->property("text").toString(), "Revoke device (2/2)");
+    QCOMPARE(findItem(find("revokeButton"), "caption")->property("text").toString(), "Revoke device (2/2)");
     // A tap on the layer where the Google button lies changes nothing.
     click(find("googleButton"));
     QCOMPARE(repo_->calls.count("google"), 1);
@@ -291,7 +282,7 @@ class TestAuthScreensView : public QObject {
     QCOMPARE(narrowHero->isVisible(), !wide);
     QQuickItem* hero = wide ? wideHero : narrowHero;
     // The carousel's dots sit 28.8 above the hero's bottom edge.
-    QQuickItem* dots = item(hero, "heroDots");
+    QQuickItem* dots = findItem(hero, "heroDots");
     QCOMPARE(hero->mapToScene({0, hero->height()}).y() - dots->mapToScene({0, dots->height()}).y(), 28.8);
     const QRectF formBox(form->mapToScene({0, 0}), QSizeF(form->width(), form->height()));
     if (wide) {
@@ -330,9 +321,9 @@ class TestAuthScreensView : public QObject {
     test::WarningGuard guard;
     showSignUp({700, 860});
     QQuickItem* roll = find("rollField");
-    item(roll, "input")->forceActiveFocus();
+    findItem(roll, "input")->forceActiveFocus();
     type("21CS0042");
-    QCOMPARE(item(roll, "shown")->property("text").toString(), "******42");
+    QCOMPARE(findItem(roll, "shown")->property("text").toString(), "******42");
     QCOMPARE(signUp()->cubit()->state().rollNo, "21CS0042");
     QVERIFY(!find("startButton")->property("active").toBool());  // no name yet
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);

@@ -10,6 +10,7 @@
 #include "app/features/onboarding/presentation/onboarding_page.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,16 +19,9 @@
 #include <QtTest>
 
 using namespace velmora;
+using velmora::test::findItem;
 
 namespace {
-
-QQuickItem* item(QQuickItem* from, const char* name) {
-  if (!from) return nullptr;
-  if (from->objectName() == QLatin1String(name)) return from;
-  for (QQuickItem* child : from->childItems())
-    if (QQuickItem* found = item(child, name)) return found;
-  return nullptr;
-}
 
 class NeverDecides : public ResolveStartDestination {
  public:
@@ -67,10 +61,7 @@ class TestEntryScreensView : public QObject {
 
  private slots:
   void initTestCase() {
-    test::isolateUserFolders();
-    AppFonts::registerAll();
-    QCoro::waitFor(ThemeController::load(nullptr, nullptr));
-    AppStrings::use(QStringLiteral("en"));
+    test::prepareViewTest();
     AutoHeroCarouselState::setDefaultClock(clock_);
     window_ = new QQuickWindow;
     window_->resize(1000, 900);
@@ -91,8 +82,8 @@ class TestEntryScreensView : public QObject {
         show(screen("features/onboarding/presentation/AutoHeroCarousel.qml"), {{"carouselHeight", 500}}, {900, 500}));
     QVERIFY(hero);
     QCOMPARE(hero->height(), 500.0);
-    auto* pager = qobject_cast<QQuickItem*>(item(hero.data(), "heroPager"));
-    auto* dots = item(hero.data(), "heroDots");
+    auto* pager = qobject_cast<QQuickItem*>(findItem(hero.data(), "heroPager"));
+    auto* dots = findItem(hero.data(), "heroDots");
     QCOMPARE(dots->property("count").toInt(), 4);
 
     clock_->advance(AutoHeroCarouselState::kTick);
@@ -124,14 +115,14 @@ class TestEntryScreensView : public QObject {
           show(screen("features/onboarding/presentation/OnboardingScreen.qml"), {{"page", QVariant::fromValue(&page)}}, size));
       QVERIFY(view);
       const bool wide = size.width() >= 700;
-      QTRY_VERIFY(item(view.data(), wide ? "wideLayout" : "narrowLayout"));
-      QCOMPARE(item(view.data(), "wideLayout")->isVisible(), wide);
+      QTRY_VERIFY(findItem(view.data(), wide ? "wideLayout" : "narrowLayout"));
+      QCOMPARE(findItem(view.data(), "wideLayout")->isVisible(), wide);
       if (!wide) {
         // At scale 1 an 800-high window moves the narrow layout up by 92.
-        QCOMPARE(item(view.data(), "band")->height(), 493.0 - 92.0);
-        QCOMPARE(item(view.data(), "narrowTitle")->y(), 572.0 - 92.0);
+        QCOMPARE(findItem(view.data(), "band")->height(), 493.0 - 92.0);
+        QCOMPARE(findItem(view.data(), "narrowTitle")->y(), 572.0 - 92.0);
       }
-      auto* next = item(view.data(), wide ? "wideButton" : "narrowButton");
+      auto* next = findItem(view.data(), wide ? "wideButton" : "narrowButton");
       QTest::mouseClick(window_, Qt::LeftButton, {}, next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint());
       QTRY_COMPARE(page.current(), 1);
       page.settle(0);
@@ -149,12 +140,12 @@ class TestEntryScreensView : public QObject {
     QScopedPointer<QQuickItem> view(
         show(screen("features/boot/presentation/SplashPageScreen.qml"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
     QVERIFY(view);
-    QVERIFY(!item(view.data(), "updateGate")->isVisible());
+    QVERIFY(!findItem(view.data(), "updateGate")->isVisible());
     clock_->advance(BootCubit::minimumSplash);
-    QTRY_VERIFY(item(view.data(), "updateGate")->isVisible());
+    QTRY_VERIFY(findItem(view.data(), "updateGate")->isVisible());
     // No updater here: the gate falls back at once and says so.
     page.gate()->update();
-    QTRY_VERIFY(item(view.data(), "updateMessage")->isVisible());
+    QTRY_VERIFY(findItem(view.data(), "updateMessage")->isVisible());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -164,14 +155,14 @@ class TestEntryScreensView : public QObject {
                                          {{"version", "2"}, {"bullets", QStringList{"Faster quizzes", "Dark mode"}}},
                                          {560, 600}));
     QVERIFY(view);
-    QVERIFY(item(view.data(), "versionChip")->isVisible());
-    QCOMPARE(item(view.data(), "whatsNewTitle")->property("text").toString(), QStringLiteral("What's new"));
+    QVERIFY(findItem(view.data(), "versionChip")->isVisible());
+    QCOMPARE(findItem(view.data(), "whatsNewTitle")->property("text").toString(), QStringLiteral("What's new"));
     QSignalSpy closed(view.data(), SIGNAL(close()));
-    auto* button = item(view.data(), "gotIt");
+    auto* button = findItem(view.data(), "gotIt");
     QTest::mouseClick(window_, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, 20)).toPoint());
     QCOMPARE(closed.count(), 1);
     view->setProperty("version", "");
-    QVERIFY(!item(view.data(), "versionChip")->isVisible());
+    QVERIFY(!findItem(view.data(), "versionChip")->isVisible());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+class QQuickItem;
+
+namespace velmora::test {
+
+// The item with that object name in the visual tree under `from`, `from` itself included; nullptr
+// when none. Searches child items, since delegates of repeaters are not QObject children of
+// their view.
+QQuickItem* findItem(QQuickItem* from, const char* name);
+
+// What a view test needs before its first screen: user folders of its own, the app's fonts, the
+// theme read, and the English texts.
+void prepareViewTest();
+
+}  // namespace velmora::test
