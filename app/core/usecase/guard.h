@@ -47,7 +47,9 @@ QCoro::Task<Result<T>> guard(QCoro::Task<T> body) {
 }
 
 // The same over a function that starts the work; the function is kept alive until the work ends,
-// so it may capture what the work needs. A synchronous throw becomes an `Err` too.
+// so it may capture what the work needs. A synchronous throw becomes an `Err` too. Call it outside
+// a co_await and wait for the task it returns: g++ 12 destroys the captures of a lambda that is a
+// temporary inside a co_await expression twice.
 template <class F>
 requires std::invocable<F&>
 auto guard(F body) -> QCoro::Task<Result<typename detail::TaskValue<std::invoke_result_t<F&>>::type>> {

@@ -33,7 +33,10 @@ struct CountRepository {
   int n = 0;
   QCoro::Task<Result<int>> count() {
     const int v = ++n;
-    co_return co_await guard([v]() -> QCoro::Task<int> { co_return v; });
+    // The task is made before the wait: g++ 12 destroys a lambda's captures twice when the lambda
+    // is a temporary inside a co_await.
+    auto counted = guard([v]() -> QCoro::Task<int> { co_return v; });
+    co_return co_await std::move(counted);
   }
 };
 class GetCount : public UseCase<int, NoParams> {
