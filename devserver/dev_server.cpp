@@ -178,7 +178,12 @@ void DevServer::record(const httplib::Request& req) {
   }
   Json query = Json::object();
   for (const auto& [k, v] : req.params) query[k] = v;
-  Json entry{{"method", req.method},
+  // Milliseconds since the first recorded request, so that a failed test shows where time went.
+  static const auto started = std::chrono::steady_clock::now();
+  const auto atMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+  Json entry{{"at_ms", atMs},
+             {"method", req.method},
              {"path", req.path},
              {"query", query},
              {"headers", headers},

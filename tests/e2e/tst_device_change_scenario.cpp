@@ -10,6 +10,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
+
+#include <cstdio>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using namespace velmora::test;
@@ -49,7 +51,10 @@ class TestDeviceChangeScenario : public QObject {
     app_.resize(QSize(1280, 800));
   }
 
-  void cleanup() { VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_); }
+  void cleanup() {
+    if (QTest::currentTestFailed()) std::fprintf(stderr, "%s", qPrintable(backend_.diagnostics()));
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+  }
 
   void deviceExistsSheetThenRevokeThenHome() {
     QVERIFY(app_.waitFor("toEmail", 15000));

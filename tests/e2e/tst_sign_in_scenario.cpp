@@ -10,6 +10,8 @@
 
 #include <QQuickItem>
 #include <QtTest>
+
+#include <cstdio>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using namespace velmora::test;
@@ -39,7 +41,10 @@ class TestSignInScenario : public QObject {
     app_.resize(QSize(1280, 800));
   }
 
-  void cleanup() { VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_); }
+  void cleanup() {
+    if (QTest::currentTestFailed()) std::fprintf(stderr, "%s", qPrintable(backend_.diagnostics()));
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+  }
 
   void splashThenLoginWithEmailThenHome() {
     QCOMPARE(velmora::appRouter().location(), QString("/splash"));

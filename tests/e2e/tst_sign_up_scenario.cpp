@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <cstdio>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using namespace velmora::test;
@@ -47,7 +49,10 @@ class TestSignUpScenario : public QObject {
     app_.resize(QSize(1280, 800));
   }
 
-  void cleanup() { VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_); }
+  void cleanup() {
+    if (QTest::currentTestFailed()) std::fprintf(stderr, "%s", qPrintable(backend_.diagnostics()));
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+  }
 
   void signInThenSignUpThenOnboardingThenHome() {
     QVERIFY(app_.waitFor("toEmail", 15000));

@@ -65,4 +65,10 @@ bool E2eBackend::seedStudent(const QString& email, const QString& name, const QS
              .status == 201;
 }
 
+QString E2eBackend::diagnostics() {
+  const auto requests = httpCall("GET", devserver_.apiOrigin() + QStringLiteral("/_dev/requests"));
+  return QStringLiteral("devserver requests: %1\ndevserver log:\n%2\n")
+      .arg(QString::fromUtf8(requests.body), devserver_.log());
+}
+
 }  // namespace velmora::test

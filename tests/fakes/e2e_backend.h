@@ -36,6 +36,9 @@ class E2eBackend {
   // signs in rather than asking for sign-up).
   bool seedStudent(const QString& email, const QString& name, const QString& rollNo);
 
+  // What the devserver saw and said (its recorded requests and its log), for a failed test's output.
+  QString diagnostics();
+
  private:
   QTemporaryDir dir_;
   QString emulatorHost_;
