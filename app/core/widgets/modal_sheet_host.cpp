@@ -18,7 +18,6 @@ QCoro::Task<void> ModalSheetHost::show(QUrl content, QVariantMap properties, Sty
   content_ = std::move(content);
   properties_ = std::move(properties);
   style_ = style;
-  owner_ = owner;
   if (owner) ownerGone_ = connect(owner, &QObject::destroyed, this, &ModalSheetHost::close);
   emit changed();
   // Only this sheet's closing ends this wait, not a later sheet's.
@@ -33,7 +32,6 @@ void ModalSheetHost::close() {
   if (!open_) return;
   open_ = false;
   disconnect(ownerGone_);
-  owner_ = nullptr;
   const int serial = serial_;
   emit changed();
   emit closed(serial);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -59,7 +58,6 @@ class ModalSheetHost : public QObject {
   QVariantMap properties_;
   Style style_;
   int serial_ = 0;
-  QPointer<QObject> owner_;
   QMetaObject::Connection ownerGone_;
 };
 
