@@ -83,6 +83,12 @@ class FakeHttpServer : public QObject {
   QList<Request> requests() const { return requests_; }
   Request lastRequest() const { return requests_.isEmpty() ? Request{} : requests_.last(); }
   void clearRequests() { requests_.clear(); }
+  // How many recorded requests went to `path`.
+  int count(const QString& path) const {
+    int n = 0;
+    for (const Request& r : requests_) n += r.path == path ? 1 : 0;
+    return n;
+  }
   // Runs the event loop until `count` requests have been recorded.
   bool waitForRequests(int count, int timeoutMs = 5000) const;
 

@@ -5,7 +5,7 @@
 
 #include "platform/config/app_config.h"
 #include "platform/services/google_sign_in.h"
-#include "tests/platform/fake_http_server.h"
+#include "tests/fakes/fake_http_server.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -28,17 +28,19 @@ struct FakeGoogle {
   std::function<QString(const QUrlQuery&)> redirect = [](const QUrlQuery& q) {
     return QStringLiteral("?code=the-code&state=") + q.queryItemValue("state", QUrl::FullyEncoded);
   };
-  FakeResponse tokenAnswer{200, "{\"id_token\":\"" +
-                                    unsignedJwt(R"({"sub":"g-1","email":"ada@example.test","name":"Ada L"})") +
-                                    "\",\"access_token\":\"at-1\"}"};
+  FakeHttpServer::Response tokenAnswer = FakeHttpServer::Response::raw(
+      200, "{\"id_token\":\"" + unsignedJwt(R"({"sub":"g-1","email":"ada@example.test","name":"Ada L"})") +
+               "\",\"access_token\":\"at-1\"}");
 
   FakeGoogle() {
-    server.route("GET", "/authorize", [this](const FakeRequest& r) {
-      authorization = r.query;
-      const QString target = r.query.queryItemValue("redirect_uri", QUrl::FullyDecoded) + redirect(r.query);
-      return FakeResponse{302, {}, "text/html", {{"Location", target.toUtf8()}}};
+    server.on("GET", "/authorize", [this](const FakeHttpServer::Request& r) {
+      authorization = r.queryItems();
+      const QString target = authorization.queryItemValue("redirect_uri", QUrl::FullyDecoded) + redirect(authorization);
+      FakeHttpServer::Response answer = FakeHttpServer::Response::raw(302, {}, "text/html");
+      answer.headers = {{"Location", target.toUtf8()}};
+      return answer;
     });
-    server.route("POST", "/token", [this](const FakeRequest& r) {
+    server.on("POST", "/token", [this](const FakeHttpServer::Request& r) {
       tokenForm = QUrlQuery(QString::fromUtf8(r.body));
       return tokenAnswer;
     });
@@ -48,8 +50,8 @@ struct FakeGoogle {
     AppConfig c = AppConfig::defaults();
     c.googleClientId = QStringLiteral("desktop-client.apps.example");
     c.googleClientSecret = QStringLiteral("desktop-secret");
-    c.googleAuthEndpoint = server.url("/authorize").toString();
-    c.googleTokenEndpoint = server.url("/token").toString();
+    c.googleAuthEndpoint = server.origin() + QStringLiteral("/authorize");
+    c.googleTokenEndpoint = server.origin() + QStringLiteral("/token");
     return c;
   }
 };

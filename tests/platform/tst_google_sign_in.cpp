@@ -3,9 +3,9 @@
 #include "platform/identity/loopback_redirect_listener.h"
 #include "platform/identity/pkce.h"
 #include "platform/services/google_sign_in.h"
+#include "tests/fakes/fake_http_server.h"
 #include "tests/fakes/test_support.h"
 #include "tests/platform/fake_google.h"
-#include "tests/platform/fake_http_server.h"
 #include "tests/platform/identity_test_support.h"
 
 #include <QTcpSocket>

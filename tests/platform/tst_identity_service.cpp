@@ -4,9 +4,9 @@
 #include "platform/identity/secret_store.h"
 #include "platform/services/identity_service.h"
 #include "platform/services/messaging_service.h"
+#include "tests/fakes/fake_http_server.h"
 #include "tests/fakes/memory_secret_store.h"
 #include "tests/fakes/test_support.h"
-#include "tests/platform/fake_http_server.h"
 #include "tests/platform/identity_test_support.h"
 
 #include <QFileInfo>
@@ -22,7 +22,7 @@ namespace {
 const QString kToolkit = QStringLiteral("/identitytoolkit.googleapis.com/v1/");
 const QString kToken = QStringLiteral("/securetoken.googleapis.com/v1/token");
 
-FakeResponse json(const QByteArray& body, int status = 200) { return {status, body}; }
+FakeHttpServer::Response json(const QByteArray& body, int status = 200) { return FakeHttpServer::Response::raw(status, body); }
 
 // A stand-in identity API with one account (uid "u1") whose refresh hands out numbered tokens.
 struct FakeIdentityApi {
@@ -31,16 +31,16 @@ struct FakeIdentityApi {
   QByteArray refreshAnswer;  // when set, the refresh endpoint answers this with status 400
 
   FakeIdentityApi() {
-    server.route("POST", kToolkit + "accounts:signInWithPassword", [](const FakeRequest& r) {
+    server.on("POST", kToolkit + "accounts:signInWithPassword", [](const FakeHttpServer::Request& r) {
       if (!r.body.contains("\"password\":\"secret1\""))
         return json(R"({"error":{"code":400,"message":"INVALID_PASSWORD"}})", 400);
       return json(R"({"idToken":"id-0","refreshToken":"refresh-1","expiresIn":"3600","localId":"u1"})");
     });
-    server.route("POST", kToolkit + "accounts:lookup", [](const FakeRequest&) {
+    server.on("POST", kToolkit + "accounts:lookup", [](const FakeHttpServer::Request&) {
       return json(
           R"({"users":[{"localId":"u1","email":"ada@example.test","displayName":"Ada","photoUrl":"https://img.example.test/a.png","providerUserInfo":[{"providerId":"password","rawId":"ada@example.test","email":"ada@example.test"}]}]})");
     });
-    server.route("POST", kToken, [this](const FakeRequest&) {
+    server.on("POST", kToken, [this](const FakeHttpServer::Request&) {
       if (!refreshAnswer.isEmpty()) return json(refreshAnswer, 400);
       ++issued;
       return json(QByteArray(R"({"id_token":"id-)") + QByteArray::number(issued) +
@@ -50,7 +50,7 @@ struct FakeIdentityApi {
 
   AppConfig config() const {
     AppConfig c = AppConfig::defaults();
-    c.authEmulatorHost = server.hostPort();
+    c.authEmulatorHost = QStringLiteral("127.0.0.1:%1").arg(server.port());
     return c;
   }
 };
@@ -226,7 +226,7 @@ class TestIdentityService : public QObject {
     QVERIFY(!await(identity.idToken()).value->has_value());
     QCOMPARE(await(identity.updatePassword("x12345")).code(), QStringLiteral("no-current-user"));
     QCOMPARE(await(identity.deleteUser()).code(), QStringLiteral("no-current-user"));
-    QCOMPARE(api.server.requests.size(), 0);
+    QCOMPARE(api.server.requests().size(), 0);
   }
 
   void appleIsNotOfferedHere() {
@@ -235,7 +235,7 @@ class TestIdentityService : public QObject {
     const auto outcome = await(identity.signInWithApple({"email", "name"}));
     QVERIFY(outcome.error);
     QCOMPARE(outcome.message(), QStringLiteral("Apple sign-in failed. Try again."));
-    QCOMPARE(api.server.requests.size(), 0);
+    QCOMPARE(api.server.requests().size(), 0);
   }
 
   void messagingHasNoPermissionAndNoToken() {
