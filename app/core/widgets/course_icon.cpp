@@ -1,5 +1,7 @@
 #include "app/core/widgets/course_icon.h"
 
+#include "app/features/subject/domain/entities/subject_entities.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,5 +15,7 @@ int courseIcon(const QString& id, int icon) {
   for (const QChar c : id) h = (h * 31 + c.unicode()) % (std::uint64_t{1} << 31);
   return kFallbacks[h % kFallbacks.size()];
 }
+
+int courseIcon(const Course& course) { return courseIcon(course.id(), course.icon()); }
 
 }  // namespace velmora

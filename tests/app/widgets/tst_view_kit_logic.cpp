@@ -6,6 +6,7 @@
 #include "app/core/widgets/expandable_text_layout.h"
 #include "app/core/widgets/metric_badge.h"
 #include "app/core/widgets/view_kit.h"
+#include "app/features/subject/domain/entities/subject_entities.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -57,6 +58,7 @@ class TestViewKitLogic : public QObject {
     QFETCH(int, icon);
     QFETCH(int, glyph);
     QCOMPARE(courseIcon(id, icon), glyph);
+    QCOMPARE(courseIcon(Course({.id = id, .icon = icon})), glyph);
     const QList<int> fallbacks{57849, 57759, 57576, 57764, 58638};
     if (icon < 1 || icon == 61239) QVERIFY(fallbacks.contains(courseIcon(id, icon)));
   }
