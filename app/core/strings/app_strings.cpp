@@ -4,6 +4,8 @@
 #include "app/core/strings/app_strings_hi.h"
 #include "app/core/strings/app_strings_te.h"
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -11,7 +13,24 @@ enum class Language { English, Hindi, Telugu };
 Language g_language = Language::English;
 
 Language current() { return g_language; }
+
+// Calls the builder of the current language with the values.
+template <class... Params, class... Args>
+QString inCurrentLanguage(QString (*en)(Params...), QString (*hi)(Params...), QString (*te)(Params...),
+                          Args&&... args) {
+  switch (current()) {
+    case Language::Hindi:
+      return hi(std::forward<Args>(args)...);
+    case Language::Telugu:
+      return te(std::forward<Args>(args)...);
+    default:
+      return en(std::forward<Args>(args)...);
+  }
+}
 }  // namespace
+
+// The three builders of one text with values, for `inCurrentLanguage`.
+#define BUILDERS(name) &AppStringsEn::name, &AppStringsHi::name, &AppStringsTe::name
 
 QString AppStrings::use(const QString& code) {
   Language next = Language::English;
@@ -53,224 +72,48 @@ QString AppStrings::pick(const Row& row) {
   return QString::fromUtf8(text);
 }
 
-QString AppStrings::revokeDevice(int used, int max) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::revokeDevice(used, max);
-    case Language::Telugu:
-      return AppStringsTe::revokeDevice(used, max);
-    default:
-      return AppStringsEn::revokeDevice(used, max);
-  }
-}
+QString AppStrings::revokeDevice(int used, int max) { return inCurrentLanguage(BUILDERS(revokeDevice), used, max); }
 
-QString AppStrings::mudraCount(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::mudraCount(n);
-    case Language::Telugu:
-      return AppStringsTe::mudraCount(n);
-    default:
-      return AppStringsEn::mudraCount(n);
-  }
-}
+QString AppStrings::mudraCount(int n) { return inCurrentLanguage(BUILDERS(mudraCount), n); }
 
-QString AppStrings::mudras(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::mudras(n);
-    case Language::Telugu:
-      return AppStringsTe::mudras(n);
-    default:
-      return AppStringsEn::mudras(n);
-  }
-}
+QString AppStrings::mudras(int n) { return inCurrentLanguage(BUILDERS(mudras), n); }
 
-QString AppStrings::mudrasApplied(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::mudrasApplied(n);
-    case Language::Telugu:
-      return AppStringsTe::mudrasApplied(n);
-    default:
-      return AppStringsEn::mudrasApplied(n);
-  }
-}
+QString AppStrings::mudrasApplied(int n) { return inCurrentLanguage(BUILDERS(mudrasApplied), n); }
 
-QString AppStrings::discountApplied(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::discountApplied(n);
-    case Language::Telugu:
-      return AppStringsTe::discountApplied(n);
-    default:
-      return AppStringsEn::discountApplied(n);
-  }
-}
+QString AppStrings::discountApplied(int n) { return inCurrentLanguage(BUILDERS(discountApplied), n); }
 
-QString AppStrings::youNeedMoreMudrasTo(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::youNeedMoreMudrasTo(n);
-    case Language::Telugu:
-      return AppStringsTe::youNeedMoreMudrasTo(n);
-    default:
-      return AppStringsEn::youNeedMoreMudrasTo(n);
-  }
-}
+QString AppStrings::youNeedMoreMudrasTo(int n) { return inCurrentLanguage(BUILDERS(youNeedMoreMudrasTo), n); }
 
-QString AppStrings::completed(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::completed(n);
-    case Language::Telugu:
-      return AppStringsTe::completed(n);
-    default:
-      return AppStringsEn::completed(n);
-  }
-}
+QString AppStrings::completed(int n) { return inCurrentLanguage(BUILDERS(completed), n); }
 
-QString AppStrings::reviews(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::reviews(n);
-    case Language::Telugu:
-      return AppStringsTe::reviews(n);
-    default:
-      return AppStringsEn::reviews(n);
-  }
-}
+QString AppStrings::reviews(int n) { return inCurrentLanguage(BUILDERS(reviews), n); }
 
-QString AppStrings::courseCount(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::courseCount(n);
-    case Language::Telugu:
-      return AppStringsTe::courseCount(n);
-    default:
-      return AppStringsEn::courseCount(n);
-  }
-}
+QString AppStrings::courseCount(int n) { return inCurrentLanguage(BUILDERS(courseCount), n); }
 
-QString AppStrings::questionsCount(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::questionsCount(n);
-    case Language::Telugu:
-      return AppStringsTe::questionsCount(n);
-    default:
-      return AppStringsEn::questionsCount(n);
-  }
-}
+QString AppStrings::questionsCount(int n) { return inCurrentLanguage(BUILDERS(questionsCount), n); }
 
-QString AppStrings::correctOf(int right, int total) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::correctOf(right, total);
-    case Language::Telugu:
-      return AppStringsTe::correctOf(right, total);
-    default:
-      return AppStringsEn::correctOf(right, total);
-  }
-}
+QString AppStrings::correctOf(int right, int total) { return inCurrentLanguage(BUILDERS(correctOf), right, total); }
 
 QString AppStrings::ofRightAttempt(int right, int total, int attempt) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::ofRightAttempt(right, total, attempt);
-    case Language::Telugu:
-      return AppStringsTe::ofRightAttempt(right, total, attempt);
-    default:
-      return AppStringsEn::ofRightAttempt(right, total, attempt);
-  }
+  return inCurrentLanguage(BUILDERS(ofRightAttempt), right, total, attempt);
 }
 
-QString AppStrings::unit(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::unit(n);
-    case Language::Telugu:
-      return AppStringsTe::unit(n);
-    default:
-      return AppStringsEn::unit(n);
-  }
-}
+QString AppStrings::unit(int n) { return inCurrentLanguage(BUILDERS(unit), n); }
 
-QString AppStrings::semesterN(const QString& n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::semesterN(n);
-    case Language::Telugu:
-      return AppStringsTe::semesterN(n);
-    default:
-      return AppStringsEn::semesterN(n);
-  }
-}
+QString AppStrings::semesterN(const QString& n) { return inCurrentLanguage(BUILDERS(semesterN), n); }
 
-QString AppStrings::semester2(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::semester2(n);
-    case Language::Telugu:
-      return AppStringsTe::semester2(n);
-    default:
-      return AppStringsEn::semester2(n);
-  }
-}
+QString AppStrings::semester2(int n) { return inCurrentLanguage(BUILDERS(semester2), n); }
 
-QString AppStrings::paymentId(const QString& id) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::paymentId(id);
-    case Language::Telugu:
-      return AppStringsTe::paymentId(id);
-    default:
-      return AppStringsEn::paymentId(id);
-  }
-}
+QString AppStrings::paymentId(const QString& id) { return inCurrentLanguage(BUILDERS(paymentId), id); }
 
-QString AppStrings::errorCode(const QString& code) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::errorCode(code);
-    case Language::Telugu:
-      return AppStringsTe::errorCode(code);
-    default:
-      return AppStringsEn::errorCode(code);
-  }
-}
+QString AppStrings::errorCode(const QString& code) { return inCurrentLanguage(BUILDERS(errorCode), code); }
 
-QString AppStrings::goToNotesPage(const QString& page) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::goToNotesPage(page);
-    case Language::Telugu:
-      return AppStringsTe::goToNotesPage(page);
-    default:
-      return AppStringsEn::goToNotesPage(page);
-  }
-}
+QString AppStrings::goToNotesPage(const QString& page) { return inCurrentLanguage(BUILDERS(goToNotesPage), page); }
 
-QString AppStrings::weCanTDraw(const QString& name) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::weCanTDraw(name);
-    case Language::Telugu:
-      return AppStringsTe::weCanTDraw(name);
-    default:
-      return AppStringsEn::weCanTDraw(name);
-  }
-}
+QString AppStrings::weCanTDraw(const QString& name) { return inCurrentLanguage(BUILDERS(weCanTDraw), name); }
 
 QString AppStrings::noCourseMatches(const QString& query) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::noCourseMatches(query);
-    case Language::Telugu:
-      return AppStringsTe::noCourseMatches(query);
-    default:
-      return AppStringsEn::noCourseMatches(query);
-  }
+  return inCurrentLanguage(BUILDERS(noCourseMatches), query);
 }
 
 // Telugu lays the subtitle and tag out as Hindi does, on two lines.
@@ -280,223 +123,67 @@ QString AppStrings::subtitleWithTag(const QString& subtitle, const QString& tag)
 }
 
 QString AppStrings::youRePreRegistered(const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::youRePreRegistered(text);
-    case Language::Telugu:
-      return AppStringsTe::youRePreRegistered(text);
-    default:
-      return AppStringsEn::youRePreRegistered(text);
-  }
+  return inCurrentLanguage(BUILDERS(youRePreRegistered), text);
 }
 
 QString AppStrings::theRestIsReservedFor(const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::theRestIsReservedFor(text);
-    case Language::Telugu:
-      return AppStringsTe::theRestIsReservedFor(text);
-    default:
-      return AppStringsEn::theRestIsReservedFor(text);
-  }
+  return inCurrentLanguage(BUILDERS(theRestIsReservedFor), text);
 }
 
 QString AppStrings::theRestIsReservedForSessional2(const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::theRestIsReservedForSessional2(text);
-    case Language::Telugu:
-      return AppStringsTe::theRestIsReservedForSessional2(text);
-    default:
-      return AppStringsEn::theRestIsReservedForSessional2(text);
-  }
+  return inCurrentLanguage(BUILDERS(theRestIsReservedForSessional2), text);
 }
 
-QString AppStrings::flashcard(const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::flashcard(text);
-    case Language::Telugu:
-      return AppStringsTe::flashcard(text);
-    default:
-      return AppStringsEn::flashcard(text);
-  }
-}
+QString AppStrings::flashcard(const QString& text) { return inCurrentLanguage(BUILDERS(flashcard), text); }
 
 QString AppStrings::importantQuestion(const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::importantQuestion(text);
-    case Language::Telugu:
-      return AppStringsTe::importantQuestion(text);
-    default:
-      return AppStringsEn::importantQuestion(text);
-  }
+  return inCurrentLanguage(BUILDERS(importantQuestion), text);
 }
 
-QString AppStrings::hint(const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::hint(text);
-    case Language::Telugu:
-      return AppStringsTe::hint(text);
-    default:
-      return AppStringsEn::hint(text);
-  }
-}
+QString AppStrings::hint(const QString& text) { return inCurrentLanguage(BUILDERS(hint), text); }
 
-QString AppStrings::roundOf(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::roundOf(n);
-    case Language::Telugu:
-      return AppStringsTe::roundOf(n);
-    default:
-      return AppStringsEn::roundOf(n);
-  }
-}
+QString AppStrings::roundOf(int n) { return inCurrentLanguage(BUILDERS(roundOf), n); }
 
-QString AppStrings::roundCardsYouMissed(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::roundCardsYouMissed(n);
-    case Language::Telugu:
-      return AppStringsTe::roundCardsYouMissed(n);
-    default:
-      return AppStringsEn::roundCardsYouMissed(n);
-  }
-}
+QString AppStrings::roundCardsYouMissed(int n) { return inCurrentLanguage(BUILDERS(roundCardsYouMissed), n); }
 
-QString AppStrings::revisitCards(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::revisitCards(n);
-    case Language::Telugu:
-      return AppStringsTe::revisitCards(n);
-    default:
-      return AppStringsEn::revisitCards(n);
-  }
-}
+QString AppStrings::revisitCards(int n) { return inCurrentLanguage(BUILDERS(revisitCards), n); }
 
 QString AppStrings::cardsKnownSome(int known, int toRevisit) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::cardsKnownSome(known, toRevisit);
-    case Language::Telugu:
-      return AppStringsTe::cardsKnownSome(known, toRevisit);
-    default:
-      return AppStringsEn::cardsKnownSome(known, toRevisit);
-  }
+  return inCurrentLanguage(BUILDERS(cardsKnownSome), known, toRevisit);
 }
 
 QString AppStrings::cardsKnownAll(int known, int total) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::cardsKnownAll(known, total);
-    case Language::Telugu:
-      return AppStringsTe::cardsKnownAll(known, total);
-    default:
-      return AppStringsEn::cardsKnownAll(known, total);
-  }
+  return inCurrentLanguage(BUILDERS(cardsKnownAll), known, total);
 }
 
-QString AppStrings::notice(int n, const QString& text) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::notice(n, text);
-    case Language::Telugu:
-      return AppStringsTe::notice(n, text);
-    default:
-      return AppStringsEn::notice(n, text);
-  }
-}
+QString AppStrings::notice(int n, const QString& text) { return inCurrentLanguage(BUILDERS(notice), n, text); }
 
-QString AppStrings::somethingGood(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::somethingGood(n);
-    case Language::Telugu:
-      return AppStringsTe::somethingGood(n);
-    default:
-      return AppStringsEn::somethingGood(n);
-  }
-}
+QString AppStrings::somethingGood(int n) { return inCurrentLanguage(BUILDERS(somethingGood), n); }
 
 QString AppStrings::iAmAndIHave(const QString& first, const QString& second, const QString& third) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::iAmAndIHave(first, second, third);
-    case Language::Telugu:
-      return AppStringsTe::iAmAndIHave(first, second, third);
-    default:
-      return AppStringsEn::iAmAndIHave(first, second, third);
-  }
+  return inCurrentLanguage(BUILDERS(iAmAndIHave), first, second, third);
 }
 
-QString AppStrings::pickedOfThree(int n) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::pickedOfThree(n);
-    case Language::Telugu:
-      return AppStringsTe::pickedOfThree(n);
-    default:
-      return AppStringsEn::pickedOfThree(n);
-  }
-}
+QString AppStrings::pickedOfThree(int n) { return inCurrentLanguage(BUILDERS(pickedOfThree), n); }
 
 QString AppStrings::examLine(const QString& course, const QString& date, int days) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::examLine(course, date, days);
-    case Language::Telugu:
-      return AppStringsTe::examLine(course, date, days);
-    default:
-      return AppStringsEn::examLine(course, date, days);
-  }
+  return inCurrentLanguage(BUILDERS(examLine), course, date, days);
 }
 
 QString AppStrings::examTodayGoodLuck(const QString& course) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::examTodayGoodLuck(course);
-    case Language::Telugu:
-      return AppStringsTe::examTodayGoodLuck(course);
-    default:
-      return AppStringsEn::examTodayGoodLuck(course);
-  }
+  return inCurrentLanguage(BUILDERS(examTodayGoodLuck), course);
 }
 
 QString AppStrings::planLeftAfterWeek(int n, int minutes) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::planLeftAfterWeek(n, minutes);
-    case Language::Telugu:
-      return AppStringsTe::planLeftAfterWeek(n, minutes);
-    default:
-      return AppStringsEn::planLeftAfterWeek(n, minutes);
-  }
+  return inCurrentLanguage(BUILDERS(planLeftAfterWeek), n, minutes);
 }
 
 QString AppStrings::planDaySummary(int n, int minutes) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::planDaySummary(n, minutes);
-    case Language::Telugu:
-      return AppStringsTe::planDaySummary(n, minutes);
-    default:
-      return AppStringsEn::planDaySummary(n, minutes);
-  }
+  return inCurrentLanguage(BUILDERS(planDaySummary), n, minutes);
 }
 
 QString AppStrings::planTaskLine(const QString& kind, int questions, int minutes) {
-  switch (current()) {
-    case Language::Hindi:
-      return AppStringsHi::planTaskLine(kind, questions, minutes);
-    case Language::Telugu:
-      return AppStringsTe::planTaskLine(kind, questions, minutes);
-    default:
-      return AppStringsEn::planTaskLine(kind, questions, minutes);
-  }
+  return inCurrentLanguage(BUILDERS(planTaskLine), kind, questions, minutes);
 }
 
 QString AppStrings::packTopperAdds(int n, const QString& price) { return AppStringsEn::packTopperAdds(n, price); }
@@ -526,4 +213,7 @@ QString AppStrings::bundleSaveBody(const QString& amount) { return AppStringsEn:
 QString AppStrings::bundleSaveTitle(int n, const QString& amount) { return AppStringsEn::bundleSaveTitle(n, amount); }
 
 QString AppStrings::bundleSubjects(int n) { return AppStringsEn::bundleSubjects(n); }
+
+#undef BUILDERS
+
 }  // namespace velmora
