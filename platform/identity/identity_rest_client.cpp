@@ -1,6 +1,7 @@
 #include "platform/identity/identity_rest_client.h"
 
 #include "platform/identity/identity_error.h"
+#include "platform/identity/json_text.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -15,13 +16,6 @@ namespace velmora::platform {
 namespace {
 
 constexpr int kTimeoutMs = 30'000;
-
-QString text(const nlohmann::json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) return {};
-  return QString::fromStdString(it->get<std::string>());
-}
 
 qint64 seconds(const nlohmann::json& object, const char* key) {
   if (!object.is_object()) return 0;
@@ -68,20 +62,20 @@ QCoro::Task<IdentityTokens> IdentityRestClient::refresh(const QString& refreshTo
   const nlohmann::json answer =
       co_await post(tokenUrl(), "application/x-www-form-urlencoded", form.toString(QUrl::FullyEncoded).toUtf8());
   IdentityTokens tokens;
-  tokens.idToken = text(answer, "id_token");
-  tokens.refreshToken = text(answer, "refresh_token");
+  tokens.idToken = jsonText(answer, "id_token");
+  tokens.refreshToken = jsonText(answer, "refresh_token");
   tokens.expiresInSeconds = seconds(answer, "expires_in");
-  tokens.uid = text(answer, "user_id");
+  tokens.uid = jsonText(answer, "user_id");
   if (tokens.idToken.isEmpty()) throw IdentityError::fromServer(QString());
   co_return tokens;
 }
 
 IdentityTokens IdentityRestClient::tokensFrom(const nlohmann::json& answer) {
   IdentityTokens tokens;
-  tokens.idToken = text(answer, "idToken");
-  tokens.refreshToken = text(answer, "refreshToken");
+  tokens.idToken = jsonText(answer, "idToken");
+  tokens.refreshToken = jsonText(answer, "refreshToken");
   tokens.expiresInSeconds = seconds(answer, "expiresIn");
-  tokens.uid = text(answer, "localId");
+  tokens.uid = jsonText(answer, "localId");
   return tokens;
 }
 
@@ -99,7 +93,7 @@ QCoro::Task<nlohmann::json> IdentityRestClient::post(QUrl url, QByteArray conten
       nlohmann::json::parse(payload.constData(), payload.constData() + payload.size(), nullptr, false);
   if (status.toInt() >= 400) {
     QString serverMessage;
-    if (answer.is_object() && answer.contains("error")) serverMessage = text(answer["error"], "message");
+    if (answer.is_object() && answer.contains("error")) serverMessage = jsonText(answer["error"], "message");
     throw IdentityError::fromServer(serverMessage);
   }
   if (!answer.is_object()) throw IdentityError::fromServer(QString());

@@ -1,5 +1,6 @@
 #include "platform/services/google_sign_in.h"
 
+#include "platform/identity/json_text.h"
 #include "platform/identity/loopback_redirect_listener.h"
 #include "platform/identity/pkce.h"
 
@@ -20,13 +21,6 @@ namespace velmora::platform {
 namespace {
 
 using nlohmann::json;
-
-QString text(const json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) return {};
-  return QString::fromStdString(it->get<std::string>());
-}
 
 // The claims of a JWT, read without checking its signature: they only label the account here;
 // the identity service checks the token itself.
@@ -184,20 +178,20 @@ QCoro::Task<GoogleSignInAccount> GoogleSignIn::exchange(QString code, QUrl redir
   const QByteArray payload = reply->readAll();
   const json answer = json::parse(payload.constData(), payload.constData() + payload.size(), nullptr, false);
   if (status.toInt() >= 400 || !answer.is_object()) {
-    const QString error = text(answer, "error");
+    const QString error = jsonText(answer, "error");
     const bool client = error == QLatin1String("invalid_client") || error == QLatin1String("unauthorized_client");
     throw GoogleSignInError(
         client ? GoogleSignInErrorCode::clientConfigurationError : GoogleSignInErrorCode::unknownError,
         error.isEmpty() ? QString::fromUtf8("The token exchange failed.") : error);
   }
   GoogleSignInAccount account;
-  account.idToken = text(answer, "id_token");
-  account.accessToken = text(answer, "access_token");
+  account.idToken = jsonText(answer, "id_token");
+  account.accessToken = jsonText(answer, "access_token");
   const json claims = claimsOf(account.idToken);
-  account.id = text(claims, "sub");
-  account.email = text(claims, "email");
-  account.displayName = text(claims, "name");
-  account.photoUrl = text(claims, "picture");
+  account.id = jsonText(claims, "sub");
+  account.email = jsonText(claims, "email");
+  account.displayName = jsonText(claims, "name");
+  account.photoUrl = jsonText(claims, "picture");
   co_return account;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/identity_service.h"
 
 #include "platform/identity/identity_rest_client.h"
+#include "platform/identity/json_text.h"
 #include "platform/identity/secret_store.h"
 
 #include <QCoroSignal>
@@ -13,13 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-QString text(const json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) return {};
-  return QString::fromStdString(it->get<std::string>());
-}
-
 std::string utf8(const QString& s) { return s.toStdString(); }
 
 IdentityUser userFromLookup(const json& answer) {
@@ -28,20 +22,20 @@ IdentityUser userFromLookup(const json& answer) {
     throw IdentityError::fromServer(QString::fromUtf8("USER_NOT_FOUND"));
   const json& u = (*users)[0];
   IdentityUser user;
-  user.uid = text(u, "localId");
-  user.email = text(u, "email");
-  user.displayName = text(u, "displayName");
-  user.photoUrl = text(u, "photoUrl");
+  user.uid = jsonText(u, "localId");
+  user.email = jsonText(u, "email");
+  user.displayName = jsonText(u, "displayName");
+  user.photoUrl = jsonText(u, "photoUrl");
   const auto providers = u.find("providerUserInfo");
   if (providers != u.end() && providers->is_array()) {
     for (const json& p : *providers) {
       IdentityUserInfo info;
-      info.providerId = text(p, "providerId");
-      info.uid = text(p, "rawId");
-      if (info.uid.isEmpty()) info.uid = text(p, "federatedId");
-      info.displayName = text(p, "displayName");
-      info.email = text(p, "email");
-      info.photoUrl = text(p, "photoUrl");
+      info.providerId = jsonText(p, "providerId");
+      info.uid = jsonText(p, "rawId");
+      if (info.uid.isEmpty()) info.uid = jsonText(p, "federatedId");
+      info.displayName = jsonText(p, "displayName");
+      info.email = jsonText(p, "email");
+      info.photoUrl = jsonText(p, "photoUrl");
       user.providerData << info;
     }
   }
@@ -65,15 +59,15 @@ json userToJson(const IdentityUser& user) {
 
 IdentityUser userFromJson(const json& j) {
   IdentityUser user;
-  user.uid = text(j, "uid");
-  user.email = text(j, "email");
-  user.displayName = text(j, "displayName");
-  user.photoUrl = text(j, "photoUrl");
+  user.uid = jsonText(j, "uid");
+  user.email = jsonText(j, "email");
+  user.displayName = jsonText(j, "displayName");
+  user.photoUrl = jsonText(j, "photoUrl");
   const auto providers = j.find("providers");
   if (providers != j.end() && providers->is_array())
     for (const json& p : *providers)
-      user.providerData << IdentityUserInfo{text(p, "providerId"), text(p, "uid"), text(p, "displayName"),
-                                            text(p, "email"), text(p, "photoUrl")};
+      user.providerData << IdentityUserInfo{jsonText(p, "providerId"), jsonText(p, "uid"), jsonText(p, "displayName"),
+                                            jsonText(p, "email"), jsonText(p, "photoUrl")};
   return user;
 }
 
@@ -174,7 +168,7 @@ QCoro::Task<void> IdentityService::restoreSession() {
   const auto stored = co_await store_->read(storeKey());
   if (!self || !stored || user_) co_return;
   const json entry = json::parse(stored->constData(), stored->constData() + stored->size(), nullptr, false);
-  const QString refreshToken = text(entry, "refreshToken");
+  const QString refreshToken = jsonText(entry, "refreshToken");
   IdentityUser user = userFromJson(entry);
   if (refreshToken.isEmpty() || user.uid.isEmpty()) co_return;
   ++generation_;
@@ -239,7 +233,7 @@ QCoro::Task<void> IdentityService::renewToken() {
 
 QCoro::Task<IdentityUser> IdentityService::completeSignIn(json answer) {
   QPointer<IdentityService> self(this);
-  const QString failure = text(answer, "errorMessage");
+  const QString failure = jsonText(answer, "errorMessage");
   if (!failure.isEmpty()) throw IdentityError::fromServer(failure);
   if (flag(answer, "needConfirmation"))
     throw IdentityError(QString::fromUtf8("account-exists-with-different-credential"),
