@@ -57,11 +57,7 @@ class TestDeviceChangeScenario : public QObject {
   }
 
   void deviceExistsSheetThenRevokeThenHome() {
-    QVERIFY(app_.waitFor("toEmail", 15000));
-    QVERIFY(app_.click("toEmail"));
-    QVERIFY(app_.type("emailField", "meera@velmora.test"));
-    QVERIFY(app_.type("passwordField", "meera-secret-1"));
-    app_.pressKey(Qt::Key_Return);
+    QVERIFY(app_.signInWithEmail("meera@velmora.test", "meera-secret-1"));
     QVERIFY(app_.waitFor("revokeButton", 15000));
     QCOMPARE(velmora::appRouter().location(), QString("/login"));
     QTest::qWait(400);  // let the sheet finish rising

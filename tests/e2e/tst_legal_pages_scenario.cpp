@@ -118,11 +118,7 @@ class TestLegalPagesScenario : public QObject {
     app_.resize(QSize(1280, 800));
 
     // Signed in without a student record: the sign-up screen, where the legal line is.
-    QVERIFY(app_.waitFor("toEmail", 15000));
-    QVERIFY(app_.click("toEmail"));
-    QVERIFY(app_.type("emailField", email_));
-    QVERIFY(app_.type("passwordField", "meera-secret-1"));
-    app_.pressKey(Qt::Key_Return);
+    QVERIFY(app_.signInWithEmail(email_, "meera-secret-1"));
     QTRY_COMPARE_WITH_TIMEOUT(velmora::appRouter().location(), QString("/signup"), 15000);
   }
 

@@ -55,11 +55,7 @@ class TestSignUpScenario : public QObject {
   }
 
   void signInThenSignUpThenOnboardingThenHome() {
-    QVERIFY(app_.waitFor("toEmail", 15000));
-    QVERIFY(app_.click("toEmail"));
-    QVERIFY(app_.type("emailField", "kiran@velmora.test"));
-    QVERIFY(app_.type("passwordField", "kiran-secret-1"));
-    app_.pressKey(Qt::Key_Return);
+    QVERIFY(app_.signInWithEmail("kiran@velmora.test", "kiran-secret-1"));
     QTRY_COMPARE_WITH_TIMEOUT(velmora::appRouter().location(), QString("/signup"), 15000);
 
     // The invite was read from the clipboard into the friend field.

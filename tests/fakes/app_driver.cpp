@@ -92,6 +92,14 @@ bool AppDriver::type(const QString& objectName, const QString& text) {
 
 void AppDriver::pressKey(int key) { QTest::keyClick(window_.get(), Qt::Key(key)); }
 
+bool AppDriver::signInWithEmail(const QString& email, const QString& password) {
+  // The splash comes first and takes at least its minimum time.
+  if (!waitFor(QStringLiteral("toEmail"), 15000) || !click(QStringLiteral("toEmail"))) return false;
+  if (!type(QStringLiteral("emailField"), email) || !type(QStringLiteral("passwordField"), password)) return false;
+  pressKey(Qt::Key_Return);
+  return true;
+}
+
 void AppDriver::resize(QSize size) {
   window_->resize(size);
   QTRY_COMPARE_WITH_TIMEOUT(window_->size(), size, 5000);

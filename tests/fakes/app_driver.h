@@ -45,6 +45,10 @@ class AppDriver {
   bool type(const QString& objectName, const QString& text);
   void pressKey(int key);
 
+  // The e-mail sign-in from the login page: waits for the page, switches to e-mail, types both
+  // fields and presses Enter. False when a step could not be taken.
+  bool signInWithEmail(const QString& email, const QString& password);
+
   void resize(QSize size);
   QImage grab() const;
 
