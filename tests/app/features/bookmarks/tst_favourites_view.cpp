@@ -130,8 +130,14 @@ class TestFavouritesView : public QObject {
     QCOMPARE(findItem(error, "message")->property("text").toString(),
              QString::fromUtf8("We couldn’t load your favourites."));
 
-    QVERIFY(test::waitForFrame(window_.get()));
-    click(findItem(error, "retryButton"));
+    // The retry is a keyboard stop after the back button.
+    find("backButton")->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QQuickItem* retry = findItem(error, "retryButton");
+    QVERIFY(retry->hasActiveFocus());
+    QCOMPARE(ringedItem(), retry);
+    QCOMPARE(accessibleName(retry), QString("Try again"));
+    QTest::keyClick(window_.get(), Qt::Key_Space);
     QCOMPARE(repo_->calls, (QStringList{"all", "all"}));
     repo_->answer(1);
     QVERIFY(!error->isVisible());
