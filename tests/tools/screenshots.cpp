@@ -8,7 +8,9 @@
 #include "app/core/theme/theme_controller.h"
 #include "app/core/widgets/modal_sheet_host.h"
 #include "app/features/auth/presentation/login_page.h"
+#include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "tests/fakes/app_driver.h"
+#include "tests/fakes/devserver_process.h"
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
@@ -127,6 +129,76 @@ int shootWhatsNew(velmora::test::AppDriver& driver, const QString& dir, int sett
   return failures;
 }
 
+// Renders what the window shows now, wide and narrow, as `<name>-<size>-<theme>-<language>.png`.
+int shootShown(velmora::test::AppDriver& driver, const QString& dir, const QString& name, const QString& theme,
+               const QString& language, int settleMs) {
+  int failures = 0;
+  for (const Shot& shot : kSizes) {
+    driver.resize(shot.size);
+    QTest::qWait(settleMs);
+    const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
+    if (driver.grab().save(file)) {
+      std::printf("%s\n", qPrintable(file));
+    } else {
+      std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+// The favourites: signed out (nothing can be loaded), then as the demo student with the demo's
+// bookmarks (light and dark, and in Hindi and Telugu), then with every bookmark removed.
+int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  velmora::AppStrings::use(en);
+  driver.router().go(QStringLiteral("/favourites"));
+  driver.waitFor(QStringLiteral("favouritesError"));
+  failures += shootShown(driver, dir, QStringLiteral("favourites_signed_out"), light, en, settleMs);
+
+  // The demo sign-in, as scripts/run makes it in the emulator.
+  const QString email = QStringLiteral("demo@velmora.test");
+  const QString password = QStringLiteral("velmora-demo");
+  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
+  velmora::test::httpCall(
+      "POST",
+      QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-api-key").arg(emulator),
+      QStringLiteral(R"({"email":"%1","password":"%2","returnSecureToken":true})").arg(email, password).toUtf8());
+  driver.router().go(QStringLiteral("/login"));
+  if (!driver.signInWithEmail(email, password) ||
+      !QTest::qWaitFor([&] { return driver.location() == QLatin1String("/home"); }, 15000)) {
+    std::fprintf(stderr, "velmora-screenshots: the demo student could not sign in\n");
+    return failures + 1;
+  }
+  driver.app()->sheets().close();
+
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.waitFor(QStringLiteral("favouritesList"));
+    failures += shootShown(driver, dir, QStringLiteral("favourites"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.waitFor(QStringLiteral("favouritesList"));
+    failures += shootShown(driver, dir, QStringLiteral("favourites"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+
+  auto bookmarks = driver.app()->sl.get<velmora::BookmarksCubit>();
+  for (const velmora::Bookmark& b : QList<velmora::Bookmark>(bookmarks->state().items))
+    QCoro::waitFor(bookmarks->remove(b));
+  driver.router().go(QStringLiteral("/favourites"));
+  driver.waitFor(QStringLiteral("favouritesEmpty"));
+  failures += shootShown(driver, dir, QStringLiteral("favourites_empty"), light, en, settleMs);
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -171,7 +243,7 @@ int main(int argc, char* argv[]) {
       QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
       QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/search"),
       QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
-      QStringLiteral("/favourites"),     QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
+      QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
       QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
@@ -208,6 +280,7 @@ int main(int argc, char* argv[]) {
   velmora::AppStrings::use(QStringLiteral("en"));
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
+  failures += shootFavourites(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
