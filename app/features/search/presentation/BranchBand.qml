@@ -31,7 +31,8 @@ Item {
     }
     Column {
         id: texts
-        x: 16 * band.s
+        anchors.left: parent.left
+        anchors.leftMargin: 16 * band.s
         anchors.right: badge.left
         anchors.rightMargin: 12 * band.s
         anchors.verticalCenter: parent.verticalCenter

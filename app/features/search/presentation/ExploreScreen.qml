@@ -44,6 +44,12 @@ Rectangle {
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         header: sections
+
+        // The header grows when the catalogue or the programmes arrive; a list that was at its
+        // top stays there instead of showing the header's lower part.
+        property bool atTop: true
+        onContentYChanged: atTop = contentY <= originY + 1
+        onOriginYChanged: if (atTop) contentY = originY
         footer: Item {
             width: list.width
             height: screen.pad

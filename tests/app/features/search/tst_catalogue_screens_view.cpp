@@ -149,6 +149,24 @@ class TestCatalogueScreensView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  void exploreStaysAtItsTopWhileItsSectionsArrive() {
+    test::WarningGuard guard;
+    // The catalogue shown last time is there at once; the programmes come later and the header
+    // grows above the rows.
+    cache_->put("explore", catalogue());
+    courses_->p.answer = Ok{catalogue()};
+    branches_->p.hold();
+    branches_->p.answer = Ok{QList<Branch>{{"cse", "Computer Science", {}}, {"ece", "Electronics", {}}}};
+    showExplore();
+    QVERIFY(shown("exploreBack"));
+    const double top = find("exploreBack")->mapToScene({0, 0}).y();
+    branches_->p.gate->open();
+    QTRY_VERIFY(shown("branch_1"));
+    QVERIFY(test::waitForFrame(window_.get()));
+    QCOMPARE(find("exploreBack")->mapToScene({0, 0}).y(), top);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void exploreEmptyShowsTheSearchRowProgrammesAndTheWaitingText() {
     test::WarningGuard guard;
     branches_->p.answer = Ok{QList<Branch>{{"ece", "Electronics", {}}}};
