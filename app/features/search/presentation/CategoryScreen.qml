@@ -36,6 +36,12 @@ Rectangle {
         cellHeight: CatalogueViews.courseCardHeight + screen.gap
         header: bandComponent
         footer: emptyComponent
+
+        // The header's height follows its wrapped texts; a grid at its top stays there when it
+        // changes (a narrower window, a longer title).
+        property bool atTop: true
+        onContentYChanged: atTop = contentY <= originY + 1
+        onOriginYChanged: if (atTop) contentY = originY
         delegate: Item {
             id: cell
             required property int index

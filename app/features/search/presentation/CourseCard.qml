@@ -18,7 +18,7 @@ Item {
 
     readonly property real s: AppScale.factor
     readonly property real pad: 14 * s
-    readonly property var titleStyle: AppText.sans(15, {weight: 600, color: AppColors.blackPearl, lh: 20})
+    readonly property var titleStyle: AppText.sans(14, {weight: 600, color: AppColors.blackPearl, lh: 18})
     readonly property var codeStyle: AppText.sans(13, {color: AppColors.textBlack60, lh: 18})
 
     implicitWidth: 168 * s
@@ -42,7 +42,7 @@ Item {
     }
     Column {
         x: card.pad
-        y: 108 * card.s + 10 * card.s
+        y: 108 * card.s + 8 * card.s
         width: parent.width - 2 * card.pad
         spacing: 2 * card.s
 
@@ -75,7 +75,7 @@ Item {
         label: card.tag
         x: card.pad
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12 * card.s
+        anchors.bottomMargin: 10 * card.s
     }
     CornerMask {
         anchors.fill: parent
