@@ -2,6 +2,11 @@ import QtQuick
 import Velmora
 import Velmora.Search
 
+// Delegates and the header read the screen's values through `screen`, which qmllint 6.4 flags
+// as unqualified although the ids of the document are in scope there (and the pragma that would
+// quiet it, ComponentBehavior: Bound, keeps Qt 6.4 from building these views' headers).
+// qmllint disable unqualified
+
 // A category's or a programme's courses: a coloured header with a curved lower edge (back, the
 // kind of list in a pill, the title and the blurb) over a two-column grid of course cards, or a
 // line saying there are none yet. It always scrolls.

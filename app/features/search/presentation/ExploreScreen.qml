@@ -2,6 +2,11 @@ import QtQuick
 import Velmora
 import Velmora.Search
 
+// Delegates and the header read the screen's values through `screen`, which qmllint 6.4 flags
+// as unqualified although the ids of the document are in scope there (and the pragma that would
+// quiet it, ComponentBehavior: Bound, keeps Qt 6.4 from building these views' headers).
+// qmllint disable unqualified
+
 // The explore tab: a failure view, a spinner, or one scrolling list: the search row, the category
 // tiles, the courses open for pre-registration, the programmes, and every course as a row. Only
 // the rows in view exist, so a catalogue of any size opens as fast as a small one.

@@ -2,6 +2,11 @@ import QtQuick
 import Velmora
 import Velmora.Search
 
+// Delegates and the header read the screen's values through `screen`, which qmllint 6.4 flags
+// as unqualified although the ids of the document are in scope there (and the pragma that would
+// quiet it, ComponentBehavior: Bound, keeps Qt 6.4 from building these views' headers).
+// qmllint disable unqualified
+
 // The search page: the search field, focused on arrival, and below it the failure view, a
 // spinner, the no-match text, the matching courses as rows, or the prompt for a blank search.
 Rectangle {
