@@ -1,16 +1,26 @@
 // velmora-screenshots: starts the App in process, as the program does, against the services named
 // by its configuration (VELMORA_CONFIG), and writes what each route shows to PNG files, wide and
 // narrow. Fails when a QML warning was printed.
+#include "app/core/constants/course_categories.h"
 #include "app/core/di/app_context.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
 #include "app/core/widgets/modal_sheet_host.h"
+#include "app/core/utils/json_parse.h"
+#include "app/core/view_state/view_cache.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
+#include "app/features/search/presentation/category_page.h"
+#include "app/features/search/presentation/cubit/search_cubit.h"
+#include "app/features/search/presentation/explore_page.h"
+#include "app/features/search/presentation/search_find_page.h"
+#include "app/features/subject/data/models/subject_detail_json.h"
+#include "platform/config/app_config.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
+#include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
@@ -199,6 +209,88 @@ int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int se
   return failures;
 }
 
+// The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
+// The renders are not signed in, so the answers are fetched here (with an emulator-style token)
+// and handed to the routes' pages through stand-in use cases; everything else is the app's own.
+int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  AppContext& app = *driver.app();
+  const QString api = app.config().apiOrigin;
+  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
+  const QList<QPair<QByteArray, QByteArray>> auth{{"Authorization", "Bearer " + token}};
+  test::httpCall("POST", api + QStringLiteral("/auth/session"), R"({"device_id":"velmora-screenshots"})", auth);
+  const auto headers = auth + QList<QPair<QByteArray, QByteArray>>{{"x-device-id", "velmora-screenshots"}};
+  auto getCourses = std::make_shared<test::FakeGetCourses>();
+  auto getBranches = std::make_shared<test::FakeGetBranches>();
+  try {
+    const auto courses = test::httpCall("GET", api + QStringLiteral("/courses"), {}, headers);
+    const auto branches = test::httpCall("GET", api + QStringLiteral("/branches"), {}, headers);
+    getCourses->p.answer = Ok{coursesByCategoryFromJson(json::parse(courses.body))};
+    getBranches->p.answer = Ok{branchesFromJson(json::parse(branches.body))};
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora-screenshots: no catalogue from the devserver: %s\n", e.what());
+    return 1;
+  }
+  const auto cubit = [&app, getCourses, getBranches] {
+    return std::make_shared<SearchCubit>(getCourses, getBranches, app.cache());
+  };
+  app.router().setPage(QStringLiteral("/search"), qmlScreen("Velmora.Search", "ExploreScreen"),
+                       [&app, cubit](const RouteMatch&) { return new ExplorePage(app.pages(), cubit()); });
+  app.router().setPage(QStringLiteral("/search/find"), qmlScreen("Velmora.Search", "SearchScreen"),
+                       [&app, cubit](const RouteMatch&) { return new SearchFindPage(app.pages(), cubit()); });
+
+  const CoursesByCategory catalogue = getCourses->p.answer.value();
+  const QList<Branch> branches = getBranches->p.answer.value();
+  int failures = 0;
+  auto shoot = [&](const QString& name, const QString& location, const QVariant& extra, const QString& query,
+                   const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    // By way of another route, so that the same location gets a fresh page with this extra.
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(location, extra);
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      if (!query.isEmpty() && shot.name == QLatin1String("wide")) driver.type(QStringLiteral("searchInput"), query);
+      QTest::qWait(settleMs);
+      const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
+      if (driver.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+      } else {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+        ++failures;
+      }
+    }
+  };
+  const CategoryArgs core{catalogue.at(0).category,
+                          CourseCategory::blurbFor(catalogue.at(0).category, int(catalogue.at(0).courses.size())),
+                          AppStrings::category(), catalogue.at(0).courses};
+  const CategoryArgs program{branches.at(0).name, AppStrings::programBlurb(int(branches.at(0).courses.size())),
+                             AppStrings::program(), branches.at(0).courses};
+  const CategoryArgs none{QStringLiteral("Faculty Lab"), CourseCategory::blurbFor(QStringLiteral("Faculty Lab"), 0),
+                          AppStrings::category(), {}};
+  for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    const QString en = QStringLiteral("en");
+    shoot(QStringLiteral("search"), QStringLiteral("/search"), {}, {}, theme, en);
+    shoot(QStringLiteral("search_find"), QStringLiteral("/search/find"), {}, {}, theme, en);
+    shoot(QStringLiteral("search_find_results"), QStringLiteral("/search/find"), {}, QStringLiteral("co"), theme, en);
+    shoot(QStringLiteral("search_find_none"), QStringLiteral("/search/find"), {}, QStringLiteral("quantum"), theme, en);
+    shoot(QStringLiteral("search_category"), QStringLiteral("/search/category"), QVariant::fromValue(core), {}, theme,
+          en);
+    shoot(QStringLiteral("search_category_empty"), QStringLiteral("/search/category"), QVariant::fromValue(none), {},
+          theme, en);
+    shoot(QStringLiteral("search_program"), QStringLiteral("/search/program"), QVariant::fromValue(program), {}, theme,
+          en);
+  }
+  for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")}) {
+    shoot(QStringLiteral("search"), QStringLiteral("/search"), {}, {}, QStringLiteral("light"), language);
+    shoot(QStringLiteral("search_find_results"), QStringLiteral("/search/find"), {}, QStringLiteral("co"),
+          QStringLiteral("light"), language);
+  }
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -241,7 +333,7 @@ int main(int argc, char* argv[]) {
   const QStringList routes{
       QStringLiteral("/splash"),         QStringLiteral("/login"),        QStringLiteral("/signup"),
       QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
-      QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/search"),
+      QStringLiteral("/support"),        QStringLiteral("/cart"),
       QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
       QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
       QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
@@ -281,6 +373,7 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  failures += shootCatalogue(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
