@@ -3,6 +3,7 @@
 #include "app/features/auth/auth_module.h"
 #include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
+#include "app/features/cart/cart_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/search/search_module.h"
@@ -17,6 +18,7 @@ AppModules appModules() {
       bookmarksModule(),
       subjectModule(),
       searchModule(),
+      cartModule(),
       onboardingModule(),
       legalModule(),
   };

@@ -66,6 +66,7 @@ bool DevServer::start(std::string* error) {
   installCatalogueRoutes();
   installStudentRoutes();
   installStudyRoutes();
+  installCartRoutes();
   // Its ID tokens are unsigned, so they are only of use with the identity emulator.
   if (!options_.authEmulator.empty()) installGoogleStandIn();
   if (options_.control) installControlRoutes();

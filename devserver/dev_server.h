@@ -123,6 +123,7 @@ class DevServer {
   void installCatalogueRoutes();
   void installStudentRoutes();
   void installStudyRoutes();
+  void installCartRoutes();
   void installMedia();
   void installGoogleStandIn();
   void installControlRoutes();
@@ -158,6 +159,11 @@ class DevServer {
   // With the lock held: credits mudras to the student and gives the reward as the app reads it.
   Json award(Student& s, int amount, const std::string& reason) const;
   std::string mediaUrl(const std::string& path) const;
+  // Cart answers, with the lock held: the whole cart as the app reads it, priced now.
+  Json cartJson(Student& s) const;
+  const Json* findCoupon(const std::string& code) const;
+  // A course's price at a package tier (the shop's packages, else the course's own price).
+  long long priceAtTier(const Json& course, int tier) const;
   bool prepareNotes(std::string* error);
 
   Options options_;

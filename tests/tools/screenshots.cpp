@@ -3,6 +3,7 @@
 // narrow. Fails when a QML warning was printed.
 #include "app/core/constants/course_categories.h"
 #include "app/core/di/app_context.h"
+#include "app/core/payments/bundle_remover.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
@@ -12,6 +13,7 @@
 #include "app/core/view_state/view_cache.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
+#include "app/features/cart/presentation/cubit/cart_cubit.h"
 #include "app/features/search/presentation/category_page.h"
 #include "app/features/search/presentation/cubit/search_cubit.h"
 #include "app/features/search/presentation/explore_page.h"
@@ -209,6 +211,55 @@ int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int se
   return failures;
 }
 
+// The cart as the demo student has it (a "hustler" course and a bundle), light and dark, in Hindi
+// and Telugu; the coupon sheet showing a refused code; then the emptied cart. Runs signed in, after
+// the favourites.
+int shootCart(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto showCart = [&driver](const char* shown) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(QStringLiteral("/cart"));
+    return driver.waitFor(QString::fromLatin1(shown)) != nullptr;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    if (showCart("cartCourse0"))
+      failures += shootShown(driver, dir, QStringLiteral("cart_demo"), QString::fromLatin1(theme), en, settleMs);
+    else
+      ++failures;
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    if (showCart("cartCourse0"))
+      failures += shootShown(driver, dir, QStringLiteral("cart_demo"), light, QString::fromLatin1(language), settleMs);
+    else
+      ++failures;
+  }
+  velmora::AppStrings::use(en);
+
+  auto cart = driver.app()->sl.get<velmora::CartCubit>();
+  cart->openCoupon();
+  QCoro::waitFor(cart->applyCoupon(QStringLiteral("EARLYBIRD")));
+  driver.waitFor(QStringLiteral("couponError"));
+  failures += shootShown(driver, dir, QStringLiteral("cart_coupon"), light, en, settleMs);
+  cart->closeCoupon();
+
+  if (const velmora::CartSummary* held = cart->state().cart.data()) {
+    const velmora::CartSummary summary = *held;
+    for (const velmora::Course& c : summary.courses) QCoro::waitFor(cart->removeItem(c.id()));
+    auto bundles = driver.app()->sl.get<velmora::BundleRemover>();
+    for (const velmora::CartBundle& b : summary.bundles) QCoro::waitFor(bundles->removeBundle(b.id));
+  }
+  if (showCart("cartEmpty"))
+    failures += shootShown(driver, dir, QStringLiteral("cart_empty"), light, en, settleMs);
+  else
+    ++failures;
+  return failures;
+}
+
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
@@ -373,6 +424,7 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  failures += shootCart(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
