@@ -110,6 +110,23 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                // A control of the list that takes the keyboard focus is scrolled into view.
+                function reveal(item: Item) {
+                    for (let p = item; p; p = p.parent) {
+                        if (p !== items)
+                            continue
+                        const at = item.mapToItem(items, 0, 0)
+                        list.contentY = Math.max(0, Math.min(at.y, Math.max(list.contentY, at.y + item.height - list.height)))
+                        return
+                    }
+                }
+                Connections {
+                    target: list.Window.window
+                    function onActiveFocusItemChanged() {
+                        list.reveal(list.Window.window.activeFocusItem)
+                    }
+                }
+
                 Column {
                     id: items
                     x: screen.pad

@@ -203,10 +203,15 @@ class TestCartView : public QObject {
     QVERIFY(shown("applyItHere") && !shown("couponApplied"));
     QCOMPARE(text("cartTotal"), QString("\u20B9") + QString::number(549 + 899 + 899 + 1199));
 
-    // Remove a course, open the bundle page, pay from anywhere on the pay half.
+    // Remove a course, open the bundle page (with the keyboard: the offer may be scrolled off),
+    // pay from anywhere on the pay half.
     click(findItem(find("cartCourse1"), "removeCourse"));
     QCOMPARE(repo_->calls.last(), QString("remove c2"));
-    click(find("bundleOffer"));
+    QQuickItem* offer = find("bundleOffer");
+    QCOMPARE(accessibleName(offer), QString("Buy a bundle and save"));
+    offer->forceActiveFocus();
+    QCOMPARE(ringedItem(), offer);
+    key(Qt::Key_Space);
     QQuickItem* pay = find("payButton");
     click(pay, {pay->width() - 4, 4});
     QCOMPARE(pages_.pushed, (QStringList{"/bundle", "/cart/payment"}));
@@ -250,7 +255,7 @@ class TestCartView : public QObject {
     QVERIFY(shown("couponSheet"));
     key(Qt::Key_Tab);
     QVERIFY(findItem(find("couponField"), "input")->hasActiveFocus());
-    QTest::keyClicks(window_.get(), "save10");
+    for (const char c : QByteArray("save10")) QTest::keyClick(window_.get(), c);
     QCOMPARE(page_->couponText(), QString("save10"));
 
     repo_->held = true;
