@@ -373,18 +373,12 @@ Rectangle {
                 onClicked: screen.page.onCloseCoupon()
             }
         }
-        Loader {
-            id: sheetLoader
+        CouponSheet {
+            objectName: "couponSheet"
             anchors.bottom: parent.bottom
             width: parent.width
             focus: true
-            active: screen.couponShown
-            sourceComponent: CouponSheet {
-                objectName: "couponSheet"
-                focus: true
-                width: sheetLoader.width
-                page: screen.page
-            }
+            page: screen.page
         }
     }
 }

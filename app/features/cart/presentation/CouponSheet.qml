@@ -2,17 +2,18 @@ import QtQuick
 import Velmora
 import Velmora.Cart
 
-// The coupon sheet: the code field and the apply button, and why the last code was refused. It
+// The coupon sheet, shown by the cart screen over its scrim: the code field and the apply button, and why the last code was refused. It
 // keeps no text of its own: the field shows and writes the page's coupon text. While a code is
 // being applied the field and the button take no input.
 FocusScope {
     id: sheet
-    required property CartPage page
+    property CartPage page
 
     readonly property real s: AppScale.factor
     readonly property real pad: 24 * s
-    readonly property bool applying: sheet.page.coupon === CartPage.Applying
-    readonly property bool showError: sheet.page.coupon === CartPage.Refused && sheet.page.couponError !== ""
+    readonly property bool applying: sheet.page !== null && sheet.page.coupon === CartPage.Applying
+    readonly property bool showError: sheet.page !== null && sheet.page.coupon === CartPage.Refused
+                                      && sheet.page.couponError !== ""
     readonly property var titleStyle: AppText.sans(14, {weight: 600, color: AppColors.blackPearl, ls: 1.2})
     readonly property var errorStyle: AppText.sans(13, {color: AppColors.hauteCouture, lh: 18})
     readonly property var applyStyle: AppText.sans(15, {weight: 600, color: "white"})
@@ -50,7 +51,7 @@ FocusScope {
         width: applyButton.x - x - 16 * sheet.s
         hint: AppStrings.enterYourCouponCode
         enabled: !sheet.applying
-        text: sheet.page.couponText
+        text: sheet.page ? sheet.page.couponText : ""
         onChanged: t => sheet.page.couponText = t
     }
 
@@ -60,7 +61,7 @@ FocusScope {
         x: sheet.pad
         y: field.y + field.height + 10 * sheet.s
         width: sheet.width - 2 * sheet.pad
-        text: sheet.page.couponError
+        text: sheet.page ? sheet.page.couponError : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: sheet.errorStyle.font
