@@ -47,7 +47,11 @@ bool holds(const Json& list, const std::string& id) {
 }  // namespace
 
 const Json* DevServer::findCoupon(const std::string& code) const {
-  for (const auto& c : catalogue_.value("shop", Json::object()).value("coupons", Json::array()))
+  const auto shop = catalogue_.find("shop");
+  if (shop == catalogue_.end() || !shop->is_object()) return nullptr;
+  const auto coupons = shop->find("coupons");
+  if (coupons == shop->end() || !coupons->is_array()) return nullptr;
+  for (const auto& c : *coupons)
     if (c.value("code", "") == code) return &c;
   return nullptr;
 }
