@@ -32,10 +32,10 @@ class TestCartModule : public QObject {
     AppContext app;
     QCoro::waitFor(configureDependencies(app, appModules()));
     const std::vector<std::string> expected = {
-        typeid(CartDataSource).name(),    typeid(CartRepository).name(),    typeid(GetCart).name(),
-        typeid(AddToCart).name(),         typeid(AddToCartAtTier).name(),   typeid(RemoveCartItem).name(),
-        typeid(ApplyCoupon).name(),       typeid(RemoveCoupon).name(),      typeid(CreateOrder).name(),
-        typeid(VerifyPayment).name(),     typeid(GetPaymentHistory).name(), typeid(GetPayment).name(),
+        typeid(CartDataSource).name(), typeid(CartRepository).name(),    typeid(GetCart).name(),
+        typeid(AddToCart).name(),      typeid(AddToCartAtTier).name(),   typeid(RemoveCartItem).name(),
+        typeid(ApplyCoupon).name(),    typeid(RemoveCoupon).name(),      typeid(CreateOrder).name(),
+        typeid(VerifyPayment).name(),  typeid(GetPaymentHistory).name(), typeid(GetPayment).name(),
         typeid(CartCubit).name(),
     };
     std::vector<std::string> order = app.sl.registrationOrder();
@@ -55,7 +55,8 @@ class TestCartModule : public QObject {
     AppContext app;
     configureRoutes(app, appModules());
     const auto routes = app.router().routes();
-    const auto cart = std::find_if(routes.begin(), routes.end(), [](const RouteDef& r) { return r.pattern == "/cart"; });
+    const auto cart =
+        std::find_if(routes.begin(), routes.end(), [](const RouteDef& r) { return r.pattern == "/cart"; });
     QVERIFY(cart != routes.end());
     QCOMPARE(cart->screen, qmlScreen("Velmora.Cart", "CartScreen"));
   }
