@@ -5,6 +5,7 @@
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/relax/relax_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
 
@@ -19,6 +20,7 @@ AppModules appModules() {
       searchModule(),
       onboardingModule(),
       legalModule(),
+      relaxModule(),
   };
   return modules;
 }
