@@ -2,8 +2,9 @@ import QtQuick
 import Velmora
 
 // A writing box of the reflection exercises: a rounded box in the surface colour holding a plain
-// multi-line text field with a hint. `lines` caps its height (0: it takes the height it is given).
-// Tab and Shift+Tab leave the field instead of typing a tab.
+// multi-line text field with a hint. `lines` caps its height (0: it takes the height it is given);
+// a line is at least `lineHeight` (a text edit has no line height of its own). Tab and Shift+Tab
+// leave the field instead of typing a tab.
 Rectangle {
     id: box
     property string hint: ""
@@ -11,8 +12,7 @@ Rectangle {
     property real lineHeight: 24
     property real sidePadding: 16 * AppScale.factor
     property real endPadding: 16 * AppScale.factor
-    readonly property alias text: input.text
-    readonly property alias field: input
+    property alias text: input.text
 
     signal edited(string text)
 

@@ -67,7 +67,7 @@ GameFrame {
                         radius: 14 * AppScale.factor
                         lines: 3
                         lineHeight: 24
-                        endPadding: 4 * AppScale.factor + 8 * AppScale.factor
+                        endPadding: 8 * AppScale.factor
                         hint: frame.game ? frame.game.hints[entry.index] : ""
                         onEdited: text => frame.game.setText(entry.index, text)
                     }
