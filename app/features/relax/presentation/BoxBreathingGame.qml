@@ -42,7 +42,7 @@ GameFrame {
                 readonly property var st: AppText.display(56, {weight: 700, color: AppColors.blackPearl, lh: 64})
                 objectName: "boxDigit"
                 anchors.centerIn: parent
-                text: frame.game ? frame.game.digit : ""
+                text: frame.game ? String(frame.game.digit) : ""
                 textFormat: Text.PlainText
                 font: st.font
                 color: st.color

@@ -25,7 +25,7 @@ GameFrame {
             objectName: "bugScore"
             y: 8 * AppScale.factor
             anchors.horizontalCenter: parent.horizontalCenter
-            text: frame.game ? frame.game.score : ""
+            text: frame.game ? String(frame.game.score) : ""
             textFormat: Text.PlainText
             font: st.font
             color: st.color

@@ -66,21 +66,23 @@ GameFrame {
                 }
                 Item { width: 1; height: 28 * AppScale.factor }
                 Flow {
+                    id: dots
                     readonly property real dot: 28 * AppScale.factor
                     readonly property int count: frame.game ? frame.game.count : 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, count * dot + Math.max(0, count - 1) * spacing)
+                    width: Math.min(parent.width, dots.count * dots.dot + Math.max(0, dots.count - 1) * dots.spacing)
                     spacing: 12 * AppScale.factor
 
                     Repeater {
-                        model: frame.game ? frame.game.count : 0
+                        model: dots.count
                         delegate: Rectangle {
+                            id: dotItem
                             required property int index
-                            objectName: "groundingDot" + index
-                            width: 28 * AppScale.factor
-                            height: width
-                            radius: width / 2
-                            color: index < frame.game.found ? AppColors.blackPearl : frame.faint
+                            objectName: "groundingDot" + dotItem.index
+                            width: dots.dot
+                            height: dots.dot
+                            radius: dots.dot / 2
+                            color: dotItem.index < frame.game.found ? AppColors.blackPearl : frame.faint
                         }
                     }
                 }

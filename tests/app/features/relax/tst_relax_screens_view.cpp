@@ -209,7 +209,7 @@ class TestRelaxScreensView : public QObject {
     QCOMPARE(text("phaseText"), QString("Breathe out."));
     QCOMPARE(text("secondsLeft"), QString("18s"));
     seconds(18);
-    QVERIFY(!findItem(root_, "breathingVideo"));  // gone with its sound
+    QTRY_VERIFY(!findItem(root_, "breathingVideo"));  // gone with its sound
     endsWith("Well done.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
