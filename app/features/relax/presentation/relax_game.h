@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/utils/clock.h"
+#include "app/core/view_state/cubit.h"
 
 #include <QString>
 
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace velmora {
-
-class CubitBase;
 
 // What an exercise's state needs from outside: the clock its timers and delays run on and, for the
 // bug game, a fair coin (a generator of the game's own when none is given).

@@ -54,6 +54,9 @@ class TestRelaxScreensView : public QObject {
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
   }
   void key(int k) { QTest::keyClick(window_.get(), Qt::Key(k)); }
+  void typeText(const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window_.get(), *c);
+  }
   // Presses Tab until the item named `name` holds the focus; false when it never does.
   bool tabTo(const char* name) {
     for (int i = 0; i < 40; ++i) {
@@ -219,13 +222,13 @@ class TestRelaxScreensView : public QObject {
     show("worry_dump");
     QCOMPARE(text("worryHeading"), QString("What’s worrying you?"));
     QVERIFY(tabTo("input"));
-    QTest::keyClicks(window_.get(), "ab");
+    typeText("ab");
     key(Qt::Key_Tab);  // leaves the field for the button
     QCOMPARE(window_->activeFocusItem()->objectName(), QString("worryButton"));
     key(Qt::Key_Space);  // two characters: ignored
     QCOMPARE(page_->game()->property("releasing").toBool(), false);
     key(Qt::Key_Backtab);
-    QTest::keyClicks(window_.get(), "c");
+    typeText("c");
     click(find("worryButton"));
     QVERIFY(page_->game()->property("releasing").toBool());
     QCOMPARE(text("worryHeading"), QString("What’s worrying you?"));
@@ -235,7 +238,7 @@ class TestRelaxScreensView : public QObject {
     QCOMPARE(findItem(find("actionField"), "input")->property("text").toString(), QString());
     QCOMPARE(caption("worryButton"), QString("Skip"));
     click(findItem(find("actionField"), "input"));
-    QTest::keyClicks(window_.get(), "x");
+    typeText("x");
     QCOMPARE(caption("worryButton"), QString("Done"));
     click(find("worryButton"));
     endsWith("Lighter.");
@@ -252,12 +255,12 @@ class TestRelaxScreensView : public QObject {
              QString("2. Something good…"));
     for (const char* name : {"goodThing0", "goodThing1"}) {
       click(findItem(find(name), "input"));
-      QTest::keyClicks(window_.get(), "sun");
+      typeText("sun");
     }
     click(find("threeGoodDone"));
     QVERIFY(!shown("gameDone"));
     click(findItem(find("goodThing2"), "input"));
-    QTest::keyClicks(window_.get(), "tea");
+    typeText("tea");
     click(find("threeGoodDone"));
     endsWith("Notice how that feels.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
