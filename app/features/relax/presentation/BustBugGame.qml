@@ -63,7 +63,8 @@ GameFrame {
                         height: width
                         radius: width / 2
                         color: cell.bug ? AppColors.blackPearl : ViewKit.withAlpha(AppColors.blackPearl, 0.12)
-                        activeFocusOnTab: cell.bug
+                        // A cell keeps its stop while it holds the focus, even once its bug is gone.
+                        activeFocusOnTab: cell.bug || cell.activeFocus
                         Accessible.role: Accessible.Button
                         Accessible.name: AppStrings.bug
                         Keys.onSpacePressed: frame.game.tap(cell.index)

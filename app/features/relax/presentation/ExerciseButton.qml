@@ -10,6 +10,9 @@ PillButton {
 
     signal press
 
+    // Always given its width by the screen; a width taken from the caption would feed back
+    // into the caption's own width while the layout settles.
+    implicitWidth: 0
     fill: button.active ? button.activeFill : ViewKit.withAlpha(AppColors.buttonDisabled, 0.5)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button

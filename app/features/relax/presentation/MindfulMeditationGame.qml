@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 import Velmora.Relax
+
+// The breathing circle is handed to the video as its fallback and made there, so this file
+// cannot bind its components to itself; qmllint 6.4 then takes the outer ids for unqualified.
+// qmllint disable unqualified
 
 // Mindful meditation: the breathing video (or a breathing circle when it cannot play), the phase
 // and the seconds left; the end view after 20 seconds.

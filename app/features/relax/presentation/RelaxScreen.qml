@@ -11,11 +11,16 @@ Rectangle {
     objectName: "relaxScreen"
     color: AppColors.openBook
 
+    // Loaded once the screen has its size, so nothing inside is first laid out at zero width.
     Loader {
         id: exercise
+        readonly property bool ready: screen.width > 0 && screen.height > 0 && screen.page !== null && screen.page.known
         anchors.fill: parent
-        Component.onCompleted: {
-            if (screen.page && screen.page.known)
+        onReadyChanged: exercise.load()
+        Component.onCompleted: exercise.load()
+
+        function load() {
+            if (exercise.ready && !exercise.item)
                 exercise.setSource(screen.page.screen, {"page": screen.page, "game": screen.page.game});
         }
     }

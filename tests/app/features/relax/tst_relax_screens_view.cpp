@@ -133,12 +133,12 @@ class TestRelaxScreensView : public QObject {
     show("bust_the_bug");
     QCOMPARE(text("secondsLeft"), QString("15s"));
     QVERIFY(shown("secondsLeft"));
-    const QRectF withSeconds = find("frameTitle")->mapRectToScene(find("frameTitle")->boundingRect());
+    const QRectF withSeconds(find("frameTitle")->mapToScene({0, 0}), find("frameTitle")->size());
     QCOMPARE(text("frameTitle"), QString("Bust The Bug"));
     cleanup();
     show("grounding");
     QVERIFY(!shown("secondsLeft"));
-    const QRectF without = find("frameTitle")->mapRectToScene(find("frameTitle")->boundingRect());
+    const QRectF without(find("frameTitle")->mapToScene({0, 0}), find("frameTitle")->size());
     QCOMPARE(without.x(), withSeconds.x());
     QCOMPARE(without.width(), withSeconds.width());
     // The back button closes the exercise too, by mouse or keyboard.
