@@ -6,6 +6,7 @@
 #include "app/features/cart/cart_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/relax/relax_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
 
@@ -21,6 +22,7 @@ AppModules appModules() {
       cartModule(),
       onboardingModule(),
       legalModule(),
+      relaxModule(),
   };
   return modules;
 }

@@ -12,6 +12,7 @@
 #include "app/core/utils/json_parse.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/auth/presentation/login_page.h"
+#include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "app/features/cart/presentation/cubit/cart_cubit.h"
 #include "app/features/search/presentation/category_page.h"
@@ -260,6 +261,63 @@ int shootCart(velmora::test::AppDriver& driver, const QString& dir, int settleMs
   return failures;
 }
 
+// The relax exercises as they open (light and dark, English, Hindi and Telugu), and a few of them
+// further on: grounding at its third sense and at its end view, the strengths' affirmation, the
+// worry dump's second step.
+int shootRelax(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto game = [&driver]() -> QObject* {
+    auto* page = qobject_cast<velmora::RelaxPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    return page ? page->game() : nullptr;
+  };
+  auto call = [&game](const char* method, int times = 1) {
+    for (int i = 0; i < times; ++i) QMetaObject::invokeMethod(game(), method);
+  };
+  const QStringList slugs{QStringLiteral("mindful_meditation"), QStringLiteral("bust_the_bug"),
+                          QStringLiteral("box_breathing"),      QStringLiteral("grounding"),
+                          QStringLiteral("worry_dump"),         QStringLiteral("three_good_things"),
+                          QStringLiteral("confidence_boost")};
+  struct Variant {
+    const char* theme;
+    const char* language;
+  };
+  for (const Variant& v : {Variant{"light", "en"}, Variant{"dark", "en"}, Variant{"light", "hi"}, Variant{"light", "te"}}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(v.theme)));
+    velmora::AppStrings::use(QString::fromLatin1(v.language));
+    for (const QString& slug : slugs) {
+      driver.router().go(QStringLiteral("/relax/") + slug);
+      failures += shootShown(driver, dir, QStringLiteral("relax_") + slug, QString::fromLatin1(v.theme),
+                             QString::fromLatin1(v.language), settleMs);
+    }
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  velmora::AppStrings::use(en);
+
+  driver.router().go(QStringLiteral("/relax/grounding"));
+  call("press", 12);
+  failures += shootShown(driver, dir, QStringLiteral("relax_grounding_step3"), light, en, settleMs);
+  call("press", 8);
+  failures += shootShown(driver, dir, QStringLiteral("relax_grounding_done"), light, en, settleMs);
+
+  for (const char* language : {"en", "hi"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    driver.router().go(QStringLiteral("/relax/confidence_boost"));
+    for (int pick : {7, 0, 11}) QMetaObject::invokeMethod(game(), "toggle", Q_ARG(int, pick));
+    failures += shootShown(driver, dir, QStringLiteral("relax_confidence_boost_affirmation"), light,
+                           QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+
+  driver.router().go(QStringLiteral("/relax/worry_dump"));
+  QMetaObject::invokeMethod(game(), "setWorry", Q_ARG(QString, QStringLiteral("The maths paper on Monday")));
+  call("letGo");
+  QTest::qWait(1200);
+  failures += shootShown(driver, dir, QStringLiteral("relax_worry_dump_action"), light, en, settleMs);
+  return failures;
+}
+
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
@@ -426,6 +484,7 @@ int main(int argc, char* argv[]) {
   failures += shootFavourites(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
+  failures += shootRelax(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
