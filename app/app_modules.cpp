@@ -4,6 +4,7 @@
 #include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/legal/legal_module.h"
+#include "app/features/notes/notes_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
@@ -19,6 +20,7 @@ AppModules appModules() {
       searchModule(),
       onboardingModule(),
       legalModule(),
+      notesModule(),
   };
   return modules;
 }
