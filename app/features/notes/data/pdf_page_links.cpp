@@ -6,8 +6,8 @@
 #include <memory>
 
 // Qt Pdf 6.4 reads a page's links with QPdfLinkModel, which it exports but does not yet publish
-// a header for (it becomes public in 6.6). Declared here as the library defines it; only its
-// constructor, `setDocument`, `setPage` and the item-model interface are used.
+// a header for. Declared here as the library defines it (the same size: the base and one role
+// table); only its constructor, `setDocument`, `setPage` and the item-model interface are used.
 QT_BEGIN_NAMESPACE
 class Q_PDF_EXPORT QPdfLinkModel : public QAbstractListModel {
  public:
@@ -21,6 +21,10 @@ class Q_PDF_EXPORT QPdfLinkModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   void setDocument(QPdfDocument* document);
   void setPage(int page);
+
+ private:
+  // The library's one member beside the base (its role names); it sets the object's size.
+  QHash<int, QByteArray> m_roleNames;
 };
 QT_END_NAMESPACE
 

@@ -292,6 +292,7 @@ Rectangle {
     }
 
     Loader {
+        id: linkDialog
         anchors.fill: parent
         active: screen.page.pendingLink !== ""
         sourceComponent: PdfLinkDialog {
@@ -299,6 +300,6 @@ Rectangle {
             focus: true
             onAnswered: open => screen.page.onLinkAnswered(open)
         }
-        onLoaded: item.forceActiveFocus()
+        onLoaded: linkDialog.item.forceActiveFocus()
     }
 }

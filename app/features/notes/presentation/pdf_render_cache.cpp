@@ -60,13 +60,24 @@ QImage PdfRenderCache::image(int page, QSize pixels, bool dark) {
     touch(key);
     return *it;
   }
+  {
+    const std::lock_guard hold(wanted_->lock);
+    wanted_->width.insert({page, dark}, pixels.width());
+  }
   if (!pending_.contains(key)) {
     pending_.insert(key);
     QPointer<PdfRenderCache> self(this);
     QPdfDocument* document = document_;
-    auto done = QtConcurrent::run(&pool_, [document, page, pixels, dark] { return renderPage(document, page, pixels, dark); });
+    std::shared_ptr<Wanted> wanted = wanted_;
+    auto done = QtConcurrent::run(&pool_, [document, page, pixels, dark, wanted] {
+      {
+        const std::lock_guard hold(wanted->lock);
+        if (wanted->width.value({page, dark}) != pixels.width()) return QImage();
+      }
+      return renderPage(document, page, pixels, dark);
+    });
     done.then(this, [self, key](QImage image) {
-      if (!self || !self->pending_.remove(key)) return;
+      if (!self || !self->pending_.remove(key) || image.isNull()) return;
       self->store(key, std::move(image));
       emit self->rendered(key.page);
     });

@@ -9,6 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <list>
+#include <memory>
+#include <mutex>
 
 class QPdfDocument;
 
@@ -59,6 +61,13 @@ class PdfRenderCache : public QObject {
   QHash<Key, QImage> images_;
   std::list<Key> order_;  // least recently drawn first
   QSet<Key> pending_;
+  // The size last asked for per page and mode: a render started for an older size (the column
+  // was resizing) is skipped when its turn comes.
+  struct Wanted {
+    std::mutex lock;
+    QHash<std::pair<int, bool>, int> width;
+  };
+  std::shared_ptr<Wanted> wanted_ = std::make_shared<Wanted>();
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
 };
