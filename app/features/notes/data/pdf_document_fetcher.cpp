@@ -13,7 +13,7 @@ namespace velmora {
 QString withoutUrlSecrets(QString text, const QUrl& url) {
   if (!url.hasQuery() && !url.hasFragment()) return text;
   const QUrl bare = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
-  for (const QUrl::ComponentFormattingOptions form : {QUrl::FullyEncoded, QUrl::PrettyDecoded, QUrl::FullyDecoded}) {
+  for (const QUrl::ComponentFormattingOptions form : {QUrl::FullyEncoded, QUrl::PrettyDecoded}) {
     text.replace(url.toString(form), bare.toString(form));
     // Qt's messages sometimes name the address without its fragment.
     text.replace(url.adjusted(QUrl::RemoveFragment).toString(form), bare.toString(form));

@@ -291,15 +291,12 @@ Rectangle {
         onClosed: screen.page.onCloseDrawer()
     }
 
-    Loader {
-        id: linkDialog
+    PdfLinkDialog {
         anchors.fill: parent
-        active: screen.page.pendingLink !== ""
-        sourceComponent: PdfLinkDialog {
-            link: screen.page.pendingLink
-            focus: true
-            onAnswered: open => screen.page.onLinkAnswered(open)
-        }
-        onLoaded: linkDialog.item.forceActiveFocus()
+        visible: screen.page.pendingLink !== ""
+        link: screen.page.pendingLink
+        onVisibleChanged: if (visible)
+            forceActiveFocus()
+        onAnswered: open => screen.page.onLinkAnswered(open)
     }
 }

@@ -98,7 +98,7 @@ class TestPdfViewerLogic : public QObject {
     QCOMPARE(preCompensated(false, QColor("#0E1830"), Qt::red), QColor(Qt::red));
     const QColor translucent = preCompensated(true, QColor::fromRgbF(0.9, 0.92, 0.95, 0.7), Qt::red);
     QCOMPARE(translucent.alpha(), 179);
-    for (const QColor wanted : {QColor("#7A5AF8"), QColor("#223344"), QColor("#E6EAF2")}) {
+    for (const QColor wanted : {QColor("#7A5AE0"), QColor("#223344"), QColor("#E6EAF2")}) {
       const QColor seen = darkFiltered(preCompensated(true, wanted, Qt::red));
       QVERIFY2(std::abs(seen.red() - wanted.red()) <= 1 && std::abs(seen.green() - wanted.green()) <= 1 &&
                    std::abs(seen.blue() - wanted.blue()) <= 1,

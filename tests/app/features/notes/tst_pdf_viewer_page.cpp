@@ -102,10 +102,10 @@ class TestPdfViewerPage : public QObject {
     QCOMPARE(page->currentEntry(), 0);
     // The document was asked for plainly: no identity, no device headers.
     const auto request = server_->lastRequest();
-    QCOMPARE(request.target, QString("/notes.pdf?sig=SECRET"));
-    QVERIFY(!request.headers.contains("authorization"));
-    QVERIFY(!request.headers.contains("x-device-id"));
-    QVERIFY(!request.headers.contains("x-platform"));
+    QCOMPARE(request.target, QByteArray("/notes.pdf?sig=SECRET"));
+    QVERIFY(!request.hasHeader("authorization"));
+    QVERIFY(!request.hasHeader("x-device-id"));
+    QVERIFY(!request.hasHeader("x-platform"));
   }
 
   void callersContentsWinAndTheOutlineIsNeverRead() {

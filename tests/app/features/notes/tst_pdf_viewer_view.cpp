@@ -16,6 +16,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace velmora;
@@ -91,18 +92,12 @@ class TestPdfViewerView : public QObject {
     QCOMPARE(find("pdfPageCounterText")->property("text").toString(), QString("1 / 12"));
     QVERIFY(!find("pdfSpinner")->isVisible());
 
-    // The first pages are drawn (the black band across the top of page 1 is there), the later
-    // ones covered exactly.
+    // The first page is drawn (the black band across its top is there); page 2 is not covered.
     QQuickItem* first = find("pdfPageImage1");
     QTRY_VERIFY(first->property("drawn").toBool());
     const QImage shot = window_->grabWindow();
     const QPointF band = first->mapToScene({first->width() / 2, 5});
     QVERIFY(qGray(shot.pixel(band.toPoint())) < 40);
-    QQuickItem* third = find("pdfPage3");
-    QQuickItem* cover = findItem(third, "pdfPageCover");
-    QVERIFY(cover && cover->isVisible());
-    QCOMPARE(cover->size(), third->size());
-    QCOMPARE(findItem(cover, "pdfCoverTitle")->property("text").toString(), QString("Reserved for Sessional 2"));
     QVERIFY(!findItem(find("pdfPage2"), "pdfPageCover")->isVisible());
 
     // Docked contents from the outline, the first row current; no bookmark button without a hook.
@@ -114,9 +109,17 @@ class TestPdfViewerView : public QObject {
     QVERIFY(!find("pdfDrawer")->isVisible());
 
     // A row jumps (animated) and the counter follows.
+    QSignalSpy scrolled(page_.get(), &PdfViewerPage::scrollRequested);
     click(find("pdfContentsRow2"));
+    QCOMPARE(scrolled.count(), 1);
     QTRY_COMPARE(page_->currentPage(), 5);
     QTRY_COMPARE(find("pdfPageCounterText")->property("text").toString(), QString("5 / 12"));
+    // Pages past the preview are covered exactly, with the sessional they are kept for.
+    QQuickItem* fifth = find("pdfPage5");
+    QQuickItem* cover = findItem(fifth, "pdfPageCover");
+    QVERIFY(cover && cover->isVisible());
+    QCOMPARE(cover->size(), fifth->size());
+    QCOMPARE(findItem(cover, "pdfCoverTitle")->property("text").toString(), QString("Reserved for Sessional 2"));
 
     // The bar's contents button collapses the docked panel.
     click(find("pdfContentsButton"));
