@@ -68,7 +68,8 @@ double residentMb() {
 QByteArray document(int pages) {
   test::PdfFixture f;
   f.pages = pages;
-  for (int p = 1; p <= pages; p += 10) f.outline << test::PdfFixtureHeading{QStringLiteral("Chapter %1").arg(p / 10 + 1), p, {}};
+  for (int p = 1; p <= pages; p += 10)
+    f.outline << test::PdfFixtureHeading{QStringLiteral("Chapter %1").arg(p / 10 + 1), p, {}};
   return test::makePdf(f);
 }
 
@@ -105,7 +106,8 @@ std::unique_ptr<Viewer> open(QQuickWindow& window, QQmlEngine& engine, const QSt
       PdfViewerPage::Deps{.pages = v->nav, .fetcher = std::make_shared<PdfDocumentFetcher>()},
       PdfViewerArgs{.title = QStringLiteral("Bench"), .url = url});
   QQmlComponent component(&engine, qmlScreen("Velmora.Notes", "PdfViewerScreen"));
-  v->root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(v->page.get())}})));
+  v->root.reset(
+      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(v->page.get())}})));
   if (!v->root) qFatal("%s", qPrintable(component.errorString()));
   v->root->setParentItem(window.contentItem());
   v->root->setSize(window.size());
@@ -214,7 +216,8 @@ int main(int argc, char** argv) {
   const long over = std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16; });
   std::printf("scroll through 500 pages: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over 16 ms\n",
               frames.size(), percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1), over);
-  std::printf("resident memory after the scroll: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB (target <= 60)\n",
-              smallMb, largeMb, largeMb - smallMb);
+  std::printf(
+      "resident memory after the scroll: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB (target <= 60)\n",
+      smallMb, largeMb, largeMb - smallMb);
   return 0;
 }

@@ -44,7 +44,8 @@ QCoro::Task<void> openNoteOf(AppContext* app, QString courseId, QString unitId, 
   NoteItem note = unit.value().notes.first();
   for (const NoteItem& n : unit.value().notes)
     if (n.id == target.id) note = n;
-  const QString where = unit.value().course.code + QStringLiteral(" • Unit ") + QString::number(unit.value().unit.index);
+  const QString where =
+      unit.value().course.code + QStringLiteral(" • Unit ") + QString::number(unit.value().unit.index);
   PdfViewerArgs args{.title = note.title, .url = note.url};
   for (const TocEntry& t : note.toc) args.contents << PdfContentsEntry{t.title, t.page, t.level};
   args.initialPage = std::max(1, target.extra.toInt());
@@ -92,8 +93,8 @@ class TestNotesScenario : public QObject {
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
     AppContext* app = app_.app();
-    app_.router().setPage(QStringLiteral("/subject/resources/:courseId/:unitId"), qmlScreen("Velmora", "PlaceholderScreen"),
-                          [app](const RouteMatch& m) {
+    app_.router().setPage(QStringLiteral("/subject/resources/:courseId/:unitId"),
+                          qmlScreen("Velmora", "PlaceholderScreen"), [app](const RouteMatch& m) {
                             auto* page = new PlaceholderPage(m.location.text, QStringLiteral("ResourcesPage"));
                             if (auto target = ResourceTarget::parse(m.query(QStringLiteral("open")));
                                 target && target->kind == QLatin1String("notes"))

@@ -59,12 +59,11 @@ QByteArray makePdf(const PdfFixture& f) {
 
   std::vector<int> pageIds;
   for (int p = 1; p <= f.pages; ++p) pageIds.push_back(w.reserve());
-  auto destOf = [&](int page) {
-    return "[" + ref(pageIds[size_t(page - 1)]) + " /XYZ 0 " + num(height) + " 0]";
-  };
+  auto destOf = [&](int page) { return "[" + ref(pageIds[size_t(page - 1)]) + " /XYZ 0 " + num(height) + " 0]"; };
 
   for (int p = 1; p <= f.pages; ++p) {
-    const QByteArray text = "BT /F1 28 Tf 64 " + num(height - 140) + " Td " + literal(QStringLiteral("Page %1").arg(p)) + " Tj ET\n";
+    const QByteArray text =
+        "BT /F1 28 Tf 64 " + num(height - 140) + " Td " + literal(QStringLiteral("Page %1").arg(p)) + " Tj ET\n";
     const QByteArray band = "0 0 0 rg 0 " + num(height - 40) + " " + num(width) + " 40 re f\n";
     const QByteArray stream = band + text;
     const int content = w.reserve();
@@ -74,16 +73,17 @@ QByteArray makePdf(const PdfFixture& f) {
       if (link.page != p) continue;
       const QRectF r = link.rect;
       const int annot = w.reserve();
-      QByteArray action = link.uri.isEmpty() ? "/Dest " + destOf(link.toPage)
-                                             : "/A << /S /URI /URI " + literal(link.uri) + " >>";
+      QByteArray action =
+          link.uri.isEmpty() ? "/Dest " + destOf(link.toPage) : "/A << /S /URI /URI " + literal(link.uri) + " >>";
       w.set(annot, "<< /Type /Annot /Subtype /Link /Border [0 0 0] /Rect [" + num(r.left()) + " " +
-                       num(height - r.bottom()) + " " + num(r.right()) + " " + num(height - r.top()) + "] " + action + " >>");
+                       num(height - r.bottom()) + " " + num(r.right()) + " " + num(height - r.top()) + "] " + action +
+                       " >>");
       annots += ref(annot) + " ";
     }
     w.set(pageIds[size_t(p - 1)], "<< /Type /Page /Parent " + ref(pagesId) + " /MediaBox [0 0 " + num(width) + " " +
                                       num(height) + "] /Contents " + ref(content) + " /Resources << /Font << /F1 " +
-                                      ref(font) + " >> >>" + (annots.isEmpty() ? QByteArray() : " /Annots [" + annots + "]") +
-                                      " >>");
+                                      ref(font) + " >> >>" +
+                                      (annots.isEmpty() ? QByteArray() : " /Annots [" + annots + "]") + " >>");
   }
   QByteArray kids;
   for (const int id : pageIds) kids += ref(id) + " ";
@@ -113,7 +113,8 @@ QByteArray makePdf(const PdfFixture& f) {
     const int root = w.reserve();
     int count = 0;
     const auto [first, last] = level(f.outline, root, &count);
-    w.set(root, "<< /Type /Outlines /First " + ref(first) + " /Last " + ref(last) + " /Count " + QByteArray::number(count) + " >>");
+    w.set(root, "<< /Type /Outlines /First " + ref(first) + " /Last " + ref(last) + " /Count " +
+                    QByteArray::number(count) + " >>");
     outlines = " /Outlines " + ref(root) + " /PageMode /UseOutlines";
   }
   w.set(catalog, "<< /Type /Catalog /Pages " + ref(pagesId) + outlines + " >>");

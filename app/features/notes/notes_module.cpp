@@ -21,8 +21,9 @@ void addRoutes(AppContext& app) {
   // (a location without them shows the failure view).
   app.router().addRoute(RouteDef{QString::fromLatin1(pdfViewerLocation), RouteKind::Page, false,
                                  qmlScreen("Velmora.Notes", "PdfViewerScreen"), [&app](const RouteMatch& m) {
-                                   return new PdfViewerPage({.pages = app.pages(), .fetcher = app.sl.get<PdfDocumentFetcher>()},
-                                                            m.extra.value<PdfViewerArgs>());
+                                   return new PdfViewerPage(
+                                       {.pages = app.pages(), .fetcher = app.sl.get<PdfDocumentFetcher>()},
+                                       m.extra.value<PdfViewerArgs>());
                                  }});
 }
 

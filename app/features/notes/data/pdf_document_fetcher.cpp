@@ -39,7 +39,7 @@ QCoro::Task<QByteArray> PdfDocumentFetcher::fetch(QUrl url) {
   request.setTransferTimeout(30000);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(network_->get(request),
-                                                                  [](QNetworkReply* r) { r->deleteLater(); });
+                                                                 [](QNetworkReply* r) { r->deleteLater(); });
   co_await qCoro(reply.get()).waitForFinished();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (reply->error() != QNetworkReply::NoError) throw PdfOpenError(withoutUrlSecrets(reply->errorString(), url));

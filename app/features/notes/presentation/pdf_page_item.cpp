@@ -71,7 +71,9 @@ void PdfPageItem::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::SmoothPixmapTransform, image.size() != pixels);
   painter->drawImage(area, image);
   // Painting may run on the render thread: the flag is raised on the item's own.
-  if (image.size() == pixels) QMetaObject::invokeMethod(this, [this] { setDrawn(true); }, Qt::QueuedConnection);
+  if (image.size() == pixels)
+    QMetaObject::invokeMethod(
+        this, [this] { setDrawn(true); }, Qt::QueuedConnection);
 }
 
 }  // namespace velmora

@@ -2,9 +2,9 @@
 
 #include "app/features/notes/presentation/pdf_render_cache.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ namespace velmora {
 class PdfPageItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(PdfRenderCache* cache READ cache WRITE setCache NOTIFY cacheChanged)
+  Q_PROPERTY(velmora::PdfRenderCache* cache READ cache WRITE setCache NOTIFY cacheChanged)
   Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
   Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
   // Whether the page at the item's size has been drawn (tests and the benchmark wait on it).

@@ -11,9 +11,7 @@
 
 namespace velmora {
 
-size_t qHash(const PdfRenderCache::Key& key, size_t seed) {
-  return qHashMulti(seed, key.page, key.width, key.dark);
-}
+size_t qHash(const PdfRenderCache::Key& key, size_t seed) { return qHashMulti(seed, key.page, key.width, key.dark); }
 
 namespace {
 

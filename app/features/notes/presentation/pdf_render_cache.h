@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
-#include <QtQml/qqmlregistration.h>
 
 #include <list>
 #include <memory>

@@ -19,13 +19,20 @@ namespace {
 
 QString documentErrorText(QPdfDocument::Error error) {
   switch (error) {
-    case QPdfDocument::Error::None: return QStringLiteral("no error");
-    case QPdfDocument::Error::Unknown: return QStringLiteral("unknown error");
-    case QPdfDocument::Error::DataNotYetAvailable: return QStringLiteral("data not yet available");
-    case QPdfDocument::Error::FileNotFound: return QStringLiteral("file not found");
-    case QPdfDocument::Error::InvalidFileFormat: return QStringLiteral("not a PDF document");
-    case QPdfDocument::Error::IncorrectPassword: return QStringLiteral("the document needs a password");
-    case QPdfDocument::Error::UnsupportedSecurityScheme: return QStringLiteral("unsupported security scheme");
+    case QPdfDocument::Error::None:
+      return QStringLiteral("no error");
+    case QPdfDocument::Error::Unknown:
+      return QStringLiteral("unknown error");
+    case QPdfDocument::Error::DataNotYetAvailable:
+      return QStringLiteral("data not yet available");
+    case QPdfDocument::Error::FileNotFound:
+      return QStringLiteral("file not found");
+    case QPdfDocument::Error::InvalidFileFormat:
+      return QStringLiteral("not a PDF document");
+    case QPdfDocument::Error::IncorrectPassword:
+      return QStringLiteral("the document needs a password");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+      return QStringLiteral("unsupported security scheme");
   }
   return QStringLiteral("unknown error");
 }
@@ -88,7 +95,8 @@ const QList<PdfContentsEntry>& PdfViewerPage::contentsInUse() const {
 QVariantList PdfViewerPage::entries() const {
   QVariantList out;
   for (const PdfContentsEntry& e : contentsInUse())
-    out << QVariantMap{{QStringLiteral("title"), e.title}, {QStringLiteral("page"), e.page}, {QStringLiteral("level"), e.level}};
+    out << QVariantMap{
+        {QStringLiteral("title"), e.title}, {QStringLiteral("page"), e.page}, {QStringLiteral("level"), e.level}};
   return out;
 }
 
@@ -136,8 +144,9 @@ void PdfViewerPage::fail(const QString& reason) {
   if (status_ != Loading) return;
   status_ = Failed;
   // The one line the viewer logs; the reason never carries the address's query or fragment.
-  qDebug().noquote() << QStringLiteral("PDF open failed: ") + reason + QStringLiteral("\n  while opening ") +
-                            QUrl(args_.url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+  qDebug().noquote()
+      << QStringLiteral("PDF open failed: ") + reason + QStringLiteral("\n  while opening ") +
+             QUrl(args_.url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
   emit statusChanged();
 }
 

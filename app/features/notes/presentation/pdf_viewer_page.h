@@ -7,13 +7,13 @@
 #include "app/features/notes/presentation/pdf_render_cache.h"
 #include "app/features/notes/presentation/pdf_visible_pages.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QBuffer>
 #include <QObject>
 #include <QPdfDocument>
 #include <QPointer>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>
@@ -46,8 +46,8 @@ class PdfViewerPage : public QObject {
   Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY layoutChanged)
   Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY layoutChanged)
   Q_PROPERTY(qreal zoom READ zoom NOTIFY layoutChanged)
-  Q_PROPERTY(PdfVisiblePages* pages READ pages CONSTANT)
-  Q_PROPERTY(PdfRenderCache* renderer READ renderer CONSTANT)
+  Q_PROPERTY(velmora::PdfVisiblePages* pages READ pages CONSTANT)
+  Q_PROPERTY(velmora::PdfRenderCache* renderer READ renderer CONSTANT)
   Q_PROPERTY(bool secondSessional READ secondSessional CONSTANT)
   // The web address a tapped link asks to open; "" while no link dialog is up.
   Q_PROPERTY(QString pendingLink READ pendingLink NOTIFY pendingLinkChanged)

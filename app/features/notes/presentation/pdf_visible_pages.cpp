@@ -69,10 +69,14 @@ QVariant PdfVisiblePages::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   const int page = first_ + index.row();
   switch (role) {
-    case PageRole: return page;
-    case RectRole: return layout_.pageRect(page);
-    case CoveredRole: return pageCovered(previewPages_, page);
-    default: return {};
+    case PageRole:
+      return page;
+    case RectRole:
+      return layout_.pageRect(page);
+    case CoveredRole:
+      return pageCovered(previewPages_, page);
+    default:
+      return {};
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/features/notes/domain/pdf_page_layout.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 
 #include <optional>
 

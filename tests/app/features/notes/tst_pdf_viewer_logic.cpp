@@ -25,12 +25,14 @@ class TestPdfViewerLogic : public QObject {
   void outlineWalk() {
     // Four levels deep, with nodes that lead nowhere.
     const QList<PdfOutlineNode> roots = {
-        {"Stacks", 1, {{"Push", 2, {{"Overflow", 3, {{"Guard pages", 4, {}}}}}}, {"No page", std::nullopt, {{"Pop", 5, {}}}}}},
+        {"Stacks",
+         1,
+         {{"Push", 2, {{"Overflow", 3, {{"Guard pages", 4, {}}}}}}, {"No page", std::nullopt, {{"Pop", 5, {}}}}}},
         {"Appendix", std::nullopt, {}},
         {"Queues", 6, {}},
     };
-    const QList<PdfContentsEntry> expected = {e("Stacks", 1, 0), e("Push", 2, 1), e("Overflow", 3, 2),
-                                              e("Guard pages", 4, 2), e("Pop", 5, 2), e("Queues", 6, 0)};
+    const QList<PdfContentsEntry> expected = {e("Stacks", 1, 0),      e("Push", 2, 1), e("Overflow", 3, 2),
+                                              e("Guard pages", 4, 2), e("Pop", 5, 2),  e("Queues", 6, 0)};
     QCOMPARE(contentsOfOutline(roots), expected);
     QVERIFY(contentsOfOutline({}).isEmpty());
   }
@@ -42,19 +44,28 @@ class TestPdfViewerLogic : public QObject {
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("label");
     const QList<PdfContentsEntry> book = {e("Intro", 1), e("Stacks", 4), e("Arrays", 6, 1), e("Queues", 9)};
-    QTest::newRow("first page") << book << 1 << 0 << "Topic 1: Intro" << "Intro (page 1)";
-    QTest::newRow("inside a sub-section") << book << 7 << 2 << "Topic 2: Arrays" << "Arrays (page 7)";
-    QTest::newRow("on a heading's page") << book << 9 << 3 << "Topic 3: Queues" << "Queues (page 9)";
-    QTest::newRow("past the last") << book << 40 << 3 << "Topic 3: Queues" << "Queues (page 40)";
+    QTest::newRow("first page") << book << 1 << 0 << "Topic 1: Intro"
+                                << "Intro (page 1)";
+    QTest::newRow("inside a sub-section") << book << 7 << 2 << "Topic 2: Arrays"
+                                          << "Arrays (page 7)";
+    QTest::newRow("on a heading's page") << book << 9 << 3 << "Topic 3: Queues"
+                                         << "Queues (page 9)";
+    QTest::newRow("past the last") << book << 40 << 3 << "Topic 3: Queues"
+                                   << "Queues (page 40)";
     const QList<PdfContentsEntry> late = {e("Trees", 5), e("Heaps", 9)};
-    QTest::newRow("before every entry") << late << 2 << -1 << "" << "Page 2";
-    QTest::newRow("section of page 5") << late << 7 << 0 << "Topic 1: Trees" << "Trees (page 7)";
+    QTest::newRow("before every entry") << late << 2 << -1 << ""
+                                        << "Page 2";
+    QTest::newRow("section of page 5") << late << 7 << 0 << "Topic 1: Trees"
+                                       << "Trees (page 7)";
     const QList<PdfContentsEntry> subFirst = {e("Warm-up", 1, 1), e("Graphs", 3)};
-    QTest::newRow("sub-heading before the first chapter") << subFirst << 2 << 0 << "Warm-up" << "Warm-up (page 2)";
-    QTest::newRow("no contents") << QList<PdfContentsEntry>{} << 3 << -1 << "" << "Page 3";
+    QTest::newRow("sub-heading before the first chapter") << subFirst << 2 << 0 << "Warm-up"
+                                                          << "Warm-up (page 2)";
+    QTest::newRow("no contents") << QList<PdfContentsEntry>{} << 3 << -1 << ""
+                                 << "Page 3";
     // Entries on the same page: the last one holds.
     const QList<PdfContentsEntry> same = {e("A", 2), e("B", 2, 1)};
-    QTest::newRow("two on one page") << same << 2 << 1 << "Topic 1: B" << "B (page 2)";
+    QTest::newRow("two on one page") << same << 2 << 1 << "Topic 1: B"
+                                     << "B (page 2)";
   }
   void currentRowTopicAndLabel() {
     QFETCH(QList<PdfContentsEntry>, entries);

@@ -58,7 +58,8 @@ class TestPdfViewerPage : public QObject {
     test::PdfFixture f;
     f.pages = 20;
     f.outline = {{"Stacks", 1, {{"Push and pop", 3, {}}}}, {"Queues", 10, {}}};
-    f.links = {{1, QRectF(100, 200, 200, 40), "https://example.org/more?x=1", 0}, {1, QRectF(100, 300, 200, 40), "", 12}};
+    f.links = {{1, QRectF(100, 200, 200, 40), "https://example.org/more?x=1", 0},
+               {1, QRectF(100, 300, 200, 40), "", 12}};
     return test::makePdf(f);
   }
 

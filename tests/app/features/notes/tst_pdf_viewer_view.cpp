@@ -53,7 +53,8 @@ class TestPdfViewerView : public QObject {
     window_->resize(width, 800);
     QQmlComponent component(engine_.get(), qmlScreen("Velmora.Notes", "PdfViewerScreen"));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
+    root_ =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
     QVERIFY(root_);
     root_->setParentItem(window_->contentItem());
     root_->setSize(window_->size());
