@@ -45,7 +45,7 @@ QCoro::Task<void> openNoteOf(AppContext* app, QString courseId, QString unitId, 
   for (const NoteItem& n : unit.value().notes)
     if (n.id == target.id) note = n;
   const QString where =
-      unit.value().course.code + QStringLiteral(" • Unit ") + QString::number(unit.value().unit.index);
+      unit.value().course.code() + QStringLiteral(" • Unit ") + QString::number(unit.value().unit.index);
   PdfViewerArgs args{.title = note.title, .url = note.url};
   for (const TocEntry& t : note.toc) args.contents << PdfContentsEntry{t.title, t.page, t.level};
   args.initialPage = std::max(1, target.extra.toInt());
