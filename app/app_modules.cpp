@@ -5,6 +5,7 @@
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/cart/cart_module.h"
 #include "app/features/legal/legal_module.h"
+#include "app/features/notes/notes_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/relax/relax_module.h"
 #include "app/features/search/search_module.h"
@@ -23,6 +24,7 @@ AppModules appModules() {
       onboardingModule(),
       legalModule(),
       relaxModule(),
+      notesModule(),
   };
   return modules;
 }

@@ -3,6 +3,7 @@
 // narrow. Fails when a QML warning was printed.
 #include "app/core/constants/course_categories.h"
 #include "app/core/di/app_context.h"
+#include "app/core/media/pdf_viewer.h"
 #include "app/core/payments/bundle_remover.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
@@ -12,6 +13,7 @@
 #include "app/core/utils/json_parse.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/auth/presentation/login_page.h"
+#include "app/features/notes/presentation/pdf_viewer_page.h"
 #include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "app/features/cart/presentation/cubit/cart_cubit.h"
@@ -318,6 +320,57 @@ int shootRelax(velmora::test::AppDriver& driver, const QString& dir, int settleM
   return failures;
 }
 
+// The notes viewer over the demo unit's notes as the devserver generates them: the document with
+// its outline (light and dark, Hindi and Telugu), the drawer of a narrow window, a preview's
+// covers, and the failure view.
+int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using velmora::PdfViewerArgs;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  const QString origin = driver.app()->config().websiteOrigin;
+  auto open = [&](PdfViewerArgs args) -> velmora::PdfViewerPage* {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().pushLocation(QString::fromLatin1(velmora::pdfViewerLocation), QVariant::fromValue(std::move(args)));
+    auto* page = qobject_cast<velmora::PdfViewerPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
+    return page;
+  };
+  const PdfViewerArgs notes{.title = QString::fromUtf8("Arrays and linked lists — notes"),
+                            .url = origin + QStringLiteral("/media/notes/ds-101-u1-notes.pdf"),
+                            .unitIndex = 1};
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    open(notes);
+    failures += shootShown(driver, dir, QStringLiteral("notes"), QString::fromLatin1(theme), en, settleMs);
+    PdfViewerArgs preview = notes;
+    preview.previewPages = 2;
+    if (auto* page = open(preview)) {
+      driver.resize(kSizes[0].size);
+      page->goToPage(3, false);
+    }
+    failures += shootShown(driver, dir, QStringLiteral("notes_preview"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    PdfViewerArgs preview = notes;
+    preview.previewPages = 0;
+    preview.unitIndex = 3;
+    open(preview);
+    failures += shootShown(driver, dir, QStringLiteral("notes_preview"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  if (auto* page = open(notes)) page->onContents(false);
+  failures += shootShown(driver, dir, QStringLiteral("notes_drawer"), light, en, settleMs);
+  PdfViewerArgs missing = notes;
+  missing.url = origin + QStringLiteral("/media/notes/missing.pdf");
+  open(missing);
+  failures += shootShown(driver, dir, QStringLiteral("notes_error"), light, en, settleMs);
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
@@ -483,6 +536,7 @@ int main(int argc, char* argv[]) {
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
+  failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
