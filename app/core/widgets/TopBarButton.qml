@@ -1,16 +1,24 @@
 import QtQuick
 import Velmora
 
-// A 48 × 48 (× scale) icon button of the top bar.
+// A 48 × 48 (× scale) icon button of the top bar. With a `label` it is also a keyboard stop:
+// reached with Tab, pressed with Enter or Space, named by its label.
 Item {
     id: button
     property int glyph: 0
     property real glyphSize: 24
     property color ink: AppColors.blackPearl
+    property string label: ""
     signal tap
 
     width: 48 * AppScale.factor
     height: 48 * AppScale.factor
+    activeFocusOnTab: button.label !== ""
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Keys.onReturnPressed: button.tap()
+    Keys.onEnterPressed: button.tap()
+    Keys.onSpacePressed: button.tap()
 
     Rectangle {
         anchors.fill: parent
@@ -24,6 +32,11 @@ Item {
         font.family: "Lucide"
         font.pixelSize: Math.max(1, Math.round(button.glyphSize))
         color: button.ink
+    }
+    FocusRing {
+        radius: width / 2
+        inset: 2 * AppScale.factor
+        border.color: button.ink
     }
     MouseArea {
         id: mouse

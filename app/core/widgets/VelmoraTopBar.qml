@@ -62,6 +62,7 @@ Item {
             y: 8 * AppScale.factor
             glyph: 57454
             glyphSize: 24 * AppScale.factor
+            label: AppStrings.back
             ink: bar.ink
             onTap: bar.back()
         }
