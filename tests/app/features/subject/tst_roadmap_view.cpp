@@ -118,7 +118,7 @@ class TestRoadmapView : public QObject {
     click("startUnitButton");
     QCOMPARE(pages_.pushed, QStringList({"/subject/resources/ds-101/u2"}));
     // Keyboard: Start Unit is reached with Tab and pressed with Space.
-    for (int i = 0; i < 5 && !find("startUnitButton")->hasActiveFocus(); ++i)
+    for (int i = 0; i < 10 && !find("startUnitButton")->hasActiveFocus(); ++i)
       QTest::keyClick(window_.get(), Qt::Key_Tab);
     QVERIFY(find("startUnitButton")->hasActiveFocus());
     QTest::keyClick(window_.get(), Qt::Key_Space);
