@@ -166,7 +166,8 @@ QVariantMap SubjectPage::purchase() const {
           {QStringLiteral("availableMudras"), savings ? QString::number(savings->availableMudras) : QString()},
           {QStringLiteral("mudrasApplied"), savings ? savings->mudrasApplied : 0},
           {QStringLiteral("discount"), savings ? QStringLiteral("-") + Money::fmt(discount) : QString()},
-          {QStringLiteral("total"), Money::amount(c.price() - discount)}};
+          // A discount above the price never makes the total negative.
+          {QStringLiteral("total"), Money::amount(std::max<qint64>(0, c.price() - discount))}};
 }
 
 QVariantList SubjectPage::reportReasons() const {

@@ -412,6 +412,10 @@ class TestSubjectPage : public QObject {
     QCOMPARE(p.value("availableMudras").toString(), QString("240"));
     QCOMPARE(p.value("discount").toString(), QString("-₹24"));
     QCOMPARE(p.value("total").toString(), QString("475"));
+
+    // A discount larger than the price leaves nothing to pay, never a negative total.
+    cart_->knownSavings = CourseCart::Savings{.availableMudras = 9000, .mudrasApplied = 6000, .discount = 600};
+    QCOMPARE(page->purchase().value("total").toString(), QString("0"));
   }
 };
 
