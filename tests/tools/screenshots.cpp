@@ -22,6 +22,7 @@
 #include "app/features/search/presentation/explore_page.h"
 #include "app/features/search/presentation/search_find_page.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
+#include "app/features/subject/presentation/subject_page.h"
 #include "platform/config/app_config.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
@@ -42,6 +43,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -453,6 +455,65 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
+// The course page (its overview, sheets and the block dialog) and a unit's roadmap, as the demo
+// student sees them. Runs after shootFavourites, which signs the demo student in.
+int shootCoursePages(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  if (driver.location() == QLatin1String("/login") || driver.location() == QLatin1String("/splash")) {
+    std::fprintf(stderr, "velmora-screenshots: the course pages need the demo student signed in\n");
+    return 1;
+  }
+  int failures = 0;
+  auto topPage = [&] { return driver.router().pageAt(driver.router().depth() - 1); };
+  // Shows `route`, lets `then` change its page (a sheet, the dialog), and shoots it wide and narrow.
+  auto shoot = [&](const QString& route, const QString& name, const QString& theme, const QString& language,
+                   const std::function<void(QObject*)>& then) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(route);
+    (void)QTest::qWaitFor([&] { return driver.waitForQuiet(); }, 5000);
+    if (then) then(topPage());
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      QTest::qWait(settleMs);
+      // A sheet slides to its place again after a resize: shoot it at rest (a loaded machine
+      // may draw the slide slower than the settle time).
+      if (driver.app()->sheets().isOpen()) (void)driver.waitForSettled(QStringLiteral("modalSheet"), 2000);
+      const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
+      if (driver.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+      } else {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+        ++failures;
+      }
+    }
+    driver.app()->sheets().close();
+  };
+  auto subject = [](QObject* page) { return qobject_cast<SubjectPage*>(page); };
+  const QList<std::pair<QString, std::function<void(QObject*)>>> sheets{
+      {QStringLiteral("plan"), [&](QObject* p) { subject(p)->cubit()->openPlan(); }},
+      {QStringLiteral("purchase"), [&](QObject* p) { subject(p)->cubit()->openReview(); }},
+      {QStringLiteral("write_review"), [&](QObject* p) { subject(p)->cubit()->openWriteReview(); }},
+      {QStringLiteral("report"), [&](QObject* p) { subject(p)->onReport(0); }},
+      {QStringLiteral("block"), [&](QObject* p) { subject(p)->onAskBlock(0); }},
+  };
+  for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("hi"), QStringLiteral("te")}) {
+      if (theme == QLatin1String("dark") && language != QLatin1String("en")) continue;
+      shoot(QStringLiteral("/subject/ds-101"), QStringLiteral("subject_ds-101"), theme, language, {});
+      shoot(QStringLiteral("/subject/roadmap/ds-101/u2"), QStringLiteral("subject_roadmap_ds-101_u2"), theme, language,
+            {});
+      for (const auto& [sheet, open] : sheets)
+        shoot(QStringLiteral("/subject/os-204"), QStringLiteral("subject_sheet_") + sheet, theme, language, open);
+    }
+    // A pre-registration course's plan, with its start date and struck price.
+    shoot(QStringLiteral("/subject/cloud-314"), QStringLiteral("subject_sheet_plan_preregistration"), theme,
+          QStringLiteral("en"), sheets.first().second);
+  }
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -495,9 +556,8 @@ int main(int argc, char* argv[]) {
   const QStringList routes{
       QStringLiteral("/splash"),         QStringLiteral("/login"),        QStringLiteral("/signup"),
       QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
-      QStringLiteral("/support"),        QStringLiteral("/cart"),
-      QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
-      QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
+      QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/profile"),
+      QStringLiteral("/notifications"),  QStringLiteral("/plan"),         QStringLiteral("/relax/unknown"),
       QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
@@ -535,6 +595,7 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);

@@ -52,6 +52,11 @@ Item {
         objectName: "modalSheet"
         readonly property Item loaded: content.item as Item
         readonly property real wanted: sheet.loaded ? sheet.loaded.implicitHeight : 0
+        // A sheet may reach above its body (a picture standing on its edge): the content's
+        // `sheetOverhang` stays clear of the background, and taps there reach the barrier.
+        readonly property var contentRoot: content.item
+        readonly property real overhang: sheet.contentRoot && sheet.contentRoot.sheetOverhang !== undefined
+                                         ? sheet.contentRoot.sheetOverhang : 0
         width: layer.host.maxWidth > 0 ? Math.min(layer.width, layer.host.maxWidth * layer.k) : layer.width
         height: Math.min(sheet.wanted, layer.height)
         x: (layer.width - sheet.width) / 2
@@ -67,14 +72,17 @@ Item {
 
         // Square bottom corners: the rounded rectangle reaches past the sheet's bottom edge.
         Rectangle {
+            y: sheet.overhang
             width: parent.width
-            height: parent.height + layer.radius
+            height: parent.height - sheet.overhang + layer.radius
             radius: layer.radius
             color: AppColors.paper
         }
         // Swallows taps on the sheet's own background so they do not reach the barrier.
         MouseArea {
-            anchors.fill: parent
+            y: sheet.overhang
+            width: parent.width
+            height: parent.height - sheet.overhang
         }
         Loader {
             id: content

@@ -73,6 +73,7 @@ Item {
             y: 8 * AppScale.factor
             glyph: 58466
             glyphSize: 21 * AppScale.factor
+            label: AppStrings.profile
             ink: bar.ink
             onTap: bar.profile()
         }
