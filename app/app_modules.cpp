@@ -3,7 +3,9 @@
 #include "app/features/auth/auth_module.h"
 #include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
+#include "app/features/home/home_module.h"
 #include "app/features/legal/legal_module.h"
+#include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
@@ -17,6 +19,8 @@ AppModules appModules() {
       bookmarksModule(),
       subjectModule(),
       searchModule(),
+      homeModule(),
+      notificationsModule(),
       onboardingModule(),
       legalModule(),
   };

@@ -73,6 +73,7 @@ Item {
             y: 8 * AppScale.factor
             glyph: 58466
             glyphSize: 21 * AppScale.factor
+            label: AppStrings.yourDetails
             ink: bar.ink
             onTap: bar.profile()
         }
@@ -86,6 +87,7 @@ Item {
             x: area.width - 103.6 - width
             glyph: 57681
             ink: bar.ink
+            label: AppStrings.searchVelmora
             onTap: bar.search()
         }
         TopBarAction {
@@ -95,6 +97,7 @@ Item {
             x: area.width - 59.4 - width
             glyph: 57892
             ink: bar.ink
+            label: AppStrings.notifications
             onTap: bar.notifications()
         }
         TopBarAction {
@@ -104,6 +107,7 @@ Item {
             x: area.width - 20.5 - width
             glyph: 58466
             ink: bar.ink
+            label: AppStrings.yourDetails
             onTap: bar.profile()
         }
     }
