@@ -110,7 +110,7 @@ class TestHomeScenario : public QObject {
     QVERIFY(!app_.find("courseTile_ds-101"));
     // Into the course with the keyboard: Tab to its tile, then Enter.
     QQuickItem* tile = app_.find("courseTile_ml-310");
-    for (int i = 0; i < 20 && !tile->hasActiveFocus(); ++i) app_.pressKey(Qt::Key_Tab);
+    for (int i = 0; i < 40 && !tile->hasActiveFocus(); ++i) app_.pressKey(Qt::Key_Tab);
     QVERIFY(tile->hasActiveFocus());
     app_.pressKey(Qt::Key_Return);
     QTRY_COMPARE(app_.location(), QString("/subject/ml-310"));

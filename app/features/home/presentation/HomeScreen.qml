@@ -175,7 +175,6 @@ Rectangle {
                 }
             }
         }
-
     }
 
     // Two-pane layout.

@@ -82,11 +82,11 @@ class TestNotificationsData : public QObject {
     QTest::newRow("an object") << QByteArray() << jsonOf("{'notifications': []}")
                                << "Expected a list for \"notifications\", got an object";
     QTest::newRow("an element that is no object")
-        << QByteArray() << Json::array({good, "n2"}) << "Expected an object for \"notification\", got a string";
+        << QByteArray() << Json::array({good, "n2"}) << "Expected an object for \"notification\", got text";
     QTest::newRow("no title") << QByteArray() << Json::array({good, jsonOf("{'id': 'n2', 'body': 'B'}")})
-                              << "Expected a string for \"title\", got nothing";
+                              << "Expected text for \"title\", got nothing";
     QTest::newRow("a number id") << QByteArray() << Json::array({jsonOf("{'id': 2, 'title': 'T', 'body': 'B'}")})
-                                 << "Expected a string for \"id\", got a number";
+                                 << "Expected text for \"id\", got a number";
     QTest::newRow("a server error") << QByteArray("500") << Json() << "Something broke.";
   }
   void aBadAnswerFailsTheWholeList() {

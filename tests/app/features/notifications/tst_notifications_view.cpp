@@ -116,12 +116,12 @@ class TestNotificationsView : public QObject {
 
   void aFailureOffersARetry() {
     test::WarningGuard guard;
-    use_->p.answer = Err{ServerFailure("Expected a string for \"title\", got nothing")};
+    use_->p.answer = Err{ServerFailure("Expected text for \"title\", got nothing")};
     show(QSize(480, 800));
     QTRY_VERIFY(shown("notificationsError"));
     QQuickItem* error = findItem(root_, "notificationsError");
     QCOMPARE(findItem(error, "message")->property("text").toString(),
-             QString("Expected a string for \"title\", got nothing"));
+             QString("Expected text for \"title\", got nothing"));
     use_->p.answer = Ok{QList<NotificationItem>{{"n1", "Back", "Again.", std::nullopt, true}}};
     QQuickItem* retry = findItem(error, "retryButton");
     QTest::mouseClick(window_.get(), Qt::LeftButton, {},
