@@ -21,22 +21,6 @@ Rectangle {
     readonly property var faintStyle: AppText.display(40, {weight: 400, lh: 80, ls: -2,
                                                            color: ViewKit.withAlpha(AppColors.blackPearl, 0.05)})
 
-    // The top bar over the hero and over the empty and failure states. A promotions pager calls it
-    // with the colour to draw the bar in over its slide, or with none over the hero.
-    readonly property Component topBar: Component {
-        VelmoraTopBar {
-            property var tint: undefined
-            transparent: true
-            foreground: tint
-            showSearch: true
-            showNotifications: true
-            showProfile: true
-            onSearch: screen.page.onSearch()
-            onNotifications: screen.page.onNotifications()
-            onProfile: screen.page.onProfile()
-        }
-    }
-
     color: AppColors.paper
 
     // Tells the page once its first frame is out.
@@ -100,18 +84,18 @@ Rectangle {
                 loading: screen.loading
                 onHelp: screen.page.onHelp()
             }
-            Loader {
+            HomeTopBar {
                 objectName: "heroTopBar"
                 width: parent.width
-                sourceComponent: screen.topBar
+                page: screen.page
             }
         }
 
-        Loader {
+        HomeTopBar {
             objectName: "stateTopBar"
             width: parent.width
-            active: screen.look === HomePage.Empty || screen.look === HomePage.Failure
-            sourceComponent: screen.topBar
+            visible: screen.look === HomePage.Empty || screen.look === HomePage.Failure
+            page: screen.page
         }
 
         HomeStateFrame {

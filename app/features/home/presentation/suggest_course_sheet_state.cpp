@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-SuggestCourseSheetState::SuggestCourseSheetState(OptionsLoader loadOptions, Sender send, QObject* parent)
-    : QObject(parent), loadOptions_(std::move(loadOptions)), send_(std::move(send)) {
+SuggestCourseSheetState::SuggestCourseSheetState(OptionsLoader optionsLoader, Sender sender, QObject* parent)
+    : QObject(parent), loadOptions_(std::move(optionsLoader)), send_(std::move(sender)) {
   detached(loadOptions());
 }
 

@@ -43,7 +43,7 @@ class SuggestCourseSheetState : public QObject {
   static constexpr int maxTextLength = 500;
 
   // Starts loading the options at once.
-  SuggestCourseSheetState(OptionsLoader loadOptions, Sender send, QObject* parent = nullptr);
+  SuggestCourseSheetState(OptionsLoader optionsLoader, Sender sender, QObject* parent = nullptr);
 
   bool loading() const { return !options_.has_value(); }
   QVariantList rows() const;

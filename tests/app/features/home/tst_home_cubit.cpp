@@ -103,12 +103,14 @@ class TestHomeCubit : public QObject {
   }
 
   void noCoursesIsEmptyAndLeavesTheCacheAlone_data() {
-    QTest::addColumn<CoursesByCategory>("answer");
-    QTest::newRow("no categories") << CoursesByCategory{};
-    QTest::newRow("empty lists") << CoursesByCategory{{"Program Core", {}}, {"Faculty Core", {}}};
+    QTest::addColumn<bool>("withCategories");
+    QTest::newRow("no categories") << false;
+    QTest::newRow("empty lists") << true;
   }
   void noCoursesIsEmptyAndLeavesTheCacheAlone() {
-    QFETCH(CoursesByCategory, answer);
+    QFETCH(bool, withCategories);
+    const CoursesByCategory answer =
+        withCategories ? CoursesByCategory{{"Program Core", {}}, {"Faculty Core", {}}} : CoursesByCategory{};
     cache_->put("home", mine());
     courses_->p.answer = Ok{answer};
     auto cubit = make();
@@ -147,8 +149,6 @@ class TestHomeCubit : public QObject {
     QVERIFY(!cache_->find<CoursesByCategory>("home"));
   }
 };
-
-Q_DECLARE_METATYPE(velmora::CoursesByCategory)
 
 QTEST_GUILESS_MAIN(TestHomeCubit)
 #include "tst_home_cubit.moc"

@@ -57,11 +57,14 @@ class TestHomePage : public QObject {
   }
 
   void categoriesAndTheSelection() {
+    courses_->p.hold();
     auto page = make();
     QCOMPARE(page->look(), HomePage::Loading);
     QCOMPARE(page->categories(), QStringList());
     QCOMPARE(page->selected(), QString());
+    courses_->p.gate->open();
     QTRY_COMPARE(page->look(), HomePage::Data);
+    courses_->p.gate.reset();
     // Categories without courses are no tabs.
     QCOMPARE(page->categories(), QStringList({"Program Core", "University Core"}));
     QCOMPARE(page->selected(), QString("Program Core"));

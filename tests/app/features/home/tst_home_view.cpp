@@ -131,7 +131,8 @@ class TestHomeView : public QObject {
     QVERIFY(shown("categoryTab_University Core"));
     QVERIFY(!shown(wide ? "stackedCourses" : "wideCourses"));
     QCOMPARE(shown("heroTopBar"), !wide);
-    QCOMPARE(shown("courseGrid"), wide);
+    QQuickItem* grid = findItem(findItem(root_, wide ? "wideCourses" : "stackedCourses"), "courseGrid");
+    QCOMPARE(grid->isVisible(), wide);
     if (wide) QCOMPARE(findItem(root_, "heroPane")->width(), 0.34 * 1280);
     // The first course is highlighted.
     QCOMPARE(findItem(findItem(root_, "courseTile_ds"), "tileHighlight")->property("color").value<QColor>(),
@@ -239,7 +240,7 @@ class TestHomeView : public QObject {
     QVERIFY(state->canSend());
     // Typed text reaches the state.
     findItem(root_, "suggestInput")->forceActiveFocus();
-    QTest::keyClicks(window_.get(), "Robotics");
+    for (const char c : QByteArray("Robotics")) QTest::keyClick(window_.get(), c);
     QTRY_COMPARE(state->text(), QString("Robotics"));
     click("suggestSend");
     QTRY_VERIFY(state->done());

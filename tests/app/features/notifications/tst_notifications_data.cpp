@@ -75,27 +75,29 @@ class TestNotificationsData : public QObject {
   }
 
   void aBadAnswerFailsTheWholeList_data() {
-    QTest::addColumn<QByteArray>("status");
-    QTest::addColumn<Json>("answer");
+    QTest::addColumn<bool>("serverError");
+    QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("message");
-    const Json good = jsonOf("{'id': 'n1', 'title': 'T', 'body': 'B'}");
-    QTest::newRow("an object") << QByteArray() << jsonOf("{'notifications': []}")
+    QTest::newRow("an object") << false << QByteArray("{'notifications': []}")
                                << "Expected a list for \"notifications\", got an object";
     QTest::newRow("an element that is no object")
-        << QByteArray() << Json::array({good, "n2"}) << "Expected an object for \"notification\", got text";
-    QTest::newRow("no title") << QByteArray() << Json::array({good, jsonOf("{'id': 'n2', 'body': 'B'}")})
+        << false << QByteArray("[{'id': 'n1', 'title': 'T', 'body': 'B'}, 'n2']")
+        << "Expected an object for \"notification\", got text";
+    QTest::newRow("no title") << false
+                              << QByteArray("[{'id': 'n1', 'title': 'T', 'body': 'B'}, {'id': 'n2', 'body': 'B'}]")
                               << "Expected text for \"title\", got nothing";
-    QTest::newRow("a number id") << QByteArray() << Json::array({jsonOf("{'id': 2, 'title': 'T', 'body': 'B'}")})
+    QTest::newRow("a number id") << false << QByteArray("[{'id': 2, 'title': 'T', 'body': 'B'}]")
                                  << "Expected text for \"id\", got a number";
-    QTest::newRow("a server error") << QByteArray("500") << Json() << "Something broke.";
+    QTest::newRow("a server error") << true << QByteArray() << "Something broke.";
   }
   void aBadAnswerFailsTheWholeList() {
-    QFETCH(QByteArray, status);
-    QFETCH(Json, answer);
+    QFETCH(bool, serverError);
+    QFETCH(QByteArray, answer);
     QFETCH(QString, message);
     NotificationsRig rig;
     rig.server.on("GET", "/notifications",
-                  status.isEmpty() ? Response::json(answer) : Response::error(500, "internal", "Something broke."));
+                  serverError ? Response::error(500, "internal", "Something broke.")
+                              : Response::json(jsonOf(answer.constData())));
     const auto result = rig.load();
     QVERIFY(result.isErr());
     QCOMPARE(result.failure().message(), message);
@@ -110,8 +112,6 @@ class TestNotificationsData : public QObject {
              QString("Can\u2019t reach Velmora right now. Check your connection and try again."));
   }
 };
-
-Q_DECLARE_METATYPE(Json)
 
 QTEST_GUILESS_MAIN(TestNotificationsData)
 #include "tst_notifications_data.moc"
