@@ -32,7 +32,7 @@ class TestHomeScenario : public QObject {
   QString email_;
   QJsonObject demo_;
 
-  QString api() const { return backend_.devserver().apiOrigin(); }
+  QString api() { return backend_.devserver().apiOrigin(); }
   QJsonArray requests(const QString& method, const QString& path) {
     const auto all = httpCall("GET", api() + "/_dev/requests").json().array();
     QJsonArray out;
