@@ -6,6 +6,9 @@
 #include "app/features/cart/cart_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/notes/notes_module.h"
+#include "app/features/home/home_module.h"
+#include "app/features/legal/legal_module.h"
+#include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/relax/relax_module.h"
 #include "app/features/search/search_module.h"
@@ -21,6 +24,8 @@ AppModules appModules() {
       subjectModule(),
       searchModule(),
       cartModule(),
+      homeModule(),
+      notificationsModule(),
       onboardingModule(),
       legalModule(),
       relaxModule(),

@@ -12,6 +12,7 @@
 #include "app/core/widgets/modal_sheet_host.h"
 #include "app/core/utils/json_parse.h"
 #include "app/core/view_state/view_cache.h"
+#include "app/features/home/presentation/home_page.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
 #include "app/features/relax/presentation/relax_page.h"
@@ -514,6 +515,82 @@ int shootCoursePages(velmora::test::AppDriver& driver, const QString& dir, int s
   return failures;
 }
 
+// The suggest sheet's options from the registry's use case; none when they cannot be had.
+QCoro::Task<QList<velmora::SuggestionSubject>> suggestionOptions(std::shared_ptr<velmora::GetSuggestionOptions> get) {
+  const auto result = co_await get->call();
+  co_return result.isOk() ? result.value() : QList<velmora::SuggestionSubject>{};
+}
+
+// The Learn tab and the notifications as the demo student (signed in by `shootFavourites`), the
+// suggest-a-course sheet over the demo's options, then home's other states from stand-in answers.
+int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  AppContext& app = *driver.app();
+  int failures = 0;
+  const QString en = QStringLiteral("en");
+  const QString light = QStringLiteral("light");
+  auto visit = [&](const QString& location, const QString& waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.router().go(location);
+    driver.waitFor(waitFor);
+  };
+  for (const char* themeName : {"light", "dark"}) {
+    const QString theme = QString::fromLatin1(themeName);
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(en);
+    visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
+    failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
+    visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
+    failures += shootShown(driver, dir, QStringLiteral("notifications_list"), theme, en, settleMs);
+
+    visit(QStringLiteral("/home"), QStringLiteral("homeScreen"));
+    auto* state = new SuggestCourseSheetState(
+        [&app] { return suggestionOptions(app.sl.get<GetSuggestionOptions>()); },
+        [](QStringList, QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+    auto sheet =
+        app.sheets().show(qmlScreen("Velmora.Home", "SuggestCourseSheet"),
+                          {{QStringLiteral("sheetState"), QVariant::fromValue(state)}}, ModalSheetHost::Style{640, 24});
+    driver.waitFor(QStringLiteral("subjectRow0"));
+    state->toggle(1);
+    failures += shootShown(driver, dir, QStringLiteral("home_suggest"), theme, en, settleMs);
+    app.sheets().close();
+    state->deleteLater();
+  }
+  QCoro::waitFor(ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    AppStrings::use(QString::fromLatin1(language));
+    visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
+    failures += shootShown(driver, dir, QStringLiteral("home_courses"), light, QString::fromLatin1(language), settleMs);
+    visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
+    failures +=
+        shootShown(driver, dir, QStringLiteral("notifications_list"), light, QString::fromLatin1(language), settleMs);
+  }
+  AppStrings::use(en);
+
+  // Loading, empty and failure from answers given here; the page and screen are the app's.
+  auto courses = std::make_shared<test::FakeGetCourses>();
+  app.router().setPage(
+      QStringLiteral("/home"), qmlScreen("Velmora.Home", "HomeScreen"), [&app, courses](const RouteMatch&) {
+        return new HomePage(app.pages(), std::make_shared<HomeCubit>(courses, nullptr, app.cache()), {});
+      });
+  app.cache().clear();
+  const std::vector<std::tuple<QString, QString, Result<CoursesByCategory>>> states{
+      {QStringLiteral("home_loading"), QStringLiteral("homeScreen"), Ok{CoursesByCategory{}}},
+      {QStringLiteral("home_empty"), QStringLiteral("homeEmpty"), Ok{CoursesByCategory{}}},
+      {QStringLiteral("home_failure"), QStringLiteral("homeFailure"), Err{ServerFailure(QStringLiteral("E503"))}}};
+  for (const auto& [name, waitFor, answer] : states) {
+    courses->p.answer = answer;
+    if (name == QLatin1String("home_loading")) courses->p.hold();
+    for (const char* themeName : {"light", "dark"}) {
+      QCoro::waitFor(ThemeController::setMode(QString::fromLatin1(themeName)));
+      visit(QStringLiteral("/home"), waitFor);
+      failures += shootShown(driver, dir, name, QString::fromLatin1(themeName), en, settleMs);
+    }
+    if (courses->p.gate) courses->p.gate->open();
+    courses->p.gate.reset();
+  }
+  return failures;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -597,6 +674,7 @@ int main(int argc, char* argv[]) {
   failures += shootFavourites(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
+  failures += shootHome(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
