@@ -1,16 +1,32 @@
 import QtQuick
 import Velmora
 
-// A 48 × 48 (× scale) icon button of the top bar.
+// A 48 × 48 (× scale) icon button of the top bar. `name` says what the icon means, for the
+// accessibility tools; Enter or Space acts like a tap while it has the keyboard focus.
 Item {
     id: button
     property int glyph: 0
     property real glyphSize: 24
     property color ink: AppColors.blackPearl
+    property string name: ""
     signal tap
 
     width: 48 * AppScale.factor
     height: 48 * AppScale.factor
+
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.tap()
+    Keys.onEnterPressed: button.tap()
+    Keys.onSpacePressed: button.tap()
+    Accessible.role: Accessible.Button
+    Accessible.name: button.name
+    Accessible.focusable: true
+    Accessible.onPressAction: button.tap()
+
+    FocusRing {
+        anchors.margins: 0
+        controlRadius: button.width / 2
+    }
 
     Rectangle {
         anchors.fill: parent

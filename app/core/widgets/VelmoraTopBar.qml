@@ -57,6 +57,7 @@ Item {
         // Centred layout: back and profile buttons.
         TopBarButton {
             objectName: "backButton"
+            name: AppStrings.back
             visible: bar.centered && bar.showBack
             x: 4 * AppScale.factor
             y: 8 * AppScale.factor
@@ -67,6 +68,7 @@ Item {
         }
         TopBarButton {
             objectName: "centeredProfileButton"
+            name: AppStrings.yourDetails
             visible: bar.centered && bar.showProfile
             x: parent.width - width - 4 * AppScale.factor
             y: 8 * AppScale.factor
@@ -80,6 +82,7 @@ Item {
         // edges to the bar's.
         TopBarAction {
             objectName: "searchIcon"
+            name: AppStrings.searchVelmora
             visible: !bar.centered && bar.showSearch
             height: area.height
             x: area.width - 103.6 - width
@@ -89,6 +92,7 @@ Item {
         }
         TopBarAction {
             objectName: "notificationsIcon"
+            name: AppStrings.notifications
             visible: !bar.centered && bar.showNotifications
             height: area.height
             x: area.width - 59.4 - width
@@ -98,6 +102,7 @@ Item {
         }
         TopBarAction {
             objectName: "profileIcon"
+            name: AppStrings.yourDetails
             visible: !bar.centered && bar.showProfile
             height: area.height
             x: area.width - 20.5 - width

@@ -149,6 +149,30 @@ class TestEntryScreensView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // Unreachable: Tab reaches "Try again", with its focus ring and its name, and Enter retries.
+  void unreachableRetriesWithTheKeyboard() {
+    test::WarningGuard guard;
+    auto decision = std::make_shared<NeverDecides>();
+    auto cubit = std::make_shared<BootCubit>(decision, clock_);
+    test::FakePageContext pages;
+    SplashPage page(pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
+    QScopedPointer<QQuickItem> view(
+        show(qmlScreen("Velmora.Boot", "SplashPageScreen"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
+    QVERIFY(view);
+    clock_->advance(BootCubit::minimumSplash);
+    QTRY_VERIFY(findItem(view.data(), "retryButton") && findItem(view.data(), "retryButton")->isVisible());
+    QTest::keyClick(window_, Qt::Key_Tab);
+    QQuickItem* retry = window_->activeFocusItem();
+    QVERIFY(retry);
+    QCOMPARE(retry->objectName(), QStringLiteral("retryButton"));
+    QVERIFY(test::showsFocus(retry));
+    QCOMPARE(test::accessibleName(retry), QStringLiteral("Try again"));
+    decision->answer = BootDestination::login;
+    QTest::keyClick(window_, Qt::Key_Return);
+    QTRY_COMPARE(pages.gone, QStringList{"/login"});
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void whatsNewSheet() {
     test::WarningGuard guard;
     QScopedPointer<QQuickItem> view(show(qmlScreen("Velmora", "WhatsNewSheet"),
