@@ -2,6 +2,7 @@
 #include "app/main.h"
 #include "platform/config/app_config.h"
 #include "platform/method_channel.h"
+#include "shell/app_identity.h"
 #include "shell/main_window.h"
 
 #include <QGuiApplication>
@@ -11,9 +12,7 @@ int main(int argc, char* argv[]) {
   // Web views need this before the application object exists.
   QtWebEngineQuick::initialize();
   QGuiApplication app(argc, argv);
-  QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
-  QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.desktop"));
+  velmora::shell::applyAppIdentity();
   QGuiApplication::setQuitOnLastWindowClosed(true);
 
   const velmora::platform::AppConfig config = velmora::platform::AppConfig::load();
