@@ -5,6 +5,7 @@
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
 
 namespace velmora {
@@ -15,6 +16,7 @@ AppModules appModules() {
       bootModule(),
       bookmarksModule(),
       subjectModule(),
+      searchModule(),
       onboardingModule(),
       legalModule(),
   };

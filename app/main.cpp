@@ -16,6 +16,8 @@
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/portal_appearance.h"
 #include "app/core/theme/theme_controller.h"
+#include "app/core/utils/detached.h"
+#include "app/core/utils/ready_gate.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/firebase_options.h"
 #include "platform/platform_services.h"
@@ -25,11 +27,30 @@
 #include "platform/services/preferences.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
 
 namespace velmora {
+
+namespace {
+// Off unless asked for (QT_LOGGING_RULES="velmora.startup.info=true"): the start-up benchmark
+// watches for the first frame.
+Q_LOGGING_CATEGORY(lcStartup, "velmora.startup", QtWarningMsg)
+
+void reportFirstFrame(QQuickView* view, QObject* context) {
+  auto reported = std::make_shared<bool>(false);
+  QObject::connect(
+      view, &QQuickWindow::frameSwapped, context,
+      [reported] {
+        if (*reported) return;
+        *reported = true;
+        qCInfo(lcStartup) << "first frame";
+      },
+      Qt::QueuedConnection);
+}
+}  // namespace
 
 QCoro::Task<void> main(AppHost host) {
   auto* app = new AppContext(host, qApp);
@@ -37,14 +58,30 @@ QCoro::Task<void> main(AppHost host) {
   // Every font ships with the app; nothing is fetched over the network.
   AppFonts::registerAll();
 
-  if (auto* core = app->service<platform::FirebaseCore>())
-    co_await core->initializeApp(DefaultFirebaseOptions::currentPlatform());
+  // The identity service restores a kept session meanwhile: nothing before the first frame needs
+  // it, and the start decision waits for it (the app context's identity gate).
+  if (auto* core = app->service<platform::FirebaseCore>()) {
+    QPointer<AppContext> guarded(app);
+    detached([core, guarded]() -> QCoro::Task<void> {
+      auto init = core->initializeApp(DefaultFirebaseOptions::currentPlatform());
+      try {
+        co_await std::move(init);
+      } catch (...) {
+        // Nothing kept, or unreadable: the student signs in again.
+      }
+      if (guarded) guarded->identityReady().open();
+    });
+  } else {
+    app->identityReady().open();
+  }
 
-  // Theme, then language, before the first view reads a colour or a text.
+  // Theme and language before the first view reads a colour or a text. The desktop's light or
+  // dark preference (asked over D-Bus, tens of milliseconds) comes in while the splash shows: the
+  // splash has the same colours in every palette, and the theme follows the desktop from here on.
   auto* preferences = app->service<platform::Preferences>();
   auto* appearance = new PortalAppearance(new DBusPortalBus, qApp);
-  co_await appearance->start();
   co_await ThemeController::load(preferences, appearance);
+  detached(appearance->start());
   AppStrings::use(co_await LanguageStore(preferences).get());
 
   co_await configureDependencies(*app, appModules());
@@ -75,6 +112,7 @@ QCoro::Task<void> main(AppHost host) {
     app->attach(engine);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
+    reportFirstFrame(host.view, app);
     host.view->setSource(qmlScreen("Velmora.App", "VelmoraApp"));
   }
   // The app starts at the platform's first location, which the router sends to the splash.

@@ -10,6 +10,29 @@ function(velmora_glob out)
   set(${out} ${_files} PARENT_SCOPE)
 endfunction()
 
+# Precompiles `header` for `target`, once for all targets that use the same header with the same
+# flags (the first target compiles it, the others reuse it). Generated moc sources keep their own
+# headers: the modules' moc files are small and a large header would only slow them down.
+option(VELMORA_PCH "Precompile the common Qt and standard headers" ON)
+#   velmora_precompile(<target> <header> [<variant>]): targets whose flags differ from the others'
+#   (another Qt module linked) name a variant of their own.
+function(velmora_precompile target header)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  get_filename_component(_key ${header} NAME_WE)
+  if(ARGC GREATER 2)
+    set(_key ${_key}_${ARGV2})
+  endif()
+  get_property(_owner GLOBAL PROPERTY VELMORA_PCH_OWNER_${_key})
+  if(_owner)
+    target_precompile_headers(${target} REUSE_FROM ${_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY VELMORA_PCH_OWNER_${_key} ${target})
+  endif()
+endfunction()
+
 # "for_you" -> "ForYou": a feature folder's name as it appears in its QML module's URI.
 function(velmora_camel out name)
   string(REPLACE "_" ";" _parts "${name}")
@@ -51,6 +74,7 @@ function(velmora_qml_module target)
     QML_FILES ${_qml})
 
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/app/generated)
+  velmora_precompile(${target} ${PROJECT_SOURCE_DIR}/cmake/pch/app_pch.h)
   # Qt 6.4's QML type registration includes each registered header by its bare file name.
   set(_dirs)
   foreach(_header IN LISTS _sources M_SOURCES)

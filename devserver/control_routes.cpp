@@ -36,6 +36,10 @@ void DevServer::installControlRoutes() {
       return;
     }
     Student incoming = studentFromJson(*body);
+    // A seeded student may bring answers of their own (e.g. the demo's bookmarks) over the
+    // new-student defaults.
+    if (auto documents = body->find("documents"); documents != body->end() && documents->is_object())
+      incoming.documents.update(*documents);
     std::lock_guard lock(mutex_);
     auto same = [&](const Student& s) {
       return (!incoming.uid.empty() && s.uid == incoming.uid) || (!incoming.email.empty() && s.email == incoming.email);

@@ -1,4 +1,5 @@
 #include "devserver/dev_server.h"
+#include "devserver/large_catalogue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -152,6 +153,7 @@ bool DevServer::loadFixtures(std::string* error) {
   if (!readJsonFile("students.json", students, error)) return false;
   if (!readJsonFile("version.json", version_, error)) return false;
   if (!readJsonFile("catalogue.json", catalogue_, error)) return false;
+  if (options_.largeCatalogue) growCatalogue(catalogue_, kLargeCatalogueSize);
   if (!students.is_array()) {
     if (error) *error = "students.json must hold a list";
     return false;

@@ -27,6 +27,8 @@ struct Options {
   std::string projectId = "demo-velmora";
   bool control = false;  // the /_dev/ endpoints tests use to seed state and switch faults on
   int keepAliveSeconds = 2;
+  // Serve a large catalogue: the demo courses and generated ones, kLargeCatalogueSize in all.
+  bool largeCatalogue = false;
   // An update feed served over HTTPS: the files a release tool run wrote (feed, signatures,
   // archives). Not served when `updateDir` is empty; then the other three are unused.
   std::string updateDir;

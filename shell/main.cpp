@@ -6,11 +6,14 @@
 #include "shell/main_window.h"
 
 #include <QGuiApplication>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 int main(int argc, char* argv[]) {
-  // Web views need this before the application object exists.
-  QtWebEngineQuick::initialize();
+  // What web views need before the application object exists, without starting the web engine:
+  // it loads with the first web view (a legal page, the checkout), not with every start.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   QGuiApplication app(argc, argv);
   velmora::shell::applyAppIdentity();
   QGuiApplication::setQuitOnLastWindowClosed(true);

@@ -275,6 +275,30 @@ class TestDevServerCatalogue : public QObject {
       for (const auto& c : p.toObject().value("courses").toArray())
         QVERIFY(courses.contains(c.toObject().value("id").toString()));
   }
+
+  void theLargeCatalogueHoldsAThousandCoursesOverTheSixCategories() {
+    DevServerProcess large;
+    QVERIFY2(large.start({"--large-catalogue"}), qPrintable(large.error()));
+    const Headers auth{{"Authorization", "Bearer " + emulatorToken("uid-big", "demo@velmora.test")}};
+    httpCall("POST", large.apiOrigin() + "/auth/session", R"({"device_id":"dev-big"})", auth);
+    const auto answer = httpCall("GET", large.apiOrigin() + "/courses", {}, auth + Headers{{"x-device-id", "dev-big"}});
+    QCOMPARE(answer.status, 200);
+    const QJsonArray all = answer.json().array();
+    QCOMPARE(all.size(), 1000);
+    // The demo's own courses come first and keep their place; every id is unique.
+    const QStringList list = ids(all);
+    QCOMPARE(list.mid(0, 13), ids(get("/courses", demo_).array()));
+    QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), 1000);
+    QHash<QString, int> perCategory;
+    int open = 0;
+    for (const auto& v : all) {
+      ++perCategory[v.toObject().value("category").toString()];
+      open += v.toObject().value("pre_registration").toBool() ? 1 : 0;
+    }
+    QCOMPARE(perCategory.size(), 6);
+    for (int n : perCategory) QVERIFY(n > 150);
+    QVERIFY(open > 10);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestDevServerCatalogue)

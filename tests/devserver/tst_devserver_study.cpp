@@ -59,13 +59,15 @@ class TestDevServerStudy : public QObject {
   int students_ = 0;
 
   // A new student (enrolled in ds-101 and ml-310, owning ds-101), signed in on their own device.
-  std::unique_ptr<StudentRig> newStudent(const QString& name = "Student") {
+  // `documents`, when given, is a JSON object of the student's own answers.
+  std::unique_ptr<StudentRig> newStudent(const QString& name = "Student", const QString& documents = {}) {
     const int n = ++students_;
     const QString email = QString("study%1@velmora.test").arg(n);
     const QByteArray seed = QString(R"({"email":"%1","name":"%2","roll_no":"S%3","username":"s_%3",)"
-                                    R"("enrolled":["ds-101","ml-310"],"purchased":["ds-101"]})")
+                                    R"("enrolled":["ds-101","ml-310"],"purchased":["ds-101"]%4})")
                                 .arg(email, name)
                                 .arg(n)
+                                .arg(documents.isEmpty() ? QString() : ",\"documents\":" + documents)
                                 .toUtf8();
     if (httpCall("POST", server_.apiOrigin() + "/_dev/students", seed).status != 201) return nullptr;
     const QByteArray token = emulatorToken(QString("uid-study-%1").arg(n), email);
@@ -331,6 +333,22 @@ class TestDevServerStudy : public QObject {
     otherPage.marker = "4";
     QVERIFY(settle(s->bookmarks.remove(otherPage)).value);  // a marker apart is another bookmark
     QCOMPARE(settle(s->bookmarks.all()).value->size(), 1);
+  }
+
+  // A seeded student can bring bookmarks of their own (end-to-end tests seed the demo's).
+  void aSeededStudentBringsTheirOwnBookmarks() {
+    auto s = newStudent("Meera", R"({"bookmarks":[{"kind":"flashcard","course_id":"ds-101","unit_id":"u2",)"
+                                 R"("resource_id":"ds-101-u2-card-3","marker":"","title":"Circular queues",)"
+                                 R"("subtitle":"Flashcard"}]})");
+    QVERIFY(s);
+    auto all = settle(s->bookmarks.all());
+    QVERIFY(all.done && !all.error);
+    QCOMPARE(*all.value, (QList<Bookmark>{{.kind = BookmarkKind::flashcard,
+                                           .courseId = "ds-101",
+                                           .unitId = "u2",
+                                           .resourceId = "ds-101-u2-card-3",
+                                           .title = "Circular queues",
+                                           .subtitle = "Flashcard"}}));
   }
 
   // An id holding "/" stays one segment on the way and names no other endpoint on arrival.

@@ -80,15 +80,25 @@ class TestProgramRuns : public QObject {
   void theProgramStartsAndStaysUpWithoutQmlWarnings() {
     QProcess app;
     QStringList env = QProcess::systemEnvironment();
-    env << backend_.environment() << QStringLiteral("QT_QPA_PLATFORM=xcb");
+    // The router names each location it reaches: the login page comes after the splash.
+    env << backend_.environment() << QStringLiteral("QT_QPA_PLATFORM=xcb")
+        << QStringLiteral("QT_LOGGING_RULES=velmora.router.debug=true");
     app.setEnvironment(env);
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/bin/velmora");
     QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
 
-    // It must still run after start-up has had time to load every view.
-    QTest::qWait(4000);
-    const QString output = QString::fromLocal8Bit(app.readAll());
+    // It must still run once start-up has loaded the splash and the login page (the router names a
+    // location once its page's screen has loaded).
+    QByteArray seen;
+    const bool atLogin = QTest::qWaitFor(
+        [&] {
+          seen += app.readAll();
+          return seen.contains("location \"/login\"") || app.state() != QProcess::Running;
+        },
+        20000);
+    const QString output = QString::fromLocal8Bit(seen);
+    QVERIFY2(atLogin, qPrintable(output));
     QCOMPARE(app.state(), QProcess::Running);
     app.terminate();
     QVERIFY(app.waitForFinished(10000));

@@ -72,13 +72,3 @@ class AppDriver {
 };
 
 }  // namespace velmora::test
-
-// A test program's main for end-to-end tests: web views must be initialised before the
-// application object exists.
-#define VELMORA_E2E_MAIN(TestClass)         \
-  int main(int argc, char* argv[]) {        \
-    QtWebEngineQuick::initialize();         \
-    QGuiApplication app(argc, argv);        \
-    TestClass test;                         \
-    return QTest::qExec(&test, argc, argv); \
-  }

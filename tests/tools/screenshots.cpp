@@ -1,14 +1,26 @@
 // velmora-screenshots: starts the App in process, as the program does, against the services named
 // by its configuration (VELMORA_CONFIG), and writes what each route shows to PNG files, wide and
 // narrow. Fails when a QML warning was printed.
+#include "app/core/constants/course_categories.h"
 #include "app/core/di/app_context.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
 #include "app/core/widgets/modal_sheet_host.h"
+#include "app/core/utils/json_parse.h"
+#include "app/core/view_state/view_cache.h"
 #include "app/features/auth/presentation/login_page.h"
+#include "app/features/bookmarks/presentation/bookmarks_cubit.h"
+#include "app/features/search/presentation/category_page.h"
+#include "app/features/search/presentation/cubit/search_cubit.h"
+#include "app/features/search/presentation/explore_page.h"
+#include "app/features/search/presentation/search_find_page.h"
+#include "app/features/subject/data/models/subject_detail_json.h"
+#include "platform/config/app_config.h"
 #include "tests/fakes/app_driver.h"
+#include "tests/fakes/devserver_process.h"
+#include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
@@ -127,6 +139,158 @@ int shootWhatsNew(velmora::test::AppDriver& driver, const QString& dir, int sett
   return failures;
 }
 
+// Renders what the window shows now, wide and narrow, as `<name>-<size>-<theme>-<language>.png`.
+int shootShown(velmora::test::AppDriver& driver, const QString& dir, const QString& name, const QString& theme,
+               const QString& language, int settleMs) {
+  int failures = 0;
+  for (const Shot& shot : kSizes) {
+    driver.resize(shot.size);
+    QTest::qWait(settleMs);
+    const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
+    if (driver.grab().save(file)) {
+      std::printf("%s\n", qPrintable(file));
+    } else {
+      std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+// The favourites: signed out (nothing can be loaded), then as the demo student with the demo's
+// bookmarks (light and dark, and in Hindi and Telugu), then with every bookmark removed.
+int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  velmora::AppStrings::use(en);
+  driver.router().go(QStringLiteral("/favourites"));
+  driver.waitFor(QStringLiteral("favouritesError"));
+  failures += shootShown(driver, dir, QStringLiteral("favourites_signed_out"), light, en, settleMs);
+
+  // The demo sign-in, as scripts/run makes it in the emulator.
+  const QString email = QStringLiteral("demo@velmora.test");
+  const QString password = QStringLiteral("velmora-demo");
+  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
+  velmora::test::httpCall(
+      "POST",
+      QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-api-key").arg(emulator),
+      QStringLiteral(R"({"email":"%1","password":"%2","returnSecureToken":true})").arg(email, password).toUtf8());
+  driver.router().go(QStringLiteral("/login"));
+  if (!driver.signInWithEmail(email, password) ||
+      !QTest::qWaitFor([&] { return driver.location() == QLatin1String("/home"); }, 15000)) {
+    std::fprintf(stderr, "velmora-screenshots: the demo student could not sign in\n");
+    return failures + 1;
+  }
+  driver.app()->sheets().close();
+
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.waitFor(QStringLiteral("favouritesList"));
+    failures += shootShown(driver, dir, QStringLiteral("favourites"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.waitFor(QStringLiteral("favouritesList"));
+    failures += shootShown(driver, dir, QStringLiteral("favourites"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+
+  auto bookmarks = driver.app()->sl.get<velmora::BookmarksCubit>();
+  for (const velmora::Bookmark& b : QList<velmora::Bookmark>(bookmarks->state().items))
+    QCoro::waitFor(bookmarks->remove(b));
+  driver.router().go(QStringLiteral("/favourites"));
+  driver.waitFor(QStringLiteral("favouritesEmpty"));
+  failures += shootShown(driver, dir, QStringLiteral("favourites_empty"), light, en, settleMs);
+  return failures;
+}
+
+// The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
+// The renders are not signed in, so the answers are fetched here (with an emulator-style token)
+// and handed to the routes' pages through stand-in use cases; everything else is the app's own.
+int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  AppContext& app = *driver.app();
+  const QString api = app.config().apiOrigin;
+  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
+  const QList<QPair<QByteArray, QByteArray>> auth{{"Authorization", "Bearer " + token}};
+  test::httpCall("POST", api + QStringLiteral("/auth/session"), R"({"device_id":"velmora-screenshots"})", auth);
+  const auto headers = auth + QList<QPair<QByteArray, QByteArray>>{{"x-device-id", "velmora-screenshots"}};
+  auto getCourses = std::make_shared<test::FakeGetCourses>();
+  auto getBranches = std::make_shared<test::FakeGetBranches>();
+  try {
+    const auto courses = test::httpCall("GET", api + QStringLiteral("/courses"), {}, headers);
+    const auto branches = test::httpCall("GET", api + QStringLiteral("/branches"), {}, headers);
+    getCourses->p.answer = Ok{coursesByCategoryFromJson(json::parse(courses.body))};
+    getBranches->p.answer = Ok{branchesFromJson(json::parse(branches.body))};
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora-screenshots: no catalogue from the devserver: %s\n", e.what());
+    return 1;
+  }
+  const auto cubit = [&app, getCourses, getBranches] {
+    return std::make_shared<SearchCubit>(getCourses, getBranches, app.cache());
+  };
+  app.router().setPage(QStringLiteral("/search"), qmlScreen("Velmora.Search", "ExploreScreen"),
+                       [&app, cubit](const RouteMatch&) { return new ExplorePage(app.pages(), cubit()); });
+  app.router().setPage(QStringLiteral("/search/find"), qmlScreen("Velmora.Search", "SearchScreen"),
+                       [&app, cubit](const RouteMatch&) { return new SearchFindPage(app.pages(), cubit()); });
+
+  const CoursesByCategory catalogue = getCourses->p.answer.value();
+  const QList<Branch> branches = getBranches->p.answer.value();
+  int failures = 0;
+  auto shoot = [&](const QString& name, const QString& location, const QVariant& extra, const QString& query,
+                   const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    // By way of another route, so that the same location gets a fresh page with this extra.
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(location, extra);
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      if (!query.isEmpty() && shot.name == QLatin1String("wide")) driver.type(QStringLiteral("searchInput"), query);
+      QTest::qWait(settleMs);
+      const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
+      if (driver.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+      } else {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+        ++failures;
+      }
+    }
+  };
+  const CategoryArgs core{catalogue.at(0).category,
+                          CourseCategory::blurbFor(catalogue.at(0).category, int(catalogue.at(0).courses.size())),
+                          AppStrings::category(), catalogue.at(0).courses};
+  const CategoryArgs program{branches.at(0).name, AppStrings::programBlurb(int(branches.at(0).courses.size())),
+                             AppStrings::program(), branches.at(0).courses};
+  const CategoryArgs none{QStringLiteral("Faculty Lab"), CourseCategory::blurbFor(QStringLiteral("Faculty Lab"), 0),
+                          AppStrings::category(), {}};
+  for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    const QString en = QStringLiteral("en");
+    shoot(QStringLiteral("search"), QStringLiteral("/search"), {}, {}, theme, en);
+    shoot(QStringLiteral("search_find"), QStringLiteral("/search/find"), {}, {}, theme, en);
+    shoot(QStringLiteral("search_find_results"), QStringLiteral("/search/find"), {}, QStringLiteral("co"), theme, en);
+    shoot(QStringLiteral("search_find_none"), QStringLiteral("/search/find"), {}, QStringLiteral("quantum"), theme, en);
+    shoot(QStringLiteral("search_category"), QStringLiteral("/search/category"), QVariant::fromValue(core), {}, theme,
+          en);
+    shoot(QStringLiteral("search_category_empty"), QStringLiteral("/search/category"), QVariant::fromValue(none), {},
+          theme, en);
+    shoot(QStringLiteral("search_program"), QStringLiteral("/search/program"), QVariant::fromValue(program), {}, theme,
+          en);
+  }
+  for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")}) {
+    shoot(QStringLiteral("search"), QStringLiteral("/search"), {}, {}, QStringLiteral("light"), language);
+    shoot(QStringLiteral("search_find_results"), QStringLiteral("/search/find"), {}, QStringLiteral("co"),
+          QStringLiteral("light"), language);
+  }
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -169,9 +333,9 @@ int main(int argc, char* argv[]) {
   const QStringList routes{
       QStringLiteral("/splash"),         QStringLiteral("/login"),        QStringLiteral("/signup"),
       QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
-      QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/search"),
+      QStringLiteral("/support"),        QStringLiteral("/cart"),
       QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
-      QStringLiteral("/favourites"),     QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
+      QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
       QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
@@ -208,6 +372,8 @@ int main(int argc, char* argv[]) {
   velmora::AppStrings::use(QStringLiteral("en"));
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
+  failures += shootFavourites(driver, dir, settleMs);
+  failures += shootCatalogue(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();

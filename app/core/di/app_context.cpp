@@ -7,6 +7,7 @@
 #include "app/core/security/sign_in_flag.h"
 #include "app/core/update/update_link.h"
 #include "app/core/utils/detached.h"
+#include "app/core/utils/ready_gate.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/core/widgets/modal_sheet_host.h"
 #include "app/core/widgets/snack_bar_host.h"
@@ -58,6 +59,9 @@ AppContext::AppContext(AppHost host, QObject* parent)
       sheets_(new ModalSheetHost(this)),
       messenger_(new SnackBarHost(this)),
       rewards_(new RewardBus(this)),
+      // The start-up opens it once the kept session is restored; without platform services there
+      // is nothing to restore.
+      identityReady_(new ReadyGate(host.services == nullptr, this)),
       pages_(std::make_unique<AppPageContext>(*this)),
       cache_(std::make_unique<ViewCache>()),
       guard_(std::make_unique<SessionGuard>(*pages_)),

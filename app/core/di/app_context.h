@@ -21,6 +21,7 @@ namespace velmora {
 class AppRouter;
 class ModalSheetHost;
 class PageContext;
+class ReadyGate;
 class RewardBus;
 class SessionGuard;
 class SignInFlag;
@@ -72,6 +73,9 @@ class AppContext : public QObject {
   // The notes of the running release from the latest version check (none when it gave none).
   std::optional<ReleaseNotes>& runningNotes() { return runningNotes_; }
   RegistryHooks& hooks() { return hooks_; }
+  // Open once the identity service has restored the session a previous run kept (at start-up,
+  // alongside the theme and language); open from the first without platform services.
+  ReadyGate& identityReady() const { return *identityReady_; }
 
   // Makes this the context that QML's `AppContext` singleton shows in `engine`.
   void attach(QQmlEngine* engine);
@@ -86,6 +90,7 @@ class AppContext : public QObject {
   ModalSheetHost* sheets_;
   SnackBarHost* messenger_;
   RewardBus* rewards_;
+  ReadyGate* identityReady_;
   std::unique_ptr<PageContext> pages_;
   std::unique_ptr<ViewCache> cache_;
   std::unique_ptr<SessionGuard> guard_;

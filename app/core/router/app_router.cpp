@@ -1,5 +1,6 @@
 #include "app/core/router/app_router.h"
 
+#include <QLoggingCategory>
 #include <QUrl>
 
 #include <stdexcept>
@@ -7,6 +8,10 @@
 namespace velmora {
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="velmora.router.debug=true"): each new location, for
+// tests that watch the program from outside.
+Q_LOGGING_CATEGORY(lcRouter, "velmora.router", QtInfoMsg)
 
 // Matches a pattern such as "/subject/:courseId" against a path; parameters are one non-empty
 // segment each, percent-decoded.
@@ -36,7 +41,9 @@ QString RouteMatch::pageKey() const {
   return found ? location.path : QStringLiteral("!") + location.text;
 }
 
-AppRouter::AppRouter(QObject* parent) : QAbstractListModel(parent) {}
+AppRouter::AppRouter(QObject* parent) : QAbstractListModel(parent) {
+  connect(this, &AppRouter::locationChanged, this, [this] { qCDebug(lcRouter) << "location" << location(); });
+}
 
 AppRouter::~AppRouter() {
   for (auto& e : entries_) {

@@ -214,6 +214,8 @@ QString AppStrings::bundleSaveTitle(int n, const QString& amount) { return AppSt
 
 QString AppStrings::bundleSubjects(int n) { return AppStringsEn::bundleSubjects(n); }
 
+QString AppStrings::programBlurb(int n) { return AppStringsEn::programBlurb(n); }
+
 #undef BUILDERS
 
 }  // namespace velmora

@@ -100,5 +100,8 @@ QString AppStringsEn::bundleSaveTitle(int n, const QString& amount) {
   return u"Take "_s + n_(n) + u" and keep "_s + amount + u" in your pocket"_s;
 }
 QString AppStringsEn::bundleSubjects(int n) { return n_(n) + u" subjects"_s; }
+QString AppStringsEn::programBlurb(int n) {
+  return n_(n) + u" "_s + plural(n, "course", "courses") + u" in this program."_s;
+}
 
 }  // namespace velmora

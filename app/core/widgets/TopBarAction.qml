@@ -2,13 +2,13 @@ import QtQuick
 import Velmora
 
 // An action icon of the left-aligned top bar: 20.9 high (unscaled), tappable over the full
-// height of the bar's content area across the icon's width. `name` says what the icon means;
+// height of the bar's content area across the icon's width. `label` says what the icon means;
 // Enter or Space acts like a tap while it has the keyboard focus.
 Item {
     id: action
     property int glyph: 0
     property color ink: AppColors.blackPearl
-    property string name: ""
+    property string label: ""
     signal tap
 
     width: icon.implicitWidth
@@ -18,7 +18,7 @@ Item {
     Keys.onEnterPressed: action.tap()
     Keys.onSpacePressed: action.tap()
     Accessible.role: Accessible.Button
-    Accessible.name: action.name
+    Accessible.name: action.label
     Accessible.focusable: true
     Accessible.onPressAction: action.tap()
 

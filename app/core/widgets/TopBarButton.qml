@@ -1,14 +1,14 @@
 import QtQuick
 import Velmora
 
-// A 48 × 48 (× scale) icon button of the top bar. `name` says what the icon means, for the
-// accessibility tools; Enter or Space acts like a tap while it has the keyboard focus.
+// A 48 × 48 (× scale) icon button of the top bar, and a keyboard stop: reached with Tab, pressed
+// with Enter or Space. `label` says what the icon means, for the accessibility tools.
 Item {
     id: button
     property int glyph: 0
     property real glyphSize: 24
     property color ink: AppColors.blackPearl
-    property string name: ""
+    property string label: ""
     signal tap
 
     width: 48 * AppScale.factor
@@ -19,12 +19,12 @@ Item {
     Keys.onEnterPressed: button.tap()
     Keys.onSpacePressed: button.tap()
     Accessible.role: Accessible.Button
-    Accessible.name: button.name
+    Accessible.name: button.label
     Accessible.focusable: true
     Accessible.onPressAction: button.tap()
 
     FocusRing {
-        anchors.margins: 0
+        inset: 0
         controlRadius: button.width / 2
     }
 

@@ -57,18 +57,18 @@ Item {
         // Centred layout: back and profile buttons.
         TopBarButton {
             objectName: "backButton"
-            name: AppStrings.back
             visible: bar.centered && bar.showBack
             x: 4 * AppScale.factor
             y: 8 * AppScale.factor
             glyph: 57454
             glyphSize: 24 * AppScale.factor
+            label: AppStrings.back
             ink: bar.ink
             onTap: bar.back()
         }
         TopBarButton {
             objectName: "centeredProfileButton"
-            name: AppStrings.yourDetails
+            label: AppStrings.yourDetails
             visible: bar.centered && bar.showProfile
             x: parent.width - width - 4 * AppScale.factor
             y: 8 * AppScale.factor
@@ -82,7 +82,7 @@ Item {
         // edges to the bar's.
         TopBarAction {
             objectName: "searchIcon"
-            name: AppStrings.searchVelmora
+            label: AppStrings.searchVelmora
             visible: !bar.centered && bar.showSearch
             height: area.height
             x: area.width - 103.6 - width
@@ -92,7 +92,7 @@ Item {
         }
         TopBarAction {
             objectName: "notificationsIcon"
-            name: AppStrings.notifications
+            label: AppStrings.notifications
             visible: !bar.centered && bar.showNotifications
             height: area.height
             x: area.width - 59.4 - width
@@ -102,7 +102,7 @@ Item {
         }
         TopBarAction {
             objectName: "profileIcon"
-            name: AppStrings.yourDetails
+            label: AppStrings.yourDetails
             visible: !bar.centered && bar.showProfile
             height: area.height
             x: area.width - 20.5 - width

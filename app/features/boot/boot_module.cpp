@@ -7,6 +7,7 @@
 #include "app/core/security/session_guard.h"
 #include "app/core/update/mac_updater.h"
 #include "app/core/update/update_link.h"
+#include "app/core/utils/ready_gate.h"
 #include "app/features/boot/data/boot_repository_impl.h"
 #include "app/features/boot/data/remote_boot_data_source.h"
 #include "app/features/boot/domain/resolve_start_destination.h"
@@ -28,6 +29,7 @@ void registerServices(AppContext& app) {
     c.identity = app.service<platform::IdentityService>();
     c.deviceId = deviceIdProvider(app);
     c.signOutLocally = [&app] { return app.guard().signOutLocally(); };
+    c.identityReady = [&app] { return app.identityReady().wait(); };
     c.versionChecked = [&app](std::optional<QString> link, std::optional<ReleaseNotes> notes) {
       app.updateLink().setServerLink(std::move(link));
       app.runningNotes() = std::move(notes);

@@ -182,13 +182,15 @@ class TestAppStrings : public QObject {
                                  AppStrings::bundlePickMore(1),         AppStrings::bundleAddOne("Maths"),
                                  AppStrings::bundleAboutEach("₹99"),    AppStrings::bundleEach("₹99"),
                                  AppStrings::bundlePicked(2, 4),        AppStrings::bundleSaveBody("₹50"),
-                                 AppStrings::bundleSaveTitle(3, "₹50"), AppStrings::bundleSubjects(1)};
+                                 AppStrings::bundleSaveTitle(3, "₹50"), AppStrings::bundleSubjects(1),
+                                 AppStrings::programBlurb(1)};
       if (first.isEmpty()) first = texts;
       QCOMPARE(texts, first);
     }
     QCOMPARE(first.at(0), QStringLiteral("Topper adds 3 extras for ₹99"));
     QCOMPARE(first.at(8), QStringLiteral("≈ ₹99 each"));
     QCOMPARE(first.at(13), QStringLiteral("1 subjects"));
+    QCOMPARE(first.at(14), QStringLiteral("1 course in this program."));
   }
 };
 

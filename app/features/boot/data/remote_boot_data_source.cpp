@@ -27,6 +27,10 @@ QCoro::Task<bool> RemoteBootDataSource::isUpdateRequired() {
 }
 
 QCoro::Task<bool> RemoteBootDataSource::hasSession() {
+  if (c_.identityReady) {
+    auto ready = c_.identityReady();
+    co_await std::move(ready);
+  }
   if (!c_.identity->currentUser()) co_return false;
   const QString deviceId = co_await c_.deviceId();
   bool refused = false;

@@ -30,6 +30,8 @@ class RemoteBootDataSource : public BootDataSource {
     // Ends the session on this device only (the session guard's local sign-out).
     SignOutLocally signOutLocally;
     VersionChecked versionChecked;
+    // Completes once the identity service has restored a kept session; none: at once.
+    std::function<QCoro::Task<void>()> identityReady;
   };
 
   explicit RemoteBootDataSource(Collaborators collaborators);

@@ -2,6 +2,7 @@
 // answers, session outcomes and failures, and what each request carries.
 #include "app/core/update/release_notes.h"
 #include "app/core/update/update_link.h"
+#include "app/core/utils/ready_gate.h"
 #include "app/features/boot/data/boot_repository_impl.h"
 #include "app/features/boot/data/remote_boot_data_source.h"
 #include "tests/app/features/data_rig.h"
@@ -33,6 +34,8 @@ struct BootRig : test::DataRig {
   // What the version checks left, as the app keeps it.
   UpdateLink link{QStringLiteral("https://velmora.app")};
   std::optional<ReleaseNotes> notes;
+  // The kept session restored at start-up.
+  ReadyGate identityRestored{true};
   BootRepositoryImpl repository{std::make_shared<RemoteBootDataSource>(RemoteBootDataSource::Collaborators{
       .api = api,
       .packageInfo = &package,
@@ -46,7 +49,8 @@ struct BootRig : test::DataRig {
           [this](std::optional<QString> url, std::optional<ReleaseNotes> running) {
             link.setServerLink(std::move(url));
             notes = std::move(running);
-          }})};
+          },
+      .identityReady = [this] { return identityRestored.wait(); }})};
 
   QString resolve() {
     auto settled = test::settle(repository.resolveStartDestination());
@@ -154,6 +158,31 @@ class TestBootData : public QObject {
     QCOMPARE(session[0].json(), (Json{{"device_id", test::DataRig::deviceId.toStdString()}}));
     QCOMPARE(session[0].header("authorization"), QByteArray("Bearer id-token-1"));
     QVERIFY(!session[0].hasHeader("x-device-id"));
+  }
+
+  // The kept session is restored while the splash shows: the session check waits for it rather
+  // than finding nobody signed in.
+  void theSessionCheckWaitsForTheKeptSession() {
+    BootRig rig;
+    rig.signIn();
+    rig.server.on("GET", "/version", Response::json(kNoUpdate));
+    rig.server.on("POST", "/auth/session", Response::json({{"outcome", "signed_in"}}));
+    ReadyGate restored;
+    BootRepositoryImpl repository(std::make_shared<RemoteBootDataSource>(RemoteBootDataSource::Collaborators{
+        .api = rig.api,
+        .packageInfo = &rig.package,
+        .identity = &rig.identity,
+        .deviceId = rig.deviceIdProvider(),
+        .identityReady = [&restored] { return restored.wait(); }}));
+    auto deciding = repository.resolveStartDestination();
+    // The version check done, the decision waits at the gate and asks nothing of the session yet.
+    QTRY_COMPARE(restored.waiters(), 1);
+    QVERIFY(!deciding.isReady());
+    QCOMPARE(rig.paths(), QStringList{"GET /version"});
+    restored.open();
+    auto settled = test::settle(std::move(deciding));
+    QVERIFY(settled.done);
+    QCOMPARE(describe(*settled.value), QString("home"));
   }
 
   void aTimedOutSessionKeepsTheStudentSignedInForARetry() {

@@ -2,6 +2,8 @@
 
 #include "app/features/subject/domain/entities/subject_detail.h"
 #include "app/core/course/course.h"
+#include "app/features/flashcards/domain/flashcard.h"
+#include "app/features/mindmap/domain/mindmap_item.h"
 
 #include <QList>
 #include <QString>
@@ -72,22 +74,6 @@ struct QuizQuestion {
   int answerIndex = 0;  // into `options`, from 0
   QString explanation;
   bool operator==(const QuizQuestion&) const = default;
-};
-
-struct Flashcard {
-  QString id;
-  QString front;
-  QString back;
-  QString hint;
-  bool operator==(const Flashcard&) const = default;
-};
-
-struct MindmapItem {
-  QString id;
-  QString title;
-  QString source;  // the map in the mind-map language
-  QString duration;
-  bool operator==(const MindmapItem&) const = default;
 };
 
 // Everything a student studies in one unit.

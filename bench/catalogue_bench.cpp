@@ -1,0 +1,188 @@
+// The explore tab with a catalogue of 1,000 courses against one of 10, in the same run: the time
+// to its first frame and the time of each frame while it scrolls. The catalogue comes from the
+// devserver started with --large-catalogue, read by the app's own readers; the small one is its
+// first ten courses. The page, state holder and screen are the app's; only the use cases answer
+// at once with what was read, so the figures are the view's and not the network's.
+//
+//   bench_catalogue [rounds] [scroll frames per round]
+//
+// Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
+// the basic render loop, so each one is timed on this thread from the scroll step to its swap.
+#include "app/core/router/screen_url.h"
+#include "app/core/utils/json_parse.h"
+#include "app/core/view_state/view_cache.h"
+#include "app/features/search/presentation/cubit/search_cubit.h"
+#include "app/features/search/presentation/explore_page.h"
+#include "app/features/subject/data/models/subject_detail_json.h"
+#include "tests/fakes/devserver_process.h"
+#include "tests/fakes/fake_catalogue.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/view_support.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+  return v[i];
+}
+double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
+
+// Waits for the window's next swapped frame; false after 5 s.
+bool nextFrame(QQuickWindow& window) {
+  QEventLoop loop;
+  bool swapped = false;
+  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+    swapped = true;
+    loop.quit();
+  });
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  window.update();
+  loop.exec();
+  QObject::disconnect(c);
+  return swapped;
+}
+
+QList<QPair<QByteArray, QByteArray>> signIn(const QString& api) {
+  const QList<QPair<QByteArray, QByteArray>> auth{
+      {"Authorization",
+       "Bearer " + test::emulatorToken(QStringLiteral("uid-bench"), QStringLiteral("demo@velmora.test"))}};
+  test::httpCall("POST", api + QStringLiteral("/auth/session"), R"({"device_id":"bench"})", auth);
+  return auth + QList<QPair<QByteArray, QByteArray>>{{"x-device-id", "bench"}};
+}
+
+CoursesByCategory firstCourses(const CoursesByCategory& all, int n) {
+  CoursesByCategory out;
+  for (const CategoryCourses& category : all) {
+    CategoryCourses part{category.category, {}};
+    for (const Course& c : category.courses)
+      if (n-- > 0) part.courses.append(c);
+    if (!part.courses.isEmpty()) out.append(part);
+  }
+  return out;
+}
+
+int count(const CoursesByCategory& catalogue) {
+  int n = 0;
+  for (const CategoryCourses& c : catalogue) n += int(c.courses.size());
+  return n;
+}
+
+struct Sample {
+  double firstFrameMs = 0;
+  std::vector<double> scrollMs;
+};
+
+// One visit of the explore tab with the catalogue already shown once before (the view cache
+// holds it, as on every visit after the first), then a scroll down the list frame by frame.
+Sample visit(QQuickWindow& window, QQmlEngine& engine, const CoursesByCategory& catalogue,
+             const QList<Branch>& branches, int frames) {
+  ViewCache cache;
+  cache.put(SearchCubit::cacheKey, catalogue);
+  auto getCourses = std::make_shared<test::FakeGetCourses>();
+  getCourses->p.answer = Ok{catalogue};
+  auto getBranches = std::make_shared<test::FakeGetBranches>();
+  getBranches->p.answer = Ok{branches};
+  test::FakePageContext pages;
+
+  Sample sample;
+  QElapsedTimer clock;
+  clock.start();
+  auto* page = new ExplorePage(pages, std::make_shared<SearchCubit>(getCourses, getBranches, cache));
+  QQmlComponent component(&engine, qmlScreen("Velmora.Search", "ExploreScreen"));
+  auto* screen =
+      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
+  if (!screen) qFatal("%s", qPrintable(component.errorString()));
+  screen->setParentItem(window.contentItem());
+  screen->setSize(window.size());
+  if (!nextFrame(window)) qFatal("no first frame");
+  sample.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+
+  QQuickItem* list = test::findItem(screen, "exploreList");
+  const qreal step = 48;
+  for (int i = 0; i < frames; ++i) {
+    const qreal end = list->property("contentHeight").toReal() - list->height();
+    qreal y = list->property("contentY").toReal() + step;
+    if (y > end) y = 0;
+    clock.restart();
+    list->setProperty("contentY", y);
+    if (!nextFrame(window)) qFatal("no scroll frame");
+    sample.scrollMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+  }
+  delete screen;
+  delete page;
+  return sample;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  QGuiApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
+  test::prepareViewTest();
+
+  test::DevServerProcess server;
+  if (!server.start({QStringLiteral("--large-catalogue")})) qFatal("devserver: %s", qPrintable(server.error()));
+  const auto headers = signIn(server.apiOrigin());
+  const auto coursesAnswer = test::httpCall("GET", server.apiOrigin() + QStringLiteral("/courses"), {}, headers);
+  const auto branchesAnswer = test::httpCall("GET", server.apiOrigin() + QStringLiteral("/branches"), {}, headers);
+  const CoursesByCategory large = coursesByCategoryFromJson(json::parse(coursesAnswer.body));
+  const QList<Branch> branches = branchesFromJson(json::parse(branchesAnswer.body));
+  const CoursesByCategory small = firstCourses(large, 10);
+  if (count(large) != 1000) qFatal("the large catalogue has %d courses", count(large));
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQuickWindow window;
+  window.resize(1280, 800);
+  window.show();
+  if (!nextFrame(window)) qFatal("the window shows nothing");
+  // One visit of each before measuring: the QML types and the font caches are warm.
+  visit(window, engine, small, branches, 5);
+  visit(window, engine, large, branches, 5);
+
+  std::vector<double> firstSmall, firstLarge, ratios, scrollSmall, scrollLarge;
+  for (int r = 0; r < rounds; ++r) {
+    // The sides in turn first, so drift in the machine's load touches both alike.
+    const bool smallFirst = r % 2 == 0;
+    Sample a = visit(window, engine, smallFirst ? small : large, branches, frames);
+    Sample b = visit(window, engine, smallFirst ? large : small, branches, frames);
+    Sample& s = smallFirst ? a : b;
+    Sample& l = smallFirst ? b : a;
+    firstSmall.push_back(s.firstFrameMs);
+    firstLarge.push_back(l.firstFrameMs);
+    ratios.push_back(l.firstFrameMs / s.firstFrameMs);
+    scrollSmall.insert(scrollSmall.end(), s.scrollMs.begin(), s.scrollMs.end());
+    scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
+  }
+
+  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 1280 x 800\n",
+              qPrintable(QGuiApplication::platformName()), rounds, frames);
+  std::printf("first frame, %4d courses: %.1f ms (median)\n", count(small), median(firstSmall));
+  std::printf("first frame, %4d courses: %.1f ms (median)\n", count(large), median(firstLarge));
+  std::printf("first frame ratio, large / small: %.2f (median of the rounds' ratios)\n", median(ratios));
+  std::printf("scroll frame, %4d courses: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", count(small),
+              median(scrollSmall), percentile(scrollSmall, 0.95), percentile(scrollSmall, 1));
+  std::printf("scroll frame, %4d courses: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", count(large),
+              median(scrollLarge), percentile(scrollLarge, 0.95), percentile(scrollLarge, 1));
+  return 0;
+}
