@@ -3,6 +3,7 @@
 #include "platform/config/app_config.h"
 #include "platform/method_channel.h"
 #include "shell/app_identity.h"
+#include "shell/font_notes.h"
 #include "shell/main_window.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QSGRendererInterface>
 
 int main(int argc, char* argv[]) {
+  velmora::shell::quietFontScriptNotes();
   // What web views need before the application object exists, without starting the web engine:
   // it loads with the first web view (a legal page, the checkout), not with every start.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
