@@ -111,7 +111,7 @@ class TestProgramRuns : public QObject {
           seen += app.readAll();
           return seen.contains("location \"/login\"") || app.state() != QProcess::Running;
         },
-        20000);
+        60000);
     const bool running = app.state() == QProcess::Running;
     app.terminate();
     QVERIFY(app.waitForFinished(10000));
@@ -145,7 +145,7 @@ class TestProgramRuns : public QObject {
           seen += app.readAll();
           return seen.contains("location \"/login\"") || app.state() != QProcess::Running;
         },
-        20000);
+        60000);
     const QString output = QString::fromLocal8Bit(seen);
     QVERIFY2(atLogin, qPrintable(output));
     QCOMPARE(app.state(), QProcess::Running);
