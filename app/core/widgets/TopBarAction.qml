@@ -2,8 +2,8 @@ import QtQuick
 import Velmora
 
 // An action icon of the left-aligned top bar: 20.9 high (unscaled), tappable over the full
-// height of the bar's content area across the icon's width. With a `label` it is also a keyboard
-// stop: reached with Tab, pressed with Enter or Space, named by its label.
+// height of the bar's content area across the icon's width. `label` says what the icon means;
+// Enter or Space acts like a tap while it has the keyboard focus.
 Item {
     id: action
     property int glyph: 0
@@ -12,12 +12,25 @@ Item {
     signal tap
 
     width: icon.implicitWidth
-    activeFocusOnTab: action.label !== ""
-    Accessible.role: Accessible.Button
-    Accessible.name: action.label
+
+    activeFocusOnTab: true
     Keys.onReturnPressed: action.tap()
     Keys.onEnterPressed: action.tap()
     Keys.onSpacePressed: action.tap()
+    Accessible.role: Accessible.Button
+    Accessible.name: action.label
+    Accessible.focusable: true
+    Accessible.onPressAction: action.tap()
+
+    // Around the icon, not the whole height it answers to.
+    Item {
+        anchors.centerIn: parent
+        width: icon.implicitWidth + 8
+        height: 20.9 + 8
+        FocusRing {
+            visible: action.activeFocus
+        }
+    }
 
     Text {
         id: icon
@@ -28,12 +41,6 @@ Item {
         font.family: "Lucide"
         font.pixelSize: 21
         color: action.ink
-    }
-    FocusRing {
-        target: icon
-        radius: 4 * AppScale.factor
-        inset: -4 * AppScale.factor
-        border.color: action.ink
     }
     MouseArea {
         anchors.fill: parent

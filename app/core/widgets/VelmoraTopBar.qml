@@ -68,6 +68,7 @@ Item {
         }
         TopBarButton {
             objectName: "centeredProfileButton"
+            label: AppStrings.yourDetails
             visible: bar.centered && bar.showProfile
             x: parent.width - width - 4 * AppScale.factor
             y: 8 * AppScale.factor
@@ -82,6 +83,7 @@ Item {
         // edges to the bar's.
         TopBarAction {
             objectName: "searchIcon"
+            label: AppStrings.searchVelmora
             visible: !bar.centered && bar.showSearch
             height: area.height
             x: area.width - 103.6 - width
@@ -91,6 +93,7 @@ Item {
         }
         TopBarAction {
             objectName: "notificationsIcon"
+            label: AppStrings.notifications
             visible: !bar.centered && bar.showNotifications
             height: area.height
             x: area.width - 59.4 - width
@@ -100,6 +103,7 @@ Item {
         }
         TopBarAction {
             objectName: "profileIcon"
+            label: AppStrings.yourDetails
             visible: !bar.centered && bar.showProfile
             height: area.height
             x: area.width - 20.5 - width
