@@ -68,7 +68,6 @@ Item {
         }
         TopBarButton {
             objectName: "centeredProfileButton"
-            label: AppStrings.yourDetails
             visible: bar.centered && bar.showProfile
             x: parent.width - width - 4 * AppScale.factor
             y: 8 * AppScale.factor
