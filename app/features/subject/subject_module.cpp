@@ -13,26 +13,10 @@
 #include "app/features/subject/presentation/roadmap_page.h"
 #include "app/features/subject/presentation/subject_page.h"
 
-#include <QSet>
 
 namespace velmora {
 
 namespace {
-
-// Stands in for the shared cart until the cart feature registers the real one (and this entry
-// goes): it keeps the courses added in this run, knows no savings and never fails.
-class HeldCourseCart : public CourseCart {
- public:
-  QCoro::Task<Result<void>> add(Course course) override {
-    held_.insert(course.id());
-    co_return Ok<void>{};
-  }
-  bool contains(const QString& courseId) const override { return held_.contains(courseId); }
-  std::optional<Savings> savings() const override { return std::nullopt; }
-
- private:
-  QSet<QString> held_;
-};
 
 void registerServices(AppContext& app) {
   ServiceLocator& sl = app.sl;
@@ -62,7 +46,6 @@ void registerServices(AppContext& app) {
                                sl.get<ReportReview>(), sl.get<BlockReviewer>()},
         app.cache());
   });
-  sl.registerLazySingleton<CourseCart>([] { return std::make_shared<HeldCourseCart>(); });
 }
 
 void addRoutes(AppContext& app) {
