@@ -145,6 +145,8 @@ class DevServer {
   Student* requireStudentOnDevice(const httplib::Request& req, httplib::Response& res, const TokenIdentity& id);
 
   void record(const httplib::Request& req);
+  // Bodies are read after the routing check that records a request: the logger adds them.
+  void recordBody(const httplib::Request& req);
 
   // Catalogue answers, with the lock held: a course as the app reads it, for this student.
   Json courseJson(const Json& course, const Student& s) const;

@@ -28,6 +28,8 @@ Rectangle {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
+        // Under the coupon sheet too: no key reaches it while the sheet is open.
+        enabled: !screen.couponShown
         shellTab: true
         showNotifications: true
         showProfile: true
@@ -84,13 +86,7 @@ Rectangle {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: browseButton.label
-                Keys.onReturnPressed: screen.page.onBrowse()
-                Keys.onEnterPressed: screen.page.onBrowse()
-                Keys.onSpacePressed: screen.page.onBrowse()
 
-                FocusRing {
-                    radius: height / 2
-                }
             }
         }
 

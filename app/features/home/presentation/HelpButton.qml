@@ -9,11 +9,5 @@ SmallPillButton {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: button.label
-    Keys.onReturnPressed: button.tap()
-    Keys.onEnterPressed: button.tap()
-    Keys.onSpacePressed: button.tap()
 
-    FocusRing {
-        radius: height / 2
-    }
 }

@@ -142,9 +142,6 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: button.label
-            Keys.onReturnPressed: button.tap()
-            Keys.onEnterPressed: button.tap()
-            Keys.onSpacePressed: button.tap()
             onTap: {
                 if (sheet.done)
                     sheet.close();
@@ -152,9 +149,6 @@ Item {
                     sheet.sheetState.onSend();
             }
 
-            FocusRing {
-                radius: height / 2
-            }
         }
     }
 }

@@ -17,9 +17,6 @@ PillButton {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: button.label
-    Keys.onReturnPressed: button.trigger()
-    Keys.onEnterPressed: button.trigger()
-    Keys.onSpacePressed: button.trigger()
     onTap: button.trigger()
 
     function trigger() {
@@ -27,7 +24,4 @@ PillButton {
             button.press();
     }
 
-    FocusRing {
-        radius: height / 2
-    }
 }

@@ -180,8 +180,6 @@ Item {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: enrollButton.label
-                    Keys.onReturnPressed: enrollButton.tap()
-                    Keys.onSpacePressed: enrollButton.tap()
                     onTap: overview.page.onEnroll()
                     FocusFrame {
                         shown: enrollButton.activeFocus

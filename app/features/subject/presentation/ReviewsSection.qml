@@ -45,8 +45,6 @@ Column {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: writeButton.label
-            Keys.onReturnPressed: writeButton.tap()
-            Keys.onSpacePressed: writeButton.tap()
             onTap: section.page.onWriteReview()
             FocusFrame {
                 shown: writeButton.activeFocus

@@ -237,8 +237,6 @@ Rectangle {
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: startButton.label
-                        Keys.onReturnPressed: startButton.tap()
-                        Keys.onSpacePressed: startButton.tap()
                         onTap: screen.page.onStart()
                         FocusFrame {
                             shown: startButton.activeFocus

@@ -11,8 +11,6 @@ SmallPillButton {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: button.label
-    Keys.onReturnPressed: if (!button.muted) button.activated()
-    Keys.onSpacePressed: if (!button.muted) button.activated()
     onTap: if (!button.muted) button.activated()
 
     FocusFrame {
