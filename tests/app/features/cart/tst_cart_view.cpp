@@ -264,7 +264,7 @@ class TestCartView : public QObject {
     QCOMPARE(repo_->calls.last(), QString("coupon [save10]"));
     QCOMPARE(text("applyCaption"), QString("Applying"));
     QVERIFY(shown("applySpinner"));
-    QVERIFY(!findItem(find("couponField"), "input")->isEnabled());
+    QVERIFY(findItem(find("couponField"), "input")->property("readOnly").toBool());  // takes no typing
     click(find("applyCouponButton"));
     QCOMPARE(int(repo_->calls.size()), 2);  // the busy button takes no tap
 
