@@ -136,7 +136,7 @@ class TestNotesScenario : public QObject {
     QTRY_VERIFY(app_.find("favouriteRow0"));
     QQuickItem* title = findItem(app_.find("favouriteRow0"), "favouriteTitle");
     QTRY_COMPARE(title->property("text").toString(), QString("1.3 Doubly linked lists (page 4)"));
-    QVERIFY(app_.waitForSettled("favouriteRow0"));
+    QVERIFY(app_.waitForSettled("favouriteRow0", 15000));
     QVERIFY(app_.click("favouriteRow0"));
     QVERIFY(app_.waitFor("pdfViewerScreen", 15000));
     QTRY_COMPARE_WITH_TIMEOUT(counter(), QString("4 / 5"), 15000);

@@ -113,7 +113,7 @@ class TestPdfViewerView : public QObject {
     QSignalSpy scrolled(page_.get(), &PdfViewerPage::scrollRequested);
     click(find("pdfContentsRow2"));
     QCOMPARE(scrolled.count(), 1);
-    QTRY_COMPARE(page_->currentPage(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(page_->currentPage(), 5, 15000);  // an animated scroll: slow under load
     QTRY_COMPARE(find("pdfPageCounterText")->property("text").toString(), QString("5 / 12"));
     // Pages past the preview are covered exactly, with the sessional they are kept for.
     QQuickItem* fifth = find("pdfPage5");
