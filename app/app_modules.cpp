@@ -5,6 +5,7 @@
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
 
@@ -16,6 +17,7 @@ AppModules appModules() {
       bootModule(),
       bookmarksModule(),
       subjectModule(),
+      resourcesModule(),
       searchModule(),
       onboardingModule(),
       legalModule(),
