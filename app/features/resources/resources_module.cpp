@@ -46,14 +46,14 @@ QString pendingName(const QString& viewer) {
 
 void addRoutes(AppContext& app) {
   AppRouter& router = app.router();
-  router.setPage(QStringLiteral("/subject/resources/:courseId/:unitId"), qmlScreen("Velmora.Resources", "ResourcesScreen"),
-                 [&app](const RouteMatch& m) {
-                   return new ResourcesPage(app.pages(), app.sl.get<ResourcesCubit>(), app.sl.get<BookmarksCubit>(),
-                                            studyViewers(app),
-                                            ResourcesPage::Route{.courseId = m.param(QStringLiteral("courseId")),
-                                                                 .unitId = m.param(QStringLiteral("unitId")),
-                                                                 .tab = m.query(QStringLiteral("tab")),
-                                                                 .open = ResourceTarget::parse(m.query(QStringLiteral("open")))});
+  router.setPage(QStringLiteral("/subject/resources/:courseId/:unitId"),
+                 qmlScreen("Velmora.Resources", "ResourcesScreen"), [&app](const RouteMatch& m) {
+                   return new ResourcesPage(
+                       app.pages(), app.sl.get<ResourcesCubit>(), app.sl.get<BookmarksCubit>(), studyViewers(app),
+                       ResourcesPage::Route{.courseId = m.param(QStringLiteral("courseId")),
+                                            .unitId = m.param(QStringLiteral("unitId")),
+                                            .tab = m.query(QStringLiteral("tab")),
+                                            .open = ResourceTarget::parse(m.query(QStringLiteral("open")))});
                  });
   // The page of a study viewer that is not built yet; the viewers' own routes replace its use.
   router.addRoute(RouteDef{PendingViewers::route, RouteKind::Page, false,

@@ -1,10 +1,12 @@
 import QtQuick
 import Velmora
+import Velmora.Resources
 
 // One important question: its topic over its title, a save button and a chevron (a lock when the
 // question is locked); open, its answer and, when it has one, the diagram.
 ResourceTapTarget {
     id: tile
+    property ResourcesPage page
     property var question: ({})
     property bool open: false
     property bool saved: false
@@ -43,6 +45,7 @@ ResourceTapTarget {
                 }
                 RichContent {
                     objectName: "questionTitle"
+                    page: tile.page
                     width: parent.width
                     source: tile.question.title
                     rich: tile.question.titleRich === true
@@ -82,6 +85,7 @@ ResourceTapTarget {
         }
         RichContent {
             objectName: "questionAnswer"
+            page: tile.page
             visible: tile.open
             width: parent.width
             source: tile.open ? tile.question.answer : ""

@@ -2,11 +2,10 @@ import QtQuick
 import Velmora
 
 // A tappable area that is also a keyboard stop: reached with Tab, pressed with Enter or Space,
-// named by `label`, ringed while focused.
+// named by `label`, ringed while focused. Disabled (`enabled` false), it takes neither.
 Item {
     id: target
     property string label: ""
-    property bool enabled: true
     property real ringRadius: 0
     signal tap
 

@@ -6,11 +6,12 @@ import Velmora.Resources
 // pictures fitted to the column, else plain text.
 Text {
     id: content
+    property ResourcesPage page
     property string source: ""
     property bool rich: false
     property var style
 
-    text: content.rich ? ResourcesPage.richHtml(content.source, content.width) : content.source
+    text: content.rich && content.page ? content.page.richHtml(content.source, content.width) : content.source
     textFormat: content.rich ? Text.RichText : Text.PlainText
     wrapMode: Text.Wrap
     font: content.style.font

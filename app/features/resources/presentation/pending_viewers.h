@@ -12,10 +12,7 @@ namespace velmora {
 // Stands in for the study viewers that are not built yet: each opener shows a page naming its
 // viewer ("/study-viewer/<name>") and completes when the student leaves it. The map picker takes
 // the first map.
-class PendingViewers : public PdfViewerOpener,
-                       public VideoPlayerOpener,
-                       public MindmapOpener,
-                       public FlashcardsOpener {
+class PendingViewers : public PdfViewerOpener, public VideoPlayerOpener, public MindmapOpener, public FlashcardsOpener {
  public:
   static inline const QString route = QStringLiteral("/study-viewer/:viewer");
 

@@ -202,7 +202,8 @@ QCoro::Task<void> ResourcesCubit::submit(int seconds) {
   const QuizResult& quiz = result.value();
   if (rewards) rewards->announce(quiz.mudrasEarned);
   ResourcesUiState::Change change{.quizResult = quiz, .quizSubmitting = false};
-  if (quiz.courseProgress && quiz.unitProgress) change.data = self->withProgress(*quiz.courseProgress, *quiz.unitProgress);
+  if (quiz.courseProgress && quiz.unitProgress)
+    change.data = self->withProgress(*quiz.courseProgress, *quiz.unitProgress);
   self->emitState(self->state().copyWith(change));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QtMath>
 #include <QSet>
 
 namespace velmora {
@@ -281,12 +282,11 @@ QVariant ResourcesPage::quizResult() const {
   int mudras = 0;
   for (const MudraReward& m : r->mudrasEarned) mudras += m.amount;
   const bool aced = r->scorePercent > 90;
-  return QVariantMap{
-      {QStringLiteral("aced"), aced},
-      {QStringLiteral("score"), QString::number(r->scorePercent) + QLatin1Char('%')},
-      {QStringLiteral("line"), AppStrings::ofRightAttempt(r->correct, r->total, r->attemptNo)},
-      {QStringLiteral("mudras"), r->mudrasEarned.isEmpty() ? QString() : AppStrings::mudras(mudras)},
-      {QStringLiteral("again"), aced ? AppStrings::takeItAgain() : AppStrings::tryAgain()}};
+  return QVariantMap{{QStringLiteral("aced"), aced},
+                     {QStringLiteral("score"), QString::number(r->scorePercent) + QLatin1Char('%')},
+                     {QStringLiteral("line"), AppStrings::ofRightAttempt(r->correct, r->total, r->attemptNo)},
+                     {QStringLiteral("mudras"), r->mudrasEarned.isEmpty() ? QString() : AppStrings::mudras(mudras)},
+                     {QStringLiteral("again"), aced ? AppStrings::takeItAgain() : AppStrings::tryAgain()}};
 }
 
 // --- The screen's actions ---

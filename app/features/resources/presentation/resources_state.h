@@ -22,12 +22,12 @@ QString nameOf(ResourceTab tab);
 struct ResourcesUiState {
   ViewState<UnitResources> data = ViewLoading{};
   ResourceTab tab = ResourceTab::notes;
-  std::optional<int> openMarks;            // the open section's marks
-  std::optional<QString> openQuestionId;   // the open question
-  QuizAnswers quizAnswers;                 // in the order given
-  std::optional<QuizResult> quizResult;    // of the last attempt sent
+  std::optional<int> openMarks;           // the open section's marks
+  std::optional<QString> openQuestionId;  // the open question
+  QuizAnswers quizAnswers;                // in the order given
+  std::optional<QuizResult> quizResult;   // of the last attempt sent
   bool quizSubmitting = false;
-  std::optional<QString> quizFailure;      // why the last attempt could not be sent
+  std::optional<QString> quizFailure;  // why the last attempt could not be sent
 
   // The option chosen for a question, or none.
   std::optional<int> answerFor(const QString& questionId) const;
