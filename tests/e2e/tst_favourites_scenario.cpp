@@ -91,9 +91,12 @@ class TestFavouritesScenario : public QObject {
   void aSavedPageOpensWhereItWasSaved() {
     QVERIFY(app_.waitForSettled("favouriteRow1"));
     QVERIFY(app_.click("favouriteRow1"));
-    QTRY_COMPARE(app_.location(), QString("/subject/resources/ds-101/u1?open=notes%3Ads-101-u1-notes%3A2"));
+    // The unit's page opens and carries out its target: the notes open above it.
+    QTRY_VERIFY(app_.router().depth() >= 3);
+    QCOMPARE(app_.router().matchAt(1).location.text,
+             QString("/subject/resources/ds-101/u1?open=notes%3Ads-101-u1-notes%3A2"));
     // Back on the favourites, the list was fetched again.
-    app_.router().pop();
+    while (app_.router().depth() > 1) app_.router().pop();
     QVERIFY(app_.waitFor("favouritesList"));
     QTRY_COMPARE(requests("GET", "/bookmarks").size(), 2);
     QCOMPARE(shownRows(), 6);

@@ -99,8 +99,10 @@ class TestUnitResourcesScenario : public QObject {
   }
 
   void aSavedQuestionReopensTheUnit() {
-    // The celebration ends by itself; then the favourites.
-    QVERIFY(app_.waitUntilGone("celebration", 20000));
+    // The celebration ends with its Continue band; then the favourites.
+    QTRY_VERIFY_WITH_TIMEOUT(app_.find("continueBand") && app_.find("continueBand")->opacity() >= 0.5, 15000);
+    QVERIFY(app_.click("continueBand"));
+    QVERIFY(app_.waitUntilGone("celebration"));
     app_.router().go("/favourites");
     QVERIFY(app_.waitForSettled("favouriteRow0"));
     QVERIFY(app_.click("favouriteRow0"));
