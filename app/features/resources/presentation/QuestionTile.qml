@@ -14,7 +14,7 @@ ResourceTapTarget {
 
     readonly property real s: AppScale.factor
     readonly property bool locked: tile.question.locked === true
-    readonly property color softInk: ViewKit.lerp(AppColors.blackPearl, "white", 0.25)
+    readonly property color softInk: ViewKit.lerp(AppColors.blackPearl, Qt.rgba(1, 1, 1, 1), 0.25)
     readonly property var topicStyle: AppText.sans(12, {weight: 700, ls: 0.5, color: ViewKit.withAlpha(tile.softInk, 0.5)})
     readonly property var titleStyle: AppText.sans(17, {weight: 500, lh: 24, color: AppColors.blackPearl})
     readonly property var answerStyle: AppText.sans(15.5, {weight: 300, lh: 21, color: tile.softInk})

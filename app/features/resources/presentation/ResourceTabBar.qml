@@ -56,7 +56,7 @@ Rectangle {
                         text: tabItem.modelData.label
                         textFormat: Text.PlainText
                         font: bar.labelStyle.font
-                        color: tabItem.current ? AppColors.blackPearl : ViewKit.lerp(AppColors.blackPearl, "white", 0.25)
+                        color: tabItem.current ? AppColors.blackPearl : ViewKit.lerp(AppColors.blackPearl, Qt.rgba(1, 1, 1, 1), 0.25)
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom

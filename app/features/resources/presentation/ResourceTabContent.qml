@@ -26,7 +26,7 @@ Column {
             y: 20 * content.s
             width: parent.width - 36 * content.s
             tab: content.tab
-            unitIndex: content.page && content.page.unit.index !== undefined ? content.page.unit.index : 1
+            unitIndex: content.page ? content.page.unitIndex : 1
         }
     }
 

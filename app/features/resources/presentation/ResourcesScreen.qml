@@ -47,11 +47,7 @@ Rectangle {
         readonly property bool questionsTab: screen.page !== null && screen.page.tab === ResourcesPage.ImportantQuestions
         readonly property real fullHero: (single.questionsTab ? 477 : 465) * screen.s
         readonly property real minHero: 307 * screen.s
-        readonly property bool sectionOpen: {
-            if (!single.questionsTab || !screen.page)
-                return false;
-            return screen.page.sections.some(section => section.open);
-        }
+        readonly property bool sectionOpen: single.questionsTab && screen.page.sectionOpen
 
         Flickable {
             id: list

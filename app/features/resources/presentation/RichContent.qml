@@ -1,5 +1,4 @@
 import QtQuick
-import Velmora
 import Velmora.Resources
 
 // A question's text or answer: Qt's rich text (no scripts) when it holds an HTML tag, with

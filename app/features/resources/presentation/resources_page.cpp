@@ -7,8 +7,8 @@
 
 #include <QPointer>
 #include <QRegularExpression>
-#include <QtMath>
 #include <QSet>
+#include <QtMath>
 
 namespace velmora {
 
@@ -133,6 +133,20 @@ QVariantMap ResourcesPage::unit() const {
   return {{QStringLiteral("index"), u->unit.index},
           {QStringLiteral("title"), u->unit.title},
           {QStringLiteral("progress"), u->unit.progress}};
+}
+
+int ResourcesPage::unitIndex() const {
+  const UnitResources* unit = loaded();
+  return unit ? unit->unit.index : 0;
+}
+
+bool ResourcesPage::sectionOpen() const {
+  const UnitResources* unit = loaded();
+  const std::optional<int>& open = cubit_->state().openMarks;
+  if (!unit || !open) return false;
+  for (const QuestionSection& section : unit->sections)
+    if (section.marks == *open) return true;
+  return false;
 }
 
 bool ResourcesPage::preview() const {

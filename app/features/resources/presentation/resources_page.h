@@ -40,6 +40,7 @@ class ResourcesPage : public QObject {
   // The course (`Course::toVariantMap`) and the unit: index, title, progress.
   Q_PROPERTY(QVariantMap course READ course NOTIFY changed FINAL)
   Q_PROPERTY(QVariantMap unit READ unit NOTIFY changed FINAL)
+  Q_PROPERTY(int unitIndex READ unitIndex NOTIFY changed FINAL)
   Q_PROPERTY(bool preview READ preview NOTIFY changed FINAL)
   // Each {title, blurb, watched, saved}, in the unit's order.
   Q_PROPERTY(QVariantList videos READ videos NOTIFY changed FINAL)
@@ -51,6 +52,8 @@ class ResourcesPage : public QObject {
   // Each {marks, label, open, questions: [{id, topic, title, titleRich, answer, answerRich,
   // hasDiagram, locked, open, saved}]}.
   Q_PROPERTY(QVariantList sections READ sections NOTIFY changed FINAL)
+  // An important-question section is open.
+  Q_PROPERTY(bool sectionOpen READ sectionOpen NOTIFY changed FINAL)
   // Each {id, number, question, explanation, answered, options: [{text, look}]} (look an
   // `OptionLook`).
   Q_PROPERTY(QVariantList quiz READ quiz NOTIFY changed FINAL)
@@ -90,6 +93,7 @@ class ResourcesPage : public QObject {
   Tab tab() const;
   QVariantMap course() const;
   QVariantMap unit() const;
+  int unitIndex() const;
   bool preview() const;
   QVariantList videos() const;
   QVariantList notes() const;
@@ -97,6 +101,7 @@ class ResourcesPage : public QObject {
   bool hasFlashcards() const;
   bool hasMindmaps() const;
   QVariantList sections() const;
+  bool sectionOpen() const;
   QVariantList quiz() const;
   QString quizCount() const;
   bool quizSubmitting() const;

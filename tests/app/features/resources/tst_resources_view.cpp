@@ -66,7 +66,7 @@ class TestResourcesView : public QObject {
     return QQmlProperty(item, "Accessible.name", qmlContext(item)).read().toString();
   }
 
-  void show(int width, std::optional<QString> tab = {}) {
+  void show(int width, std::optional<QString> tab = {}, int height = 800) {
     auto cubit = std::make_shared<ResourcesCubit>(ResourcesUseCases{.getUnitResources = get_,
                                                                     .reportActivity = report_,
                                                                     .submitQuiz = submit_,
@@ -77,7 +77,7 @@ class TestResourcesView : public QObject {
         StudyViewers{.pdf = viewers_, .video = viewers_, .mindmap = viewers_, .flashcards = viewers_},
         ResourcesPage::Route{.courseId = "c1", .unitId = "u1", .tab = tab, .open = std::nullopt});
     window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, 800);
+    window_->resize(width, height);
     QQmlComponent component(engine_.get(), qmlScreen("Velmora.Resources", "ResourcesScreen"));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     root_ =
@@ -212,7 +212,9 @@ class TestResourcesView : public QObject {
     click(shown("studyNotesRow"));
     QVERIFY(viewers_->pdfs.isEmpty());
 
-    click(shown("tabCheatsheet"));
+    // The last tab lies beyond a narrow window's edge: the keyboard reaches it.
+    shown("tabCheatsheet")->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Space);
     QVERIFY(shown("flashcardsRow"));
     click(shown("mindmapsRow"));
     QCOMPARE(viewers_->picks.size(), 1);
@@ -221,7 +223,7 @@ class TestResourcesView : public QObject {
 
   void questionsOpenWithTheirAnswers() {
     test::WarningGuard guard;
-    show(480, "importantQuestions");
+    show(480, "importantQuestions", 1100);
     QCOMPARE(visibleItems(root_, "sectionHeader*").size(), 2);
     QCOMPARE(accessibleName(shown("sectionHeader0")), QString("2 Marks Questions"));
     click(shown("sectionHeader0"));
