@@ -79,9 +79,11 @@ class TestResourcesCubit : public QObject {
 
   void loadsOnTheTabAskedForAndShowsAFailure() {
     get_->p.answer = Err{ServerFailure("The unit is away.")};
+    get_->p.hold();
     ResourcesCubit cubit({get_, report_, submit_, quiz_}, bus_.get(), clock_);
     detached(cubit.load("c1", "u1", ResourceTab::quiz));
     QCOMPARE(cubit.state(), (ResourcesUiState{.tab = ResourceTab::quiz}));
+    get_->p.gate->open();
     test::drainEvents();
     QCOMPARE(cubit.state().data.message(), QString("The unit is away."));
     QCOMPARE(get_->params, (QList<UnitParams>{{"c1", "u1"}}));
