@@ -62,33 +62,35 @@ class FakeGetQuiz : public GetQuiz {
 // sections of questions (the second question of the 5-mark section locked), a quiz of three
 // questions, three flash cards and two mind maps.
 inline UnitResources sampleUnit(int index = 2) {
-  UnitResources u;
-  u.course = Course({.id = "c1",
-                     .code = "CS201",
-                     .title = "Data Structures",
-                     .category = "Program Core",
-                     .description = "Lists, trees and graphs.",
-                     .progress = 10});
-  u.unit = CourseUnit{.id = "u1", .index = index, .title = "Arrays and lists", .progress = 20};
-  u.videos = {{"v1", "Arrays", "A walk-through.", false, "http://media/v1.mp4", "6 min"},
-              {"v2", "Lists", "Another.", false, "http://media/v2.mp4", "8 min"}};
-  u.sections = {{2,
-                 {{"q1", "Define arrays.", "An array is…", "ARRAYS", false, 2, false},
-                  {"q2", "Define lists.", "<p>A <b>list</b> is…</p>", "LISTS", true, 2, false}}},
-                {5,
-                 {{"q3", "Compare arrays and lists.", "Arrays…", "BOTH", false, 5, false},
-                  {"q4", "Explain skip lists.", "", "LISTS", false, 5, true}}}};
-  u.hasNotes = true;
-  u.hasFlashcards = true;
-  u.hasMindmaps = true;
-  u.notes = {{"n1", "Arrays — notes", "http://web/n1.pdf", "15 min", {{"Intro", 1, 0}, {"Arrays", 3, 1}}, std::nullopt},
-             {"n2", "Lists — notes", "http://web/n2.pdf", "10 min", {}, 2}};
-  u.quiz = {{"z1", "First?", {"a", "b", "c"}, 0, "Because a."},
-            {"z2", "Second?", {"a", "b", "c"}, 1, ""},
-            {"z3", "Third?", {"a", "b"}, 1, "Because b."}};
-  u.flashcards = {{"f1", "Front 1", "Back 1", ""}, {"f2", "Front 2", "Back 2", ""}, {"f3", "Front 3", "Back 3", ""}};
-  u.mindmaps = {{"m1", "Map one", "map", ""}, {"m2", "Map two", "map", ""}};
-  return u;
+  return UnitResources{
+      .course = Course({.id = "c1",
+                        .code = "CS201",
+                        .title = "Data Structures",
+                        .category = "Program Core",
+                        .description = "Lists, trees and graphs.",
+                        .progress = 10}),
+      .unit = CourseUnit{.id = "u1", .index = index, .title = "Arrays and lists", .progress = 20},
+      .videos = {{"v1", "Arrays", "A walk-through.", false, "http://media/v1.mp4", "6 min"},
+                 {"v2", "Lists", "Another.", false, "http://media/v2.mp4", "8 min"}},
+      .sections = {{2,
+                    {{"q1", "Define arrays.", "An array is…", "ARRAYS", false, 2, false},
+                     {"q2", "Define lists.", "<p>A <b>list</b> is…</p>", "LISTS", true, 2, false}}},
+                   {5,
+                    {{"q3", "Compare arrays and lists.", "Arrays…", "BOTH", false, 5, false},
+                     {"q4", "Explain skip lists.", "", "LISTS", false, 5, true}}}},
+      .hasNotes = true,
+      .hasFlashcards = true,
+      .hasMindmaps = true,
+      .notes =
+          {{"n1", "Arrays — notes", "http://web/n1.pdf", "15 min", {{"Intro", 1, 0}, {"Arrays", 3, 1}}, std::nullopt},
+           {"n2", "Lists — notes", "http://web/n2.pdf", "10 min", {}, 2}},
+      .flashcardsUrl = {},
+      .quiz = {{"z1", "First?", {"a", "b", "c"}, 0, "Because a."},
+               {"z2", "Second?", {"a", "b", "c"}, 1, ""},
+               {"z3", "Third?", {"a", "b"}, 1, "Because b."}},
+      .flashcards = {{"f1", "Front 1", "Back 1", ""}, {"f2", "Front 2", "Back 2", ""}, {"f3", "Front 3", "Back 3", ""}},
+      .mindmaps = {{"m1", "Map one", "map", ""}, {"m2", "Map two", "map", ""}},
+      .preview = false};
 }
 
 // Study viewers that record each request and stay open until `closeAll`.
