@@ -4,13 +4,13 @@
 #include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/cart/cart_module.h"
-#include "app/features/legal/legal_module.h"
-#include "app/features/notes/notes_module.h"
 #include "app/features/home/home_module.h"
 #include "app/features/legal/legal_module.h"
+#include "app/features/notes/notes_module.h"
 #include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/relax/relax_module.h"
+#include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
 
@@ -22,6 +22,7 @@ AppModules appModules() {
       bootModule(),
       bookmarksModule(),
       subjectModule(),
+      resourcesModule(),
       searchModule(),
       cartModule(),
       homeModule(),

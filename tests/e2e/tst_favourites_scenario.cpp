@@ -93,9 +93,12 @@ class TestFavouritesScenario : public QObject {
     // Home reads the bookmarks as well, so the favourites' own reads are counted from here.
     const qsizetype reads = requests("GET", "/bookmarks").size();
     QVERIFY(app_.click("favouriteRow1"));
-    QTRY_COMPARE(app_.location(), QString("/subject/resources/ds-101/u1?open=notes%3Ads-101-u1-notes%3A2"));
+    // The unit's page opens and carries out its target: the notes open above it.
+    QTRY_VERIFY(app_.router().depth() >= 3);
+    QCOMPARE(app_.router().matchAt(1).location.text,
+             QString("/subject/resources/ds-101/u1?open=notes%3Ads-101-u1-notes%3A2"));
     // Back on the favourites, the list was fetched again.
-    app_.router().pop();
+    while (app_.router().depth() > 1) app_.router().pop();
     QVERIFY(app_.waitFor("favouritesList"));
     QTRY_COMPARE(requests("GET", "/bookmarks").size(), reads + 1);
     QCOMPARE(shownRows(), 6);
