@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/media/pdf_viewer.h"
 #include "app/core/media/player_video.h"
 #include "app/core/media/viewer_bookmark_hooks.h"
 
@@ -20,23 +21,8 @@ class PageContext;
 // the viewer's page and completes when that page is popped. Until a viewer registers one, the unit
 // page uses a stand-in that names the viewer.
 
-// One entry of a notes document's contents, as the viewer takes it.
-struct PdfContentsEntry {
-  QString title;
-  int page = 1;
-  int level = 0;
-  bool operator==(const PdfContentsEntry&) const = default;
-};
-
-struct PdfViewerRequest {
-  QString title;
-  QString url;
-  std::optional<PdfBookmarkHook> bookmarks;  // none: the viewer offers no bookmarks
-  QList<PdfContentsEntry> contents;
-  int initialPage = 1;
-  std::optional<int> previewPages;  // pages beyond these are covered
-  std::optional<int> unitIndex;     // for the preview's "Sessional" text
-};
+// The notes viewer takes what `openPdf` takes.
+using PdfViewerRequest = PdfViewerArgs;
 
 class PdfViewerOpener {
  public:
