@@ -4,6 +4,7 @@
 #include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/cart/cart_module.h"
+#include "app/features/for_you/for_you_module.h"
 #include "app/features/home/home_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/notes/notes_module.h"
@@ -26,6 +27,7 @@ AppModules appModules() {
       searchModule(),
       cartModule(),
       homeModule(),
+      forYouModule(),
       notificationsModule(),
       onboardingModule(),
       legalModule(),
