@@ -15,6 +15,7 @@
 #include "app/features/home/presentation/home_page.h"
 #include "app/features/auth/presentation/login_page.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
+#include "app/features/for_you/presentation/plan_page.h"
 #include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "app/features/cart/presentation/cubit/cart_cubit.h"
@@ -645,6 +646,58 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
   }
   return failures;
 }
+
+// The For you dashboard and the weekly plan as the demo student (signed in by `shootFavourites`):
+// the dashboard's top, its relax row (as home's help opens it) and its foot with the chart; the
+// plan's first day and the day with an exam; light and dark in English, light in Hindi and Telugu.
+int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  auto visit = [&](const QString& location, const QString& waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.router().go(location);
+    driver.waitForSettled(waitFor);
+  };
+  auto scrollBody = [&](bool toEnd) {
+    if (QQuickItem* body = driver.find(QStringLiteral("forYouBody"))) {
+      const double end = body->property("contentHeight").toDouble() - body->height();
+      body->setProperty("contentY", toEnd ? std::max(0.0, end) : 0.0);
+    }
+  };
+  auto shootAll = [&](const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    visit(QStringLiteral("/for-you"), QStringLiteral("revisionCard0"));
+    failures += shootShown(driver, dir, QStringLiteral("for_you"), theme, language, settleMs);
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      QTest::qWait(settleMs);
+      scrollBody(true);
+      QTest::qWait(settleMs);
+      const QString file = QStringLiteral("%1/for_you_end-%2-%3-%4.png").arg(dir, shot.name, theme, language);
+      if (!driver.grab().save(file)) ++failures;
+      else std::printf("%s\n", qPrintable(file));
+      scrollBody(false);
+    }
+    visit(QStringLiteral("/for-you?focus=relax"), QStringLiteral("relaxCard0"));
+    QTest::qWait(700);
+    failures += shootShown(driver, dir, QStringLiteral("for_you_relax"), theme, language, settleMs);
+    visit(QStringLiteral("/plan"), QStringLiteral("planTask0"));
+    failures += shootShown(driver, dir, QStringLiteral("plan"), theme, language, settleMs);
+    auto* page = qobject_cast<PlanPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    if (page) page->onSelect(4);
+    failures += shootShown(driver, dir, QStringLiteral("plan_exam_day"), theme, language, settleMs);
+    if (page) page->onSelect(6);
+    failures += shootShown(driver, dir, QStringLiteral("plan_last_day"), theme, language, settleMs);
+  };
+  shootAll(light, QStringLiteral("en"));
+  shootAll(QStringLiteral("dark"), QStringLiteral("en"));
+  shootAll(light, QStringLiteral("hi"));
+  shootAll(light, QStringLiteral("te"));
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -729,6 +782,7 @@ int main(int argc, char* argv[]) {
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
+  failures += shootForYou(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
