@@ -22,15 +22,16 @@ void registerServices(AppContext& app) {
   registerUseCase<GetForYou, ForYouRepository>(sl);
   registerUseCase<GetStudyPlan, ForYouRepository>(sl);
   // One per page: leaving the tab or the plan closes it.
-  sl.registerFactory<ForYouCubit>([&app, &sl] { return std::make_shared<ForYouCubit>(sl.get<GetForYou>(), app.cache()); });
+  sl.registerFactory<ForYouCubit>(
+      [&app, &sl] { return std::make_shared<ForYouCubit>(sl.get<GetForYou>(), app.cache()); });
   sl.registerFactory<PlanCubit>([&sl] { return std::make_shared<PlanCubit>(sl.get<GetStudyPlan>()); });
 }
 
 void addRoutes(AppContext& app) {
-  app.router().setPage(QStringLiteral("/for-you"), qmlScreen("Velmora.ForYou", "ForYouScreen"),
-                       [&app](const RouteMatch& m) {
-                         return new ForYouPage(app.pages(), app.sl.get<ForYouCubit>(), m.query(QStringLiteral("focus")));
-                       });
+  app.router().setPage(
+      QStringLiteral("/for-you"), qmlScreen("Velmora.ForYou", "ForYouScreen"), [&app](const RouteMatch& m) {
+        return new ForYouPage(app.pages(), app.sl.get<ForYouCubit>(), m.query(QStringLiteral("focus")));
+      });
   app.router().setPage(QStringLiteral("/plan"), qmlScreen("Velmora.ForYou", "PlanScreen"),
                        [&app](const RouteMatch&) { return new PlanPage(app.pages(), app.sl.get<PlanCubit>()); });
 }

@@ -96,8 +96,9 @@ ProgressChart progressChartFromJson(const Json& value) {
     for (const auto& [key, values] : json::object(*series, "series").items()) {
       QList<double> numbers;
       for (const Json& v : json::list(values, key)) {
-        if (!v.is_number()) throw TypeError(QStringLiteral("Expected a number in the series \"%1\", got %2")
-                                                .arg(QString::fromStdString(key), json::textOf(v)));
+        if (!v.is_number())
+          throw TypeError(QStringLiteral("Expected a number in the series \"%1\", got %2")
+                              .arg(QString::fromStdString(key), json::textOf(v)));
         numbers.append(v.get<double>());
       }
       chart.series.insert(QString::fromStdString(key), numbers);

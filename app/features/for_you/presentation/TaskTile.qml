@@ -29,7 +29,7 @@ ForYouAction {
             height: 40 * tile.s
             radius: 20 * tile.s
             color: AppColors.paper
-            FyText {
+            Text {
                 anchors.centerIn: parent
                 text: tile.modelData.icon
                 font.family: "Lucide"

@@ -31,9 +31,8 @@ QVariantMap revisionMap(const RevisionItem& item) {
           {QStringLiteral("duration"), item.duration},
           {QStringLiteral("usedBy"), item.usedBy.value_or(-1)},
           {QStringLiteral("avatars"), avatars},
-          {QStringLiteral("line"), item.kind == QLatin1String("flashcards")
-                                       ? item.title + QStringLiteral(" • ") + item.courseId
-                                       : item.title},
+          {QStringLiteral("line"),
+           item.kind == QLatin1String("flashcards") ? item.title + QStringLiteral(" • ") + item.courseId : item.title},
           {QStringLiteral("mindmaps"), item.kind == QLatin1String("mindmaps")}};
 }
 
@@ -128,9 +127,12 @@ QVariantList ForYouPage::relaxCards() const {
 
 QString ForYouPage::historyThumb(const QString& kind) {
   QString t = QStringLiteral("notes");
-  if (kind == QLatin1String("videos")) t = QStringLiteral("video");
-  else if (kind == QLatin1String("questions")) t = QStringLiteral("questions");
-  else if (kind == QLatin1String("flashcards")) t = QStringLiteral("flashcards");
+  if (kind == QLatin1String("videos"))
+    t = QStringLiteral("video");
+  else if (kind == QLatin1String("questions"))
+    t = QStringLiteral("questions");
+  else if (kind == QLatin1String("flashcards"))
+    t = QStringLiteral("flashcards");
   return QStringLiteral("qrc:/assets/images/thumb_") + t + QStringLiteral(".png");
 }
 
@@ -175,9 +177,8 @@ QVariantList ForYouPage::seriesChips() const {
   };
   QVariantList chips;
   for (const auto& [key, label] : table) {
-    chips.append(QVariantMap{{QStringLiteral("key"), key},
-                             {QStringLiteral("label"), label},
-                             {QStringLiteral("selected"), key == series()}});
+    chips.append(QVariantMap{
+        {QStringLiteral("key"), key}, {QStringLiteral("label"), label}, {QStringLiteral("selected"), key == series()}});
   }
   return chips;
 }

@@ -50,11 +50,13 @@ QVariantList PlanPage::days() const {
   if (!plan) return chips;
   for (int i = 0; i < plan->days.size(); ++i) {
     const PlanDay& day = plan->days.at(i);
-    const bool exam = std::any_of(plan->exams.cbegin(), plan->exams.cend(),
-                                  [&day](const PlanExam& e) { return e.date == day.date; });
+    const bool exam =
+        std::any_of(plan->exams.cbegin(), plan->exams.cend(), [&day](const PlanExam& e) { return e.date == day.date; });
     chips.append(QVariantMap{{QStringLiteral("label"), i == 0 ? AppStrings::today() : shortWeekday(day.date)},
                              {QStringLiteral("number"), dayOfMonth(day.date)},
-                             {QStringLiteral("dot"), exam ? ExamDot : day.tasks.isEmpty() ? NoDot : TaskDot}});
+                             {QStringLiteral("dot"), exam                  ? ExamDot
+                                                     : day.tasks.isEmpty() ? NoDot
+                                                                           : TaskDot}});
   }
   return chips;
 }
@@ -97,11 +99,11 @@ QVariantList PlanPage::tasks() const {
   const PlanDay* day = shown();
   if (!day) return rows;
   for (const PlanTask& task : day->tasks) {
-    const int questions =
-        task.kind == QLatin1String("important_questions") && task.resources >= 2 ? task.resources : 0;
-    rows.append(QVariantMap{{QStringLiteral("title"), task.title},
-                            {QStringLiteral("line"), AppStrings::planTaskLine(task.courseTitle, questions, task.minutes)},
-                            {QStringLiteral("icon"), QString(QChar(iconFor(task.kind)))}});
+    const int questions = task.kind == QLatin1String("important_questions") && task.resources >= 2 ? task.resources : 0;
+    rows.append(
+        QVariantMap{{QStringLiteral("title"), task.title},
+                    {QStringLiteral("line"), AppStrings::planTaskLine(task.courseTitle, questions, task.minutes)},
+                    {QStringLiteral("icon"), QString(QChar(iconFor(task.kind)))}});
   }
   return rows;
 }
@@ -116,7 +118,8 @@ QStringList PlanPage::examLines() const {
   QStringList lines;
   const WeekPlan* plan = cubit_->state().data();
   if (!plan) return lines;
-  for (const PlanExam& exam : plan->exams) lines << AppStrings::examLine(exam.courseTitle, shortDate(exam.date), exam.daysLeft);
+  for (const PlanExam& exam : plan->exams)
+    lines << AppStrings::examLine(exam.courseTitle, shortDate(exam.date), exam.daysLeft);
   return lines;
 }
 

@@ -158,17 +158,18 @@ class TestForYouData : public QObject {
                                    << "Expected a number for \"hours_to_go\", got text";
     QTest::newRow("no history") << dump(withoutMember(dashboard(), "history"))
                                 << "Expected a list for \"history\", got nothing";
-    QTest::newRow("a revision element that is text") << dump(dashboard("'revision': ['x']"))
-                                                     << "Expected an object for \"revision\", got text";
+    QTest::newRow("a revision element that is text")
+        << dump(dashboard("'revision': ['x']")) << "Expected an object for \"revision\", got text";
     QTest::newRow("used_by as text")
-        << dump(dashboard("'revision': [{'title': 't', 'course_id': 'c', 'unit_id': 'u', 'kind': 'k', 'used_by': '4'}]"))
+        << dump(
+               dashboard("'revision': [{'title': 't', 'course_id': 'c', 'unit_id': 'u', 'kind': 'k', 'used_by': '4'}]"))
         << "Expected a number for \"used_by\", got text";
     QTest::newRow("avatars as an object")
         << dump(dashboard("'revision': [{'title': 't', 'course_id': 'c', 'unit_id': 'u', 'kind': 'k', "
                           "'used_by_avatars': {}}]"))
         << "Expected a list for \"used_by_avatars\", got an object";
-    QTest::newRow("a relax item without subtitle") << dump(dashboard("'relax': [{'title': 't', 'kind': 'k'}]"))
-                                                   << "Expected text for \"subtitle\", got nothing";
+    QTest::newRow("a relax item without subtitle")
+        << dump(dashboard("'relax': [{'title': 't', 'kind': 'k'}]")) << "Expected text for \"subtitle\", got nothing";
     QTest::newRow("a text among the values")
         << dump(dashboard("'progress': {'days': ['a'], 'series': {'all': [1, 'x']}}"))
         << "Expected a number in the series \"all\", got x";
@@ -188,16 +189,16 @@ class TestForYouData : public QObject {
   }
 
   void aPlanReadsWithItsDefaults() {
-    const WeekPlan plan = weekPlanFromJson(jsonOf(
-        "{'days': [{'date': '2025-03-14', 'minutes': 12.5, 'tasks': ["
-        "  {'kind': 'important_questions', 'title': 'Practise', 'course_id': 'db', 'course_title': 'DBMS',"
-        "   'unit_id': 'u2', 'resource_id': '', 'minutes': 20, 'resources': 2.6},"
-        "  {'kind': 'notes', 'title': 'Read', 'course_id': 'ds', 'course_title': 'DS', 'unit_id': 'u1',"
-        "   'resource_id': 'n1', 'minutes': 5, 'resources': null},"
-        "  {'kind': 3, 'title': 'Quiz', 'course_id': 'ds', 'unit_id': 'u1', 'minutes': 4}]},"
-        " {'minutes': 0, 'tasks': []}],"
-        " 'later_tasks': 3, 'later_minutes': 40.5,"
-        " 'exams': [{'course_id': 'ds', 'course_title': 'DS', 'date': '2025-03-20', 'days_left': 6}]}"));
+    const WeekPlan plan = weekPlanFromJson(
+        jsonOf("{'days': [{'date': '2025-03-14', 'minutes': 12.5, 'tasks': ["
+               "  {'kind': 'important_questions', 'title': 'Practise', 'course_id': 'db', 'course_title': 'DBMS',"
+               "   'unit_id': 'u2', 'resource_id': '', 'minutes': 20, 'resources': 2.6},"
+               "  {'kind': 'notes', 'title': 'Read', 'course_id': 'ds', 'course_title': 'DS', 'unit_id': 'u1',"
+               "   'resource_id': 'n1', 'minutes': 5, 'resources': null},"
+               "  {'kind': 3, 'title': 'Quiz', 'course_id': 'ds', 'unit_id': 'u1', 'minutes': 4}]},"
+               " {'minutes': 0, 'tasks': []}],"
+               " 'later_tasks': 3, 'later_minutes': 40.5,"
+               " 'exams': [{'course_id': 'ds', 'course_title': 'DS', 'date': '2025-03-20', 'days_left': 6}]}"));
     QCOMPARE(plan.days.size(), 2);
     QCOMPARE(plan.days[0].minutes, 13);
     QCOMPARE(plan.days[0].tasks[0].resources, 3);
@@ -219,12 +220,14 @@ class TestForYouData : public QObject {
         << QByteArray("{'days': [{'date': 'd', 'tasks': []}], 'later_tasks': 0, 'later_minutes': 0, 'exams': []}")
         << "Expected a number for \"minutes\", got nothing";
     QTest::newRow("a task without minutes")
-        << QByteArray("{'days': [{'date': 'd', 'minutes': 1, 'tasks': [{'kind': 'notes'}]}], 'later_tasks': 0, "
-                      "'later_minutes': 0, 'exams': []}")
+        << QByteArray(
+               "{'days': [{'date': 'd', 'minutes': 1, 'tasks': [{'kind': 'notes'}]}], 'later_tasks': 0, "
+               "'later_minutes': 0, 'exams': []}")
         << "Expected a number for \"minutes\", got nothing";
     QTest::newRow("resources as text")
-        << QByteArray("{'days': [{'date': 'd', 'minutes': 1, 'tasks': [{'minutes': 1, 'resources': '2'}]}], "
-                      "'later_tasks': 0, 'later_minutes': 0, 'exams': []}")
+        << QByteArray(
+               "{'days': [{'date': 'd', 'minutes': 1, 'tasks': [{'minutes': 1, 'resources': '2'}]}], "
+               "'later_tasks': 0, 'later_minutes': 0, 'exams': []}")
         << "Expected a number for \"resources\", got text";
     QTest::newRow("no later_tasks") << QByteArray("{'days': [], 'later_minutes': 0, 'exams': []}")
                                     << "Expected a number for \"later_tasks\", got nothing";

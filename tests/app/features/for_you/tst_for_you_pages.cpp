@@ -2,11 +2,11 @@
 // segments, unsafe slugs and ids open nothing), the relax heading's place, the relax focus taken
 // once, the chart's arithmetic, and the plan's day selection, texts and activity locations.
 #include "app/core/strings/app_strings.h"
+#include "app/core/view_state/view_cache.h"
 #include "app/features/for_you/presentation/for_you_page.h"
 #include "app/features/for_you/presentation/plan_dates.h"
 #include "app/features/for_you/presentation/plan_page.h"
 #include "app/features/for_you/presentation/progress_chart.h"
-#include "app/core/view_state/view_cache.h"
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/settle.h"
@@ -68,9 +68,12 @@ class TestForYouPages : public QObject {
     QTest::addColumn<QString>("location");
     QTest::newRow("important questions") << "important-questions"
                                          << "/subject/resources/ds%20101/u2?tab=importantQuestions";
-    QTest::newRow("flash cards") << "flashcards" << "/subject/resources/ds%20101/u2?open=flashcards%3A%3A";
-    QTest::newRow("mind maps") << "mindmaps" << "/subject/resources/ds%20101/u2?open=mindmap%3A%3A";
-    QTest::newRow("anything else") << "videos" << "/subject/resources/ds%20101/u2";
+    QTest::newRow("flash cards") << "flashcards"
+                                 << "/subject/resources/ds%20101/u2?open=flashcards%3A%3A";
+    QTest::newRow("mind maps") << "mindmaps"
+                               << "/subject/resources/ds%20101/u2?open=mindmap%3A%3A";
+    QTest::newRow("anything else") << "videos"
+                                   << "/subject/resources/ds%20101/u2";
   }
   void revisionItemsOpenTheirUnit() {
     QFETCH(QString, kind);
@@ -96,10 +99,10 @@ class TestForYouPages : public QObject {
     page->onFavourites();
     page->onFullPlan();
     page->onProfile();
-    QCOMPARE(pages_.pushed, (QStringList{"/subject/resources/ds%2F101/u%202",
-                                         "/subject/resources/ds%20101/u2?open=flashcards%3A%3A",
-                                         "/subject/resources/ds%20101/u2", "/relax/box_breathing", "/relax/a%2Fb",
-                                         "/favourites", "/plan", "/profile"}));
+    QCOMPARE(pages_.pushed,
+             (QStringList{"/subject/resources/ds%2F101/u%202", "/subject/resources/ds%20101/u2?open=flashcards%3A%3A",
+                          "/subject/resources/ds%20101/u2", "/relax/box_breathing", "/relax/a%2Fb", "/favourites",
+                          "/plan", "/profile"}));
   }
 
   void reviseNowWithoutAUnitDoesNothing() {
@@ -119,11 +122,16 @@ class TestForYouPages : public QObject {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("slug");
     QTest::addColumn<QUrl>("picture");
-    QTest::newRow("the slug's own") << "" << "box_breathing" << QUrl("qrc:/assets/images/relax_box_breathing.png");
-    QTest::newRow("a slug with a dash") << "" << "box-breathing" << QUrl();
-    QTest::newRow("a slug climbing out") << "" << "../secret" << QUrl();
-    QTest::newRow("a web picture") << "https://img.test/a.png" << "x" << QUrl("https://img.test/a.png");
-    QTest::newRow("a local file") << "file:///etc/passwd" << "box_breathing" << QUrl();
+    QTest::newRow("the slug's own") << ""
+                                    << "box_breathing" << QUrl("qrc:/assets/images/relax_box_breathing.png");
+    QTest::newRow("a slug with a dash") << ""
+                                        << "box-breathing" << QUrl();
+    QTest::newRow("a slug climbing out") << ""
+                                         << "../secret" << QUrl();
+    QTest::newRow("a web picture") << "https://img.test/a.png"
+                                   << "x" << QUrl("https://img.test/a.png");
+    QTest::newRow("a local file") << "file:///etc/passwd"
+                                  << "box_breathing" << QUrl();
   }
   void relaxPicturesNeverNameAnotherFile() {
     QFETCH(QString, image);
@@ -234,11 +242,21 @@ class TestForYouPages : public QObject {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("shortDate");
-    QTest::newRow("a Monday") << "2024-05-06" << "M" << "6 May";
-    QTest::newRow("a Tuesday with a time") << "2024-05-07T09:30:00Z" << "T" << "7 May";
-    QTest::newRow("a Sunday with an offset") << "2024-05-12T23:30:00+05:30" << "S" << "12 May";
-    QTest::newRow("a word") << "soon" << "" << "soon";
-    QTest::newRow("not a day") << "2024-02-30" << "" << "2024-02-30";
+    QTest::newRow("a Monday") << "2024-05-06"
+                              << "M"
+                              << "6 May";
+    QTest::newRow("a Tuesday with a time") << "2024-05-07T09:30:00Z"
+                                           << "T"
+                                           << "7 May";
+    QTest::newRow("a Sunday with an offset") << "2024-05-12T23:30:00+05:30"
+                                             << "S"
+                                             << "12 May";
+    QTest::newRow("a word") << "soon"
+                            << ""
+                            << "soon";
+    QTest::newRow("not a day") << "2024-02-30"
+                               << ""
+                               << "2024-02-30";
   }
   void dayLabels() {
     QFETCH(QString, day);

@@ -123,8 +123,7 @@ class TestForYouView : public QObject {
     QVERIFY(findItem(root_, "relaxCard0"));
     click("revisionCard0");
     click("forYouProfileButton");
-    QCOMPARE(pages_.pushed,
-             (QStringList{"/subject/resources/ds/u2?tab=importantQuestions", "/profile"}));
+    QCOMPARE(pages_.pushed, (QStringList{"/subject/resources/ds/u2?tab=importantQuestions", "/profile"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
