@@ -97,11 +97,11 @@ class TestForYouData : public QObject {
     QCOMPARE(d.revision.size(), 2);
     const RevisionItem& first = d.revision[0];
     QCOMPARE(first.duration, QString("20"));
-    QCOMPARE(first.usedBy, std::optional<int>(4));
+    QCOMPARE(first.usedBy.value_or(-1), 4);
     QCOMPARE(first.usedByAvatars, (QStringList{"a.png", "5", "null"}));
     QCOMPARE(first.unitLabel(), QString("Unit 07"));
     QCOMPARE(d.revision[1].duration, QString());
-    QCOMPARE(d.revision[1].usedBy, std::nullopt);
+    QVERIFY(!d.revision[1].usedBy.has_value());
     QVERIFY(d.revision[1].usedByAvatars.isEmpty());
     QCOMPARE(d.revision[1].unitLabel(), QString("Unit"));
     QCOMPARE(d.relax[0], (StudyItem{"Box", "Calm", "2 min", "", "7"}));

@@ -52,7 +52,7 @@ class TestForYouPages : public QObject {
     auto use = std::make_shared<FakeGetForYou>();
     use->p.answer = Ok{data};
     auto page = std::make_unique<ForYouPage>(pages_, std::make_shared<ForYouCubit>(use, cache_), std::move(focus));
-    QTRY_VERIFY_WITH_TIMEOUT(page->look() == ForYouPage::Data, 2000);
+    QTest::qWaitFor([&page] { return page->look() == ForYouPage::Data; }, 2000);
     return page;
   }
 
