@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
+import Velmora.ForYou
 
 // The featured revision item: a card over its art with the "used by" pill, the coin badge, the
 // title, the course line and the duration. Placed on the canvas's own coordinates (x from 56,
