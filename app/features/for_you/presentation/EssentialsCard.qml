@@ -11,7 +11,7 @@ Item {
     required property var item
     required property color ink
     readonly property real s: AppScale.factor
-    readonly property real right: width
+    readonly property real edge: width
 
     signal tap
 
@@ -21,7 +21,7 @@ Item {
         objectName: "revisionCard0"
         x: 56
         y: 614
-        width: card.right - 72
+        width: card.edge - 72
         height: 142 * card.s
         ringRadius: 15 * card.s
         label: card.item.title || ""
@@ -31,14 +31,14 @@ Item {
         }
     }
     PaletteSvg {
-        x: card.right - 53
+        x: card.edge - 53
         y: 628
         width: 24 * card.s
         height: 24 * card.s
         asset: "assets/svg/fy_coin_bg.svg"
     }
     FyGlyph {
-        x: card.right - 48.68
+        x: card.edge - 48.68
         y: 632.32
         size: 15.36 * card.s
         code: 0xE097

@@ -2,6 +2,7 @@
 // fake use cases: where the sections stand on narrow and wide windows, taps and keys that lead
 // on, the relax focus, the failure view, and the plan's day strip, tasks and exams. Any QML
 // warning fails.
+#include "app/core/layout/scale.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/view_state/view_cache.h"
@@ -138,7 +139,10 @@ class TestForYouView : public QObject {
     QVERIFY(!shown("forYouProfileButton"));
     QVERIFY(!shown("revisionCard0"));
     QCOMPARE(at("relaxHeading").y(), 879.0);
-    QVERIFY(shown("progressChart"));
+    // The chart stands under the relax row, below the window's height: its chips and their gap
+    // come first.
+    QVERIFY(findItem(root_, "progressChart")->isVisible());
+    QCOMPARE(at("progressChart").y(), 879.0 + 287 + 56 + (36 + 16) * Scale::factor());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
