@@ -779,10 +779,11 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  // Before the unit pages, whose quiz leaves a reward celebration over the window.
+  failures += shootForYou(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
-  failures += shootForYou(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
