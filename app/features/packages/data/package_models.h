@@ -7,8 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 

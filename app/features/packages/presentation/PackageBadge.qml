@@ -45,7 +45,6 @@ Rectangle {
                 text: badge.label
                 textFormat: Text.PlainText
                 font: badge.labelStyle.font
-                font.features: {"tnum": 1}
                 color: badge.labelStyle.color
             }
         }

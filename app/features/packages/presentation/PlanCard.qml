@@ -80,6 +80,7 @@ PackAction {
             Row {
                 spacing: 6 * card.s
                 Text {
+                    id: price
                     objectName: "planPrice"
                     text: card.plan.price
                     textFormat: Text.PlainText
@@ -88,7 +89,7 @@ PackAction {
                 }
                 Text {
                     objectName: "planListPrice"
-                    anchors.baseline: parent.children[0].baseline
+                    anchors.baseline: price.baseline
                     visible: card.plan.listPrice.length > 0
                     text: card.plan.listPrice
                     textFormat: Text.PlainText

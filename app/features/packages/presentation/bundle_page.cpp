@@ -25,9 +25,7 @@ qint64 divideRounded(qint64 price, int n) { return qint64(std::llround(double(pr
 }  // namespace
 
 BundlePage::BundlePage(PageContext& pages, Calls calls, CountdownClock* clock, QObject* parent)
-    : QObject(parent), pages_(pages), calls_(std::move(calls)), clock_(clock ? clock : CountdownClock::system(this)) {
-  if (clock_ && !clock_->parent()) clock_->setParent(this);
-}
+    : QObject(parent), pages_(pages), calls_(std::move(calls)), clock_(clock ? clock : CountdownClock::system(this)) {}
 
 std::optional<BundleMode> BundlePage::current() const {
   return options_ ? options_->mode(modeKey_) : std::nullopt;

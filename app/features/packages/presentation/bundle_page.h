@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/packages/data/package_models.h"
+#include "app/features/packages/presentation/opening_countdown.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -13,7 +14,6 @@
 
 namespace velmora {
 
-class CountdownClock;
 class PageContext;
 
 // The page of `/bundle`: the bundle mode, the 2 to 4 subjects picked, the bundle's price and what

@@ -12,7 +12,7 @@ QString clockText(std::chrono::milliseconds duration) {
   const qint64 ms = duration.count();
   const qint64 s = ms <= 0 ? 0 : (ms + 999) / 1000;
   const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-  return two(s / 3600) + u':' + two((s / 60) % 60) + u':' + two(s % 60);
+  return two(s / 3600) + QLatin1Char(':') + two((s / 60) % 60) + QLatin1Char(':') + two(s % 60);
 }
 
 QString countdownText(const std::optional<QDateTime>& opensAt, const QDateTime& now) {

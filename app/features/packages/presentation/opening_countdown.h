@@ -105,7 +105,7 @@ class PackageKit : public QObject {
   Q_PROPERTY(QColor pickedWash READ pickedWash CONSTANT FINAL)
   Q_PROPERTY(QColor pickedInk READ pickedInk CONSTANT FINAL)
  public:
-  using QObject::QObject;
+  explicit PackageKit(QObject* parent = nullptr) : QObject(parent) {}
   static QColor picked() { return QColor(0xFF, 0xC9, 0x33); }
   static QColor pickedWash();
   static QColor pickedInk();

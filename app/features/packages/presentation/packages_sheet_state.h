@@ -2,6 +2,7 @@
 
 #include "app/core/course/course.h"
 #include "app/features/packages/data/package_models.h"
+#include "app/features/packages/presentation/opening_countdown.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -14,7 +15,6 @@
 
 namespace velmora {
 
-class CountdownClock;
 class PageContext;
 
 // The packages sheet of one course, for as long as it is open: the loaded packages, the chosen
