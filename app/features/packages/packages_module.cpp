@@ -37,19 +37,18 @@ QCoro::Task<void> addBundle(std::shared_ptr<PackagesApi> api, QString modeKey, Q
 }
 
 void addRoutes(AppContext& app) {
-  app.router().setPage(QStringLiteral("/bundle"), qmlScreen("Velmora.Packages", "BundleScreen"),
-                       [&app](const RouteMatch&) {
-                         ServiceLocator& sl = app.sl;
-                         BundlePage::Calls calls{
-                             [&sl] { return sl.get<PackagesApi>()->bundles(); },
-                             [&sl](QString mode, QStringList ids) {
-                               return addBundle(sl.get<PackagesApi>(), std::move(mode), std::move(ids));
-                             },
-                             [&sl] { return sl.get<CartCubit>()->load(); }};
-                         auto* page = new BundlePage(app.pages(), std::move(calls));
-                         page->load();
-                         return page;
-                       });
+  app.router().setPage(
+      QStringLiteral("/bundle"), qmlScreen("Velmora.Packages", "BundleScreen"), [&app](const RouteMatch&) {
+        ServiceLocator& sl = app.sl;
+        BundlePage::Calls calls{[&sl] { return sl.get<PackagesApi>()->bundles(); },
+                                [&sl](QString mode, QStringList ids) {
+                                  return addBundle(sl.get<PackagesApi>(), std::move(mode), std::move(ids));
+                                },
+                                [&sl] { return sl.get<CartCubit>()->load(); }};
+        auto* page = new BundlePage(app.pages(), std::move(calls));
+        page->load();
+        return page;
+      });
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ qint64 divideRounded(qint64 price, int n) { return qint64(std::llround(double(pr
 BundlePage::BundlePage(PageContext& pages, Calls calls, CountdownClock* clock, QObject* parent)
     : QObject(parent), pages_(pages), calls_(std::move(calls)), clock_(clock ? clock : CountdownClock::system(this)) {}
 
-std::optional<BundleMode> BundlePage::current() const {
-  return options_ ? options_->mode(modeKey_) : std::nullopt;
-}
+std::optional<BundleMode> BundlePage::current() const { return options_ ? options_->mode(modeKey_) : std::nullopt; }
 
 int BundlePage::count() const {
   return std::clamp(std::max(desiredSize_.value_or(2), int(picked_.size())), 2, kMaxPicks);
@@ -135,13 +133,14 @@ QVariantList BundlePage::modes() const {
       }
       if (lowest >= 0) from = Money::fmt(lowest);
     }
-    out << QVariantMap{{QStringLiteral("key"), m.key},
-                       {QStringLiteral("title"), hustler ? AppStrings::packHustlerName() : AppStrings::packTopperName()},
-                       {QStringLiteral("subtitle"), hustler ? AppStrings::packHustlerTag() : AppStrings::packTopperTag()},
-                       {QStringLiteral("selected"), m.key == modeKey_},
-                       {QStringLiteral("badge"), badge},
-                       {QStringLiteral("opensAt"), m.availableFrom ? QVariant(*m.availableFrom) : QVariant()},
-                       {QStringLiteral("fromPrice"), from}};
+    out << QVariantMap{
+        {QStringLiteral("key"), m.key},
+        {QStringLiteral("title"), hustler ? AppStrings::packHustlerName() : AppStrings::packTopperName()},
+        {QStringLiteral("subtitle"), hustler ? AppStrings::packHustlerTag() : AppStrings::packTopperTag()},
+        {QStringLiteral("selected"), m.key == modeKey_},
+        {QStringLiteral("badge"), badge},
+        {QStringLiteral("opensAt"), m.availableFrom ? QVariant(*m.availableFrom) : QVariant()},
+        {QStringLiteral("fromPrice"), from}};
   }
   return out;
 }
@@ -171,12 +170,10 @@ QVariantList BundlePage::subjects() const {
   QVariantList out;
   for (const BundleCandidate& c : eligible()) {
     const bool isPicked = picked_.contains(c.courseId);
-    out << QVariantMap{{QStringLiteral("courseId"), c.courseId},
-                       {QStringLiteral("title"), c.title},
-                       {QStringLiteral("code"), c.code},
-                       {QStringLiteral("price"), Money::fmt(single(c))},
-                       {QStringLiteral("picked"), isPicked},
-                       {QStringLiteral("enabled"), isPicked || picked_.size() < kMaxPicks}};
+    out << QVariantMap{
+        {QStringLiteral("courseId"), c.courseId}, {QStringLiteral("title"), c.title},
+        {QStringLiteral("code"), c.code},         {QStringLiteral("price"), Money::fmt(single(c))},
+        {QStringLiteral("picked"), isPicked},     {QStringLiteral("enabled"), isPicked || picked_.size() < kMaxPicks}};
   }
   return out;
 }

@@ -3,11 +3,11 @@
 #include "app/features/packages/data/package_models.h"
 #include "app/features/packages/presentation/opening_countdown.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>

@@ -23,7 +23,8 @@ QString countdownText(const std::optional<QDateTime>& opensAt, const QDateTime& 
 }
 
 CountdownClock* CountdownClock::system(QObject* parent) {
-  return new CountdownClock(Clock::system(), [] { return QDateTime::currentDateTime(); }, parent);
+  return new CountdownClock(
+      Clock::system(), [] { return QDateTime::currentDateTime(); }, parent);
 }
 
 OpeningCountdown::OpeningCountdown(QObject* parent) : QObject(parent) {}
@@ -34,8 +35,7 @@ QVariant OpeningCountdown::opensAt() const { return opensAt_ ? QVariant(*opensAt
 
 void OpeningCountdown::setOpensAt(const QVariant& value) {
   std::optional<QDateTime> next;
-  if (value.metaType() == QMetaType::fromType<QDateTime>() && value.toDateTime().isValid())
-    next = value.toDateTime();
+  if (value.metaType() == QMetaType::fromType<QDateTime>() && value.toDateTime().isValid()) next = value.toDateTime();
   if (next == opensAt_) return;
   opensAt_ = next;
   emit opensAtChanged();

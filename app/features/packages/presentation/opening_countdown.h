@@ -2,13 +2,13 @@
 
 #include "app/core/utils/clock.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>

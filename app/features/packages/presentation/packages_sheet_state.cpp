@@ -21,9 +21,9 @@ struct FeatureRow {
 };
 
 const FeatureRow kRows[] = {
-    {&AppStrings::packRowCondensed, true},    {&AppStrings::packRowQuestions, true},
-    {&AppStrings::packRowDetailed, false},    {&AppStrings::packRowCheatsheets, false},
-    {&AppStrings::packRowFlashcards, false},  {&AppStrings::packRowMindmaps, false},
+    {&AppStrings::packRowCondensed, true},   {&AppStrings::packRowQuestions, true},
+    {&AppStrings::packRowDetailed, false},   {&AppStrings::packRowCheatsheets, false},
+    {&AppStrings::packRowFlashcards, false}, {&AppStrings::packRowMindmaps, false},
     {&AppStrings::packRowQuizzes, false},
 };
 

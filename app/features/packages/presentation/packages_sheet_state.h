@@ -4,11 +4,11 @@
 #include "app/features/packages/data/package_models.h"
 #include "app/features/packages/presentation/opening_countdown.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>

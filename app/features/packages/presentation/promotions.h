@@ -3,12 +3,12 @@
 #include "app/core/utils/clock.h"
 #include "app/features/packages/data/promotion.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>

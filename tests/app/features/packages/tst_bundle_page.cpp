@@ -1,7 +1,7 @@
 // The bundle page's rules: pre-picks, mode, size and pick rules, the bar, the hints and the saving
 // line over the edge cases that matter, and the purchase into the payment flow.
-#include "app/core/utils/json.h"
 #include "app/core/error/exceptions.h"
+#include "app/core/utils/json.h"
 #include "app/features/packages/presentation/bundle_page.h"
 #include "tests/fakes/fake_page_context.h"
 
@@ -143,8 +143,10 @@ class TestBundlePage : public QObject {
     Rig rig;
     rig.answer = optionsOf(
         "{'modes': [{'key': 'topper', 'tier': 3, 'prices': {'2': 1500, '3': 1900, '4': 2200}}],"
-        " 'candidates': [{'course_id': 'a', 'price_single_topper': 900}, {'course_id': 'b', 'price_single_topper': 700},"
-        "                {'course_id': 'c', 'price_single_topper': 500}, {'course_id': 'd', 'price_single_topper': 300}]}");
+        " 'candidates': [{'course_id': 'a', 'price_single_topper': 900}, {'course_id': 'b', 'price_single_topper': "
+        "700},"
+        "                {'course_id': 'c', 'price_single_topper': 500}, {'course_id': 'd', 'price_single_topper': "
+        "300}]}");
     rig.load();
     QCOMPARE(rig.page.savingTitle(), "Take 4 and keep ₹200 in your pocket");
     QCOMPARE(rig.page.savingBody(), "That’s ₹550 each, for the same content as buying one at a time.");
@@ -171,8 +173,9 @@ class TestBundlePage : public QObject {
 
   void aModeNobodyOffers() {
     Rig rig;
-    rig.answer = optionsOf("{'modes': [{'key': 'hustler', 'tier': 2, 'prices': {'2': 800}}],"
-                           " 'candidates': [{'course_id': 'a'}, {'course_id': 'b'}]}");
+    rig.answer = optionsOf(
+        "{'modes': [{'key': 'hustler', 'tier': 2, 'prices': {'2': 800}}],"
+        " 'candidates': [{'course_id': 'a'}, {'course_id': 'b'}]}");
     rig.load();
     QVERIFY(!rig.page.hasCurrent());
     QCOMPARE(rig.page.barPrice(), "Pick at least 2 subjects");
@@ -234,9 +237,12 @@ class TestBundlePage : public QObject {
   void aRefusedBundleShowsItsReason_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("message") << "Pick 2 to 4 subjects for this bundle." << "Pick 2 to 4 subjects for this bundle.";
-    QTest::newRow("empty") << "" << "Could not add the bundle. Try again.";
-    QTest::newRow("blank") << "  " << "Could not add the bundle. Try again.";
+    QTest::newRow("message") << "Pick 2 to 4 subjects for this bundle."
+                             << "Pick 2 to 4 subjects for this bundle.";
+    QTest::newRow("empty") << ""
+                           << "Could not add the bundle. Try again.";
+    QTest::newRow("blank") << "  "
+                           << "Could not add the bundle. Try again.";
   }
   void aRefusedBundleShowsItsReason() {
     QFETCH(QString, message);

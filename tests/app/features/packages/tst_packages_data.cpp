@@ -36,12 +36,12 @@ class TestPackagesData : public QObject {
 
  private slots:
   void coursePackagesAreReadMemberByMember() {
-    const CoursePackages p = packages_json::coursePackagesAnswer(jsonOf(
-        "{'course_id': 'c1', 'owned_tier': 2.5, 'sessional': 'both', 'extra': 1,"
-        " 'packages': [{'key': 'topper', 'tier': 3, 'price': 998.5, 'list_price': null, 'owned': false,"
-        "               'features': [1, 'Notes'], 'available_from': '2026-12-20T10:00:00Z'},"
-        "              {'key': 'hustler', 'available': null, 'available_from': 'soon'}],"
-        " 'bundle': {'topper_prices': {'2': 899.6, '3': 1249.5}}}"));
+    const CoursePackages p = packages_json::coursePackagesAnswer(
+        jsonOf("{'course_id': 'c1', 'owned_tier': 2.5, 'sessional': 'both', 'extra': 1,"
+               " 'packages': [{'key': 'topper', 'tier': 3, 'price': 998.5, 'list_price': null, 'owned': false,"
+               "               'features': [1, 'Notes'], 'available_from': '2026-12-20T10:00:00Z'},"
+               "              {'key': 'hustler', 'available': null, 'available_from': 'soon'}],"
+               " 'bundle': {'topper_prices': {'2': 899.6, '3': 1249.5}}}"));
     QCOMPARE(p.courseId, "c1");
     QCOMPARE(p.ownedTier, 3);
     QCOMPARE(p.sessional, std::optional<QString>("both"));
@@ -98,8 +98,9 @@ class TestPackagesData : public QObject {
                                    << "packages";
     QTest::newRow("available as 1") << QByteArray("{'course_id': 'c', 'packages': [{'key': 'k', 'available': 1}]}")
                                     << "packages";
-    QTest::newRow("features as text")
-        << QByteArray("{'course_id': 'c', 'packages': [{'key': 'k', 'features': 'Notes'}]}") << "packages";
+    QTest::newRow("features as text") << QByteArray(
+                                             "{'course_id': 'c', 'packages': [{'key': 'k', 'features': 'Notes'}]}")
+                                      << "packages";
     QTest::newRow("size with letters")
         << QByteArray("{'course_id': 'c', 'packages': [], 'bundle': {'topper_prices': {'two': 1}}}") << "packages";
     QTest::newRow("price in map as text")
@@ -124,12 +125,12 @@ class TestPackagesData : public QObject {
   }
 
   void bundleOptionsAndCandidates() {
-    const BundleOptions o = packages_json::bundlesAnswer(jsonOf(
-        "{'modes': [{'key': 'hustler', 'tier': 2.4, 'prices': {'2': 899}, 'available': false,"
-        "            'available_from': '2026-12-20T10:00:00'},"
-        "           {'key': 'topper', 'tier': 3, 'prices': [1, 2]}],"
-        " 'candidates': [{'course_id': 'c1', 'code': 7, 'price_single_topper': 699.5, 'in_cart': true},"
-        "                {'course_id': 'c2', 'title': null}]}"));
+    const BundleOptions o = packages_json::bundlesAnswer(
+        jsonOf("{'modes': [{'key': 'hustler', 'tier': 2.4, 'prices': {'2': 899}, 'available': false,"
+               "            'available_from': '2026-12-20T10:00:00'},"
+               "           {'key': 'topper', 'tier': 3, 'prices': [1, 2]}],"
+               " 'candidates': [{'course_id': 'c1', 'code': 7, 'price_single_topper': 699.5, 'in_cart': true},"
+               "                {'course_id': 'c2', 'title': null}]}"));
     QCOMPARE(o.modes.size(), 2);
     QCOMPARE(o.modes[0].tier, 2);
     QVERIFY(!o.modes[0].available);
@@ -216,10 +217,10 @@ class TestPackagesData : public QObject {
   }
 
   void promotionsAreReadWithTheirBoxes() {
-    const QList<Promotion> list = packages_json::promotionsAnswer(jsonOf(
-        "[{'id': 1.6, 'title': 'T', 'cta_link': '/bundle', 'background_color': '#FFFFFF',"
-        "  'layout': {'image': {'anchor': 'TL', 'width': 100, 'x': 4, 'height': 60}, 'text': 5}},"
-        " {'id': 2, 'body': null, 'layout': 'none'}]"));
+    const QList<Promotion> list = packages_json::promotionsAnswer(
+        jsonOf("[{'id': 1.6, 'title': 'T', 'cta_link': '/bundle', 'background_color': '#FFFFFF',"
+               "  'layout': {'image': {'anchor': 'TL', 'width': 100, 'x': 4, 'height': 60}, 'text': 5}},"
+               " {'id': 2, 'body': null, 'layout': 'none'}]"));
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[0].id, 2);
     QCOMPARE(list[0].ctaLink, "/bundle");

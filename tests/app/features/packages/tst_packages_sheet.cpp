@@ -1,7 +1,7 @@
 // The packages sheet's rules: which package is owned and chosen, the buy bar's hint and action,
 // the unit range, loading (also after the sheet went) and buying into the payment flow.
-#include "app/core/utils/json.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/utils/json.h"
 #include "app/features/packages/presentation/packages_sheet_state.h"
 #include "tests/fakes/fake_page_context.h"
 
@@ -19,7 +19,8 @@ CoursePackages packagesOf(const char* text) {
 }
 
 Course course() {
-  return Course({.id = "c1", .code = "CS201", .title = "Data Structures", .category = "Core", .description = "", .price = 0});
+  return Course(
+      {.id = "c1", .code = "CS201", .title = "Data Structures", .category = "Core", .description = "", .price = 0});
 }
 
 // A sheet over answers the test hands out by hand.
@@ -74,29 +75,37 @@ class TestPackagesSheet : public QObject {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("hint");
     QTest::newRow("topper first, hint against hustler")
-        << QByteArray(kBoth) << "topper" << "best,open" << int(PackagesSheetState::Buy)
-        << "₹300 more than Hustler for 5 extras";
+        << QByteArray(kBoth) << "topper"
+        << "best,open" << int(PackagesSheetState::Buy) << "₹300 more than Hustler for 5 extras";
     QTest::newRow("owned tier 2 owns both")
-        << QByteArray("{'course_id': 'c', 'owned_tier': 2, 'packages': [{'key': 'hustler', 'tier': 2, 'price': 1},"
-                      " {'key': 'topper', 'tier': 3, 'price': 9}]}")
-        << "topper" << "owned,owned" << int(PackagesSheetState::Owned) << "";
+        << QByteArray(
+               "{'course_id': 'c', 'owned_tier': 2, 'packages': [{'key': 'hustler', 'tier': 2, 'price': 1},"
+               " {'key': 'topper', 'tier': 3, 'price': 9}]}")
+        << "topper"
+        << "owned,owned" << int(PackagesSheetState::Owned) << "";
     QTest::newRow("owned tier 3 but hustler says not owned")
-        << QByteArray("{'course_id': 'c', 'owned_tier': 3, 'packages': [{'key': 'topper', 'tier': 3, 'price': 999},"
-                      " {'key': 'hustler', 'tier': 2, 'price': 699, 'owned': false}]}")
-        << "hustler" << "owned,open" << int(PackagesSheetState::Buy) << "Topper adds 5 extras for ₹300";
+        << QByteArray(
+               "{'course_id': 'c', 'owned_tier': 3, 'packages': [{'key': 'topper', 'tier': 3, 'price': 999},"
+               " {'key': 'hustler', 'tier': 2, 'price': 699, 'owned': false}]}")
+        << "hustler"
+        << "owned,open" << int(PackagesSheetState::Buy) << "Topper adds 5 extras for ₹300";
     QTest::newRow("only hustler")
         << QByteArray("{'course_id': 'c', 'packages': [{'key': 'hustler', 'tier': 2, 'price': 699}]}") << "hustler"
         << "open" << int(PackagesSheetState::Buy) << "";
     QTest::newRow("hustler not open yet, topper chosen")
-        << QByteArray("{'course_id': 'c', 'packages': [{'key': 'hustler', 'tier': 2, 'price': 699, 'available': false},"
-                      " {'key': 'topper', 'tier': 3, 'price': 699}]}")
-        << "topper" << "best,countdown" << int(PackagesSheetState::Buy) << "";
+        << QByteArray(
+               "{'course_id': 'c', 'packages': [{'key': 'hustler', 'tier': 2, 'price': 699, 'available': false},"
+               " {'key': 'topper', 'tier': 3, 'price': 699}]}")
+        << "topper"
+        << "best,countdown" << int(PackagesSheetState::Buy) << "";
     QTest::newRow("topper closed keeps its badge; bar counts down")
-        << QByteArray("{'course_id': 'c', 'packages': [{'key': 'topper', 'tier': 3, 'price': 999, 'available': false}]}")
-        << "topper" << "best" << int(PackagesSheetState::Countdown) << "";
+        << QByteArray(
+               "{'course_id': 'c', 'packages': [{'key': 'topper', 'tier': 3, 'price': 999, 'available': false}]}")
+        << "topper"
+        << "best" << int(PackagesSheetState::Countdown) << "";
     QTest::newRow("no tier cannot be bought")
-        << QByteArray("{'course_id': 'c', 'packages': [{'key': 'topper', 'price': 999}]}") << "topper" << "best"
-        << int(PackagesSheetState::Unbuyable) << "";
+        << QByteArray("{'course_id': 'c', 'packages': [{'key': 'topper', 'price': 999}]}") << "topper"
+        << "best" << int(PackagesSheetState::Unbuyable) << "";
   }
   void ownedAndChosenPackages() {
     QFETCH(QByteArray, json);

@@ -1,9 +1,9 @@
 // The packages sheet and the bundle page in QML over their real state: cards, badges, the buy bar
 // and its countdown, taps and keys reaching the state; the bundle page's sections, rows and bar.
 // Any QML warning fails the test.
-#include "app/core/utils/json.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/utils/json.h"
 #include "app/features/packages/presentation/bundle_page.h"
 #include "app/features/packages/presentation/opening_countdown.h"
 #include "app/features/packages/presentation/packages_sheet_state.h"
@@ -27,7 +27,8 @@ namespace {
 Json jsonOf(const char* text) { return Json::parse(QByteArray(text).replace('\'', '"').toStdString()); }
 
 Course course() {
-  return Course({.id = "c1", .code = "CS201", .title = "Data Structures", .category = "Core", .description = "", .price = 0});
+  return Course(
+      {.id = "c1", .code = "CS201", .title = "Data Structures", .category = "Core", .description = "", .price = 0});
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ class TestPackagesView : public QObject {
     QVERIFY(root_);
     root_->setParentItem(window_->contentItem());
     root_->setWidth(width);
-    root_->setHeight(root_->implicitHeight() > 0 && QByteArray(screen) != "BundleScreen" ? root_->implicitHeight() : height);
+    root_->setHeight(root_->implicitHeight() > 0 && QByteArray(screen) != "BundleScreen" ? root_->implicitHeight()
+                                                                                         : height);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(test::waitForFrame(window_.get()));
@@ -97,11 +99,11 @@ class TestPackagesView : public QObject {
     test::WarningGuard guard;
     int added = 0;
     const QString opens = start_.addSecs(7200).toUTC().toString(Qt::ISODate);
-    const CoursePackages packages = CoursePackages::fromJson(jsonOf(
-        ("{'course_id': 'c1', 'packages': [{'key': 'topper', 'tier': 3, 'price': 999, 'list_price': 1299},"
-         " {'key': 'hustler', 'tier': 2, 'price': 699, 'available': false, 'available_from': '" +
-         opens.toLatin1() + "'}], 'bundle': {'from_price': 899}}")
-            .constData()));
+    const CoursePackages packages = CoursePackages::fromJson(
+        jsonOf(("{'course_id': 'c1', 'packages': [{'key': 'topper', 'tier': 3, 'price': 999, 'list_price': 1299},"
+                " {'key': 'hustler', 'tier': 2, 'price': 699, 'available': false, 'available_from': '" +
+                opens.toLatin1() + "'}], 'bundle': {'from_price': 899}}")
+                   .constData()));
     PackagesSheetState state(
         pages_, course(), {}, [&](QString) -> QCoro::Task<CoursePackages> { co_return packages; },
         [&](Course, qint64) -> QCoro::Task<std::optional<QString>> {
