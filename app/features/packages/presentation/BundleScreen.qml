@@ -12,6 +12,7 @@ Rectangle {
 
     readonly property real s: AppScale.factor
     readonly property int look: screen.page ? screen.page.look : BundlePage.Loading
+    readonly property var titleStyle: AppText.sans(26, {weight: 600, color: AppColors.blackPearl})
     readonly property var headlineStyle: AppText.display(26, {weight: 700, color: AppColors.blackPearl})
     readonly property var headingStyle: AppText.sans(16, {weight: 700, color: AppColors.blackPearl})
     readonly property var lightStyle: AppText.sans(13, {weight: 500, color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
@@ -26,18 +27,23 @@ Rectangle {
         centered: true
         showBack: true
         onBack: screen.page.onBack()
-        Text {
-            anchors.centerIn: parent
-            text: AppStrings.bundleTitle
-            textFormat: Text.PlainText
-            font: screen.headingStyle.font
-            color: screen.headingStyle.color
-        }
+    }
+    Text {
+        id: heading
+        objectName: "bundleHeading"
+        anchors.top: topBar.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 1120 * screen.s) - 32 * screen.s
+        text: AppStrings.bundleTitle
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: screen.titleStyle.font
+        color: screen.titleStyle.color
     }
 
     Item {
         id: body
-        anchors.top: topBar.bottom
+        anchors.top: heading.bottom
         anchors.bottom: bar.visible ? bar.top : parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 1120 * screen.s)
@@ -170,12 +176,15 @@ Rectangle {
                     spacing: 10 * screen.s
                     Repeater {
                         id: modeRepeater
-                        model: screen.page ? screen.page.modes : []
+                        // By count, so a change keeps the cards (and the keyboard focus).
+                        model: screen.page ? screen.page.modes.length : 0
                         delegate: ModeCard {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: (screen.page ? screen.page.modes[index] : undefined)
+                                                              || ({key: "", title: "", subtitle: "", selected: false, badge: "", opensAt: undefined, fromPrice: ""})
                             objectName: "mode_" + modelData.key
                             mode: modelData
-                            clock: screen.page.clock
+                            clock: screen.page ? screen.page.clock : null
                             width: (modeCards.width - (modeRepeater.count - 1) * modeCards.spacing) / Math.max(1, modeRepeater.count)
                             height: modeCards.tallest
                             onTap: screen.page.pickMode(modelData.key)
@@ -243,9 +252,11 @@ Rectangle {
                 }
                 Repeater {
                     id: subjectRepeater
-                    model: screen.page ? screen.page.subjects : []
+                    model: screen.page ? screen.page.subjects.length : 0
                     delegate: SubjectRow {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: (screen.page ? screen.page.subjects[index] : undefined)
+                                                          || ({courseId: "", title: "", code: "", price: "", picked: false, enabled: false})
                         objectName: "subject_" + modelData.courseId
                         width: list.width
                         subject: modelData

@@ -184,12 +184,15 @@ Item {
                     }
                     Repeater {
                         id: repeater
-                        model: sheet.sheetState ? sheet.sheetState.plans : []
+                        // By count, so a change of choice keeps the cards (and the keyboard focus).
+                        model: sheet.sheetState ? sheet.sheetState.plans.length : 0
                         delegate: PlanCard {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: (sheet.sheetState ? sheet.sheetState.plans[index] : undefined)
+                                                              || ({key: "", name: "", tag: "", price: "", listPrice: "", selected: false, owned: false, badge: "", opensAt: undefined, features: []})
                             objectName: "plan_" + modelData.key
                             plan: modelData
-                            clock: sheet.sheetState.clock
+                            clock: sheet.sheetState ? sheet.sheetState.clock : null
                             width: (cards.width - (cards.n - 1) * cards.spacing) / Math.max(1, cards.n)
                             height: cards.tallest
                             onTap: sheet.sheetState.select(modelData.key)

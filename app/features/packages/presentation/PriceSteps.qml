@@ -22,10 +22,12 @@ Rectangle {
         width: strip.width - 8 * strip.s
         Repeater {
             id: repeater
-            model: strip.steps
+            model: strip.steps.length
             delegate: PackAction {
                 id: step
-                required property var modelData
+                required property int index
+                readonly property var modelData: strip.steps[index]
+                                                || ({size: 0, label: "", price: "", each: "", selected: false, enabled: false})
                 objectName: "step_" + modelData.size
                 readonly property color ink: modelData.selected ? AppColors.onFill(AppColors.nautilus)
                                                                 : AppColors.blackPearl

@@ -18,6 +18,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace velmora;
 using namespace std::chrono_literals;
 using test::findItem;
@@ -46,7 +48,7 @@ class TestPackagesView : public QObject {
 
   QQuickItem* find(QQuickItem* from, const char* name) {
     QQuickItem* found = findItem(from, name);
-    if (!found) qWarning("no item %s", name);
+    if (!found) std::fprintf(stderr, "no item %s\n", name);
     return found;
   }
   void click(QQuickItem* at) {
@@ -113,6 +115,7 @@ class TestPackagesView : public QObject {
         clock_.get());
     QCoro::waitFor(state.loadTask());
     show("Velmora.Packages", "PackagesSheet", {{"sheetState", QVariant::fromValue(&state)}}, 480, 800);
+    if (QTest::currentTestFailed()) return;
 
     QCOMPARE(find(root_, "packagesSubtitle")->property("text").toString(), "CS201 · Data Structures");
     QCOMPARE(find(root_, "packagesUnits")->property("text").toString(), "Unlocks units 3-5");
@@ -161,6 +164,7 @@ class TestPackagesView : public QObject {
         {}, clock_.get());
     QCoro::waitFor(state.loadTask());
     show("Velmora.Packages", "PackagesSheet", {{"sheetState", QVariant::fromValue(&state)}}, 480, 800);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(test::isShown(find(root_, "packagesRetry")));
     QVERIFY(!test::isShown(find(root_, "packagesBar")));
     click(find(root_, "packagesFailureFree"));
@@ -189,6 +193,7 @@ class TestPackagesView : public QObject {
                     clock_.get());
     QCoro::waitFor(page.loadTask());
     show("Velmora.Packages", "BundleScreen", {{"page", QVariant::fromValue(&page)}}, 480, 900);
+    if (QTest::currentTestFailed()) return;
 
     QQuickItem* topper = find(root_, "mode_topper");
     QCOMPARE(topper->height(), find(root_, "mode_hustler")->height());
