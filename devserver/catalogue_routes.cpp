@@ -305,8 +305,8 @@ void DevServer::installCatalogueRoutes() {
              const auto cart = s.documents.find("cart");
              for (auto& c : answer["candidates"]) {
                bool inCart = false;
-               if (cart != s.documents.end() && cart->second.is_object())
-                 for (const auto& item : cart->second.value("items", Json::array()))
+               if (cart != s.documents.end() && cart->is_object())
+                 for (const auto& item : cart->value("items", Json::array()))
                    if (item.value("course_id", "") == c.value("course_id", "")) inCart = true;
                c["in_cart"] = inCart;
              }
