@@ -47,7 +47,9 @@ class TestPackagesScenario : public QObject {
     backend_.applyToThisProcess();
     email_ = QStringLiteral("packages.%1@velmora.test").arg(QDateTime::currentMSecsSinceEpoch());
     QVERIFY(!backend_.createAccount(email_, "packages-secret-1").isEmpty());
-    const QJsonObject student{{"email", email_}, {"name", "Meera"}, {"roll_no", "21CS1077"}};
+    // One course on the Learn tab, so home shows its full layout with the promotions.
+    const QJsonObject student{
+        {"email", email_}, {"name", "Meera"}, {"roll_no", "21CS1077"}, {"enrolled", QJsonArray{"psy-120"}}};
     QCOMPARE(httpCall("POST", backend_.devserver().apiOrigin() + "/_dev/students",
                       QJsonDocument(student).toJson(QJsonDocument::Compact))
                  .status,
