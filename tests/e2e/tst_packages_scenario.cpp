@@ -34,8 +34,9 @@ class TestPackagesScenario : public QObject {
   QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
   // Activates a control from the keyboard, wherever its list has it scrolled.
   void press(const char* name) {
-    QQuickItem* item = app_.waitFor(name);
-    QVERIFY(item);
+    // Rows below the fold are not shown yet, so this looks for the item, not for it on screen.
+    QTRY_VERIFY(app_.find(name));
+    QQuickItem* item = app_.find(name);
     item->forceActiveFocus();
     app_.pressKey(Qt::Key_Return);
   }
@@ -96,7 +97,7 @@ class TestPackagesScenario : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/bundle"), 10000);
 
     // Data Structures sits in the cart: it is picked already.
-    QVERIFY(app_.waitFor("subject_ds-101"));
+    QTRY_VERIFY_WITH_TIMEOUT(app_.find("subject_ds-101"), 10000);
     QTRY_COMPARE(textOf(app_.find("bundlePicked")), QString("1 of 2 picked"));
     press("subject_os-204");
     QTRY_COMPARE(textOf(app_.find("bundlePicked")), QString("2 of 2 picked"));
