@@ -10,6 +10,7 @@
 #include "app/features/notes/notes_module.h"
 #include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/packages/packages_module.h"
 #include "app/features/relax/relax_module.h"
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
@@ -26,6 +27,7 @@ AppModules appModules() {
       resourcesModule(),
       searchModule(),
       cartModule(),
+      packagesModule(),
       homeModule(),
       forYouModule(),
       notificationsModule(),

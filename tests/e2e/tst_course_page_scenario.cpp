@@ -106,7 +106,11 @@ class TestCoursePageScenario : public QObject {
 
   void enrolsForFree() {
     QVERIFY(enrolled().isEmpty());
+    // Enrolment opens the packages sheet; its free choice enrols without paying.
     QVERIFY(app_.click("enrollButton"));
+    QVERIFY(app_.waitForSettled("freeContinue"));
+    QVERIFY(app_.click("freeContinue"));
+    QVERIFY(app_.waitUntilGone("packagesSheet"));
     QQuickItem* snack = app_.waitFor("snackBar");
     QVERIFY(snack);
     QVERIFY(app_.waitFor("progressBlock"));

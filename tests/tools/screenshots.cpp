@@ -268,6 +268,49 @@ int shootCart(velmora::test::AppDriver& driver, const QString& dir, int settleMs
   return failures;
 }
 
+// The purchase screens: the packages sheet over a course page (Data Structures; Machine Learning,
+// whose Hustler package opens later) and the bundle page, light and dark, in Hindi and Telugu.
+// Runs signed in, after the cart.
+int shootPackages(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto sheetFor = [&](const QString& courseId, const QString& name, const QString& theme, const QString& language) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(QStringLiteral("/subject/") + courseId);
+    if (!driver.waitForSettled(QStringLiteral("enrollButton")) || !driver.click(QStringLiteral("enrollButton")) ||
+        !driver.waitFor(QStringLiteral("plan_topper")) || !driver.waitForSettled(QStringLiteral("packagesSheet"))) {
+      ++failures;
+      return;
+    }
+    failures += shootShown(driver, dir, name, theme, language, settleMs);
+    driver.app()->sheets().close();
+    driver.waitUntilGone(QStringLiteral("packagesSheet"));
+  };
+  auto bundle = [&](const QString& theme, const QString& language) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(QStringLiteral("/bundle"));
+    if (driver.waitFor(QStringLiteral("mode_topper")))
+      failures += shootShown(driver, dir, QStringLiteral("bundle"), theme, language, settleMs);
+    else
+      ++failures;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    sheetFor(QStringLiteral("ds-101"), QStringLiteral("packages_sheet"), QString::fromLatin1(theme), en);
+    bundle(QString::fromLatin1(theme), en);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  sheetFor(QStringLiteral("ml-310"), QStringLiteral("packages_sheet_opening"), light, en);
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    sheetFor(QStringLiteral("ds-101"), QStringLiteral("packages_sheet"), light, QString::fromLatin1(language));
+    bundle(light, QString::fromLatin1(language));
+  }
+  velmora::AppStrings::use(en);
+  return failures;
+}
+
 // The relax exercises as they open (light and dark, English, Hindi and Telugu), and a few of them
 // further on: grounding at its third sense and at its end view, the strengths' affirmation, the
 // worry dump's second step.
@@ -783,6 +826,7 @@ int main(int argc, char* argv[]) {
   failures += shootForYou(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
+  failures += shootPackages(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
