@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace velmora;
 using velmora::test::findItem;
 
@@ -69,7 +71,8 @@ class TestViewKitView : public QObject {
     window_->resize(1100, 900);
     engine_ = new QQmlEngine;
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(engine_, QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/Gallery.qml"));
+    QQmlComponent component(engine_,
+                            QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/Gallery.qml"));
     QObject* object = component.create();
     QVERIFY2(object, qPrintable(component.errorString()));
     root_ = qobject_cast<QQuickItem*>(object);
@@ -110,7 +113,8 @@ class TestViewKitView : public QObject {
     auto* outlined = find("outlinedPill");
     auto* background = findItem(outlined, "background");
     QCOMPARE(background->property("color").value<QColor>(), AppColors::openBook());
-    QCOMPARE(background->property("border").value<QObject*>()->property("color").value<QColor>(), AppColors::nautilus());
+    QCOMPARE(background->property("border").value<QObject*>()->property("color").value<QColor>(),
+             AppColors::nautilus());
     QCOMPARE(findItem(outlined, "caption")->property("font").value<QFont>().weight(), QFont::Bold);
     // Filled and muted: washed-out background, white caption, no border.
     auto* muted = find("mutedPill");
@@ -118,6 +122,38 @@ class TestViewKitView : public QObject {
     QCOMPARE(mutedBackground->property("color").value<QColor>(), AppColors::buttonMuted());
     QCOMPARE(mutedBackground->property("border").value<QObject*>()->property("width").toReal(), 0.0);
     QCOMPARE(findItem(muted, "caption")->property("color").value<QColor>(), QColor(Qt::white));
+  }
+
+  void aPillsCaptionGivesWayWithoutFeedingBack() {
+    // A pill narrowed below its caption wraps the caption inside itself; its implicit width stays
+    // the caption's one-line width, which a pill without a width of its own takes.
+    test::WarningGuard guard;
+    QQmlComponent component(engine_);
+    component.setData(R"(import QtQuick
+import Velmora
+Item {
+    width: 600
+    height: 200
+    PillButton { objectName: "narrowing"; width: parent.width; label: "Enrol in this course today"; icon: 57661 }
+    Row { y: 80; PillButton { objectName: "natural"; label: "Enrol in this course today"; icon: 57661 } }
+})",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* host = qobject_cast<QQuickItem*>(object.get());
+    QVERIFY2(host, qPrintable(component.errorString()));
+    host->setParentItem(window_->contentItem());
+    auto* pill = findItem(host, "narrowing");
+    auto* caption = findItem(pill, "caption");
+    const qreal natural = pill->implicitWidth();
+    QCOMPARE(findItem(host, "natural")->width(), natural);
+    QCOMPARE(caption->property("lineCount").toInt(), 1);
+    host->setWidth(150);
+    QTRY_VERIFY(caption->property("lineCount").toInt() > 1);
+    QVERIFY(caption->width() <= pill->width() - 24);
+    QCOMPARE(pill->implicitWidth(), natural);
+    host->setWidth(600);
+    QTRY_COMPARE(caption->property("lineCount").toInt(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
   void topBarLayouts() {
@@ -163,8 +199,7 @@ class TestViewKitView : public QObject {
   void errorAndRefresh() {
     auto* error = find("errorState");
     QVERIFY(findItem(error, "retryButton"));
-    QCOMPARE(findItem(error, "title")->property("text").toString(),
-             QString::fromUtf8("Something doesn’t feel right."));
+    QCOMPARE(findItem(error, "title")->property("text").toString(), QString::fromUtf8("Something doesn’t feel right."));
     // Taller content than space: it scrolls.
     QVERIFY(error->property("contentHeight").toReal() >= error->height());
     auto* refresh = find("refreshBar");
@@ -198,9 +233,13 @@ class TestViewKitView : public QObject {
 
   void paletteSvgMapsWhiteToPaperInTheDarkPalette() {
     const PaletteColorMapper dark(AppPalette::dark(), true);
-    const QByteArray svg = R"(<rect fill="#FFFFFF"/><rect style="fill:#263A61"/><rect fill="white"/><rect fill="#263A6180"/>)";
+    const QByteArray svg =
+        R"(<rect fill="#FFFFFF"/><rect style="fill:#263A61"/><rect fill="white"/><rect fill="#263A6180"/>)";
     const QByteArray out = recolorSvg(svg, [&dark](const QColor& c) { return dark.substitute(c); });
-    QCOMPARE(out, QByteArray(R"(<rect fill="#0b162d"/><rect style="fill:#3f62a8"/><rect fill="#0b162d"/><rect fill="#3f62a880"/>)"));
+    QCOMPARE(
+        out,
+        QByteArray(
+            R"(<rect fill="#0b162d"/><rect style="fill:#3f62a8"/><rect fill="#0b162d"/><rect fill="#3f62a880"/>)"));
     const PaletteColorMapper keepWhite(AppPalette::dark(), false);
     QVERIFY(recolorSvg(svg, [&keepWhite](const QColor& c) { return keepWhite.substitute(c); }).contains("#ffffff"));
     QVERIFY(find<PaletteSvg>("svg")->loaded());
