@@ -422,8 +422,8 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
   show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
-  show(QStringLiteral("/study-viewer/pdf"), "pendingViewerName");
-  failures += shootShown(driver, dir, QStringLiteral("study-viewer_pdf"), light, en, settleMs);
+  show(QStringLiteral("/study-viewer/video"), "pendingViewerName");
+  failures += shootShown(driver, dir, QStringLiteral("study-viewer_video"), light, en, settleMs);
   return failures;
 }
 
@@ -591,7 +591,6 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
-  failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
     visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
@@ -726,6 +725,7 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  failures += shootResources(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
