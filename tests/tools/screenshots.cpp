@@ -337,7 +337,7 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
     driver.router().go(QStringLiteral("/home"));
     driver.router().pushLocation(QString::fromLatin1(velmora::pdfViewerLocation), QVariant::fromValue(std::move(args)));
     auto* page = qobject_cast<velmora::PdfViewerPage*>(driver.router().pageAt(driver.router().depth() - 1));
-    QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
+    (void)QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
     return page;
   };
   const PdfViewerArgs notes{.title = QString::fromUtf8("Arrays and linked lists — notes"),
@@ -382,9 +382,24 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   int failures = 0;
   const QString light = QStringLiteral("light");
   const QString en = QStringLiteral("en");
+  // A celebration of mudras earned by an opening or the quiz is left first; a location that
+  // differs only in its query is a new page only when reached from elsewhere.
+  auto leaveCelebration = [&] {
+    if (!driver.waitFor(QStringLiteral("celebration"), 2000)) return;
+    (void)QTest::qWaitFor(
+        [&] {
+          QQuickItem* band = driver.find(QStringLiteral("continueBand"));
+          return band && band->opacity() >= 0.5;
+        },
+        15000);
+    driver.click(QStringLiteral("continueBand"));
+    driver.waitUntilGone(QStringLiteral("celebration"));
+  };
   auto show = [&](const QString& location, const char* waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
     driver.router().go(location);
     driver.waitFor(QString::fromLatin1(waitFor));
+    leaveCelebration();
   };
   for (const char* theme : {"light", "dark"}) {
     QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
@@ -412,7 +427,8 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
     auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
     if (page) {
       for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
-      driver.waitFor(QStringLiteral("quizVerdict"));
+      (void)QTest::qWaitFor([&] { return driver.find(QStringLiteral("quizVerdict")) != nullptr; }, 10000);
+      leaveCelebration();
     }
     failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
   }
