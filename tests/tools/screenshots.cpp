@@ -381,7 +381,7 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
     driver.router().go(QStringLiteral("/home"));
     driver.router().pushLocation(QString::fromLatin1(velmora::pdfViewerLocation), QVariant::fromValue(std::move(args)));
     auto* page = qobject_cast<velmora::PdfViewerPage*>(driver.router().pageAt(driver.router().depth() - 1));
-    QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
+    (void)QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
     return page;
   };
   const PdfViewerArgs notes{.title = QString::fromUtf8("Arrays and linked lists — notes"),
@@ -426,9 +426,24 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   int failures = 0;
   const QString light = QStringLiteral("light");
   const QString en = QStringLiteral("en");
+  // A celebration of mudras earned by an opening or the quiz is left first; a location that
+  // differs only in its query is a new page only when reached from elsewhere.
+  auto leaveCelebration = [&] {
+    if (!driver.waitFor(QStringLiteral("celebration"), 2000)) return;
+    (void)QTest::qWaitFor(
+        [&] {
+          QQuickItem* band = driver.find(QStringLiteral("continueBand"));
+          return band && band->opacity() >= 0.5;
+        },
+        15000);
+    driver.click(QStringLiteral("continueBand"));
+    driver.waitUntilGone(QStringLiteral("celebration"));
+  };
   auto show = [&](const QString& location, const char* waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
     driver.router().go(location);
     driver.waitFor(QString::fromLatin1(waitFor));
+    leaveCelebration();
   };
   for (const char* theme : {"light", "dark"}) {
     QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
@@ -456,7 +471,8 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
     auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
     if (page) {
       for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
-      driver.waitFor(QStringLiteral("quizVerdict"));
+      (void)QTest::qWaitFor([&] { return driver.find(QStringLiteral("quizVerdict")) != nullptr; }, 10000);
+      leaveCelebration();
     }
     failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
   }
@@ -466,8 +482,8 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
   show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
-  show(QStringLiteral("/study-viewer/pdf"), "pendingViewerName");
-  failures += shootShown(driver, dir, QStringLiteral("study-viewer_pdf"), light, en, settleMs);
+  show(QStringLiteral("/study-viewer/video"), "pendingViewerName");
+  failures += shootShown(driver, dir, QStringLiteral("study-viewer_video"), light, en, settleMs);
   return failures;
 }
 
@@ -635,7 +651,6 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
-  failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
     visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
@@ -824,6 +839,7 @@ int main(int argc, char* argv[]) {
   failures += shootFavourites(driver, dir, settleMs);
   // Before the unit pages, whose quiz leaves a reward celebration over the window.
   failures += shootForYou(driver, dir, settleMs);
+  failures += shootResources(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootPackages(driver, dir, settleMs);

@@ -12,14 +12,8 @@ QCoro::Task<QVariant> show(PageContext& pages, const char* viewer) {
 
 }  // namespace
 
-QCoro::Task<void> PendingViewers::openPdf(PageContext& pages, PdfViewerRequest request) {
-  // The hook is the viewer's to dispose of when it closes.
-  if (request.bookmarks && request.bookmarks->dispose) request.bookmarks->dispose();
-  auto shown = show(pages, "pdf");
-  co_await std::move(shown);
-}
-
 QCoro::Task<QVariant> PendingViewers::openVideoPlayer(PageContext& pages, VideoPlayerRequest request) {
+  // The hook is the viewer's to dispose of when it closes.
   if (request.bookmarks.dispose) request.bookmarks.dispose();
   auto shown = show(pages, "video");
   co_await std::move(shown);

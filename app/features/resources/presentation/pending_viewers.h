@@ -9,14 +9,13 @@
 
 namespace velmora {
 
-// Stands in for the study viewers that are not built yet: each opener shows a page naming its
-// viewer ("/study-viewer/<name>") and completes when the student leaves it. The map picker takes
-// the first map.
-class PendingViewers : public PdfViewerOpener, public VideoPlayerOpener, public MindmapOpener, public FlashcardsOpener {
+// Stands in for the study viewers that are not built yet (the lesson player, mind maps, flash
+// cards): each opener shows a page naming its viewer ("/study-viewer/<name>") and completes when
+// the student leaves it. The map picker takes the first map.
+class PendingViewers : public VideoPlayerOpener, public MindmapOpener, public FlashcardsOpener {
  public:
   static inline const QString route = QStringLiteral("/study-viewer/:viewer");
 
-  QCoro::Task<void> openPdf(PageContext& pages, PdfViewerRequest request) override;
   QCoro::Task<QVariant> openVideoPlayer(PageContext& pages, VideoPlayerRequest request) override;
   QCoro::Task<void> openMindmap(PageContext& pages, MindmapViewerRequest request) override;
   QCoro::Task<std::optional<MindmapItem>> pickMindmap(PageContext& pages, QList<MindmapItem> items) override;

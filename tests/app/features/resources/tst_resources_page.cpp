@@ -371,12 +371,12 @@ class TestResourcesPage : public QObject {
   void theStandInNamesTheViewerAndDisposesOfItsHook() {
     PendingViewers pending;
     bool disposed = false;
-    PdfViewerRequest request{.title = "t", .url = "u"};
-    request.bookmarks = PdfBookmarkHook{nullptr, nullptr, [&disposed] { disposed = true; }};
-    detached(pending.openPdf(pages_, request));
+    VideoPlayerRequest request;
+    request.bookmarks.dispose = [&disposed] { disposed = true; };
+    detached(pending.openVideoPlayer(pages_, request));
     test::drainEvents();
     QVERIFY(disposed);
-    QCOMPARE(pages_.pushed, QStringList{"/study-viewer/pdf"});
+    QCOMPARE(pages_.pushed, QStringList{"/study-viewer/video"});
   }
 };
 
