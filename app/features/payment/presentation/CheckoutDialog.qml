@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+import Velmora.Payment
+
+// The hosted checkout's modal dialog over the whole window: the website's payment page in a web
+// view, and a close button. A tap outside does not close it. It shows while the checkout has a
+// session, and tells the checkout it is there to be shown.
+Item {
+    id: host
+    property HostedCheckout checkout: null
+    readonly property CheckoutSession session: host.checkout ? host.checkout.session : null
+    readonly property real s: AppScale.factor
+
+    Component.onCompleted: if (host.checkout) host.checkout.attachView()
+    Component.onDestruction: if (host.checkout) host.checkout.detachView()
+
+    Popup {
+        id: dialog
+        objectName: "checkoutDialog"
+        parent: Overlay.overlay
+        modal: true
+        dim: true
+        closePolicy: Popup.NoAutoClose
+        visible: host.session !== null
+        padding: 0
+        width: Math.min(560 * host.s, (parent ? parent.width : 0) - 64 * host.s)
+        height: Math.min(760 * host.s, (parent ? parent.height : 0) - 64 * host.s)
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+
+        Overlay.modal: Rectangle {
+            color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        }
+        background: Rectangle {
+            radius: 24 * host.s
+            color: AppColors.paper
+        }
+
+        contentItem: Item {
+            clip: true
+
+            Loader {
+                id: web
+                objectName: "checkoutWebLoader"
+                anchors.fill: parent
+                anchors.margins: 6 * host.s
+                active: host.session !== null
+                onActiveChanged: if (web.active) web.setSource("qrc:/assets/qml/CheckoutWebView.qml", {"session": host.session})
+                onStatusChanged: if (web.status === Loader.Error && host.session) host.session.webViewFailed()
+            }
+
+            Rectangle {
+                objectName: "checkoutClose"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 8 * host.s
+                anchors.rightMargin: 8 * host.s
+                width: 40 * host.s
+                height: width
+                radius: width / 2
+                color: AppColors.paper
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: AppStrings.closePaymentPage
+                Keys.onReturnPressed: host.session.closePressed()
+                Keys.onEnterPressed: host.session.closePressed()
+                Keys.onSpacePressed: host.session.closePressed()
+
+                Text {
+                    anchors.centerIn: parent
+                    text: ViewKit.glyph(0xE1B2)
+                    font.family: "Lucide"
+                    font.pixelSize: Math.max(1, Math.round(24 * host.s))
+                    color: AppColors.blackPearl
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: host.session.closePressed()
+                }
+                FocusRing {
+                    controlRadius: parent.radius
+                }
+            }
+        }
+    }
+}
