@@ -6,6 +6,7 @@
 #include "app/core/media/pdf_viewer.h"
 #include "app/core/payments/bundle_remover.h"
 #include "app/core/router/app_router.h"
+#include "app/core/router/page_context.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
@@ -18,6 +19,7 @@
 #include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "app/features/cart/presentation/cubit/cart_cubit.h"
+#include "app/features/payment/presentation/payment_flow_page.h"
 #include "app/features/search/presentation/category_page.h"
 #include "app/features/search/presentation/cubit/search_cubit.h"
 #include "app/features/resources/presentation/resources_page.h"
@@ -31,6 +33,7 @@
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/fake_payment.h"
 #include "tests/fakes/test_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -264,6 +267,83 @@ int shootCart(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     failures += shootShown(driver, dir, QStringLiteral("cart_empty"), light, en, settleMs);
   else
     ++failures;
+  return failures;
+}
+
+// A payment state holder whose states the screenshots set; its own work never answers.
+class ShownPayment : public velmora::PaymentCubit {
+ public:
+  using PaymentCubit::PaymentCubit;
+  void show(velmora::PaymentState next) { emitState(std::move(next)); }
+};
+
+// The payment page's screens: the review of a cart with a coupon and mudras, the payment in
+// progress, the failure, and the success (the hero with its texts, then revealed), light and dark,
+// and the review and the failure in Hindi and Telugu. The route gets a page over a state holder
+// the tool drives; the screens and the page are the app's.
+int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  auto repo = std::make_shared<test::FakePaymentRepository>();
+  repo->held = true;
+  std::shared_ptr<ShownPayment> cubit;
+  AppContext* app = driver.app();
+  driver.router().setPage(QStringLiteral("/cart/payment"), qmlScreen("Velmora.Payment", "PaymentFlowScreen"),
+                          [&](const RouteMatch&) {
+                            cubit = std::make_shared<ShownPayment>(
+                                std::make_shared<GetCart>(repo), std::make_shared<CreateOrder>(repo),
+                                std::make_shared<VerifyPayment>(repo), std::make_shared<test::FakeCheckoutLauncher>(),
+                                [] {});
+                            return new PaymentFlowPage(app->pages(), cubit, nullptr);
+                          });
+  auto course = [](const char* id, const char* title, qint64 price) {
+    return Course({.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "", .price = price});
+  };
+  CartSummary cart;
+  cart.courses = {course("dbms-202", "Database Management Systems", 549), course("ml-310", "Machine Learning", 699)};
+  cart.couponCode = QStringLiteral("SESSIONAL10");
+  cart.couponPercent = 10;
+  cart.couponAmount = 125;
+  cart.mudrasApplied = 240;
+  cart.mudraDiscount = 24;
+  const PaymentRecord paid{.id = "pay_7k2m9q4x1b8c3d",
+                           .status = PaymentStatus::successful,
+                           .method = "UPI",
+                           .courses = cart.courses,
+                           .subtotal = 1099};
+  struct Stage {
+    const char* name;
+    PaymentState state;
+    const char* shown;
+    int waitMs;
+  };
+  const QList<Stage> stages{
+      {"payment_review", PaymentChoosing{cart, std::nullopt}, "checkoutReviewScreen", 0},
+      {"payment_loading", PaymentProcessing{"pay_7k2m9q4x1b8c3d"}, "paymentLoadingScreen", 0},
+      {"payment_failed", PaymentFailed{"payment_pending", "pay_7k2m9q4x1b8c3d"}, "paymentErrorScreen", 1000},
+      {"payment_success", PaymentSucceeded{paid}, "paymentSuccessScreen", 2600},
+      {"payment_success_revealed", PaymentSucceeded{paid}, "paymentSuccessScreen", 6000},
+  };
+  auto shootStage = [&](const Stage& stage, const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(QStringLiteral("/home"));
+    app->pages().open(QStringLiteral("/cart/payment"));
+    if (!driver.waitFor(QStringLiteral("checkoutReviewScreen")) || !cubit) return 1;
+    cubit->show(stage.state);
+    if (!driver.waitFor(QString::fromLatin1(stage.shown))) return 1;
+    if (stage.waitMs) QTest::qWait(stage.waitMs);
+    return shootShown(driver, dir, QString::fromLatin1(stage.name), theme, language, settleMs);
+  };
+  for (const Stage& stage : stages)
+    for (const char* theme : {"light", "dark"})
+      failures += shootStage(stage, QString::fromLatin1(theme), QStringLiteral("en"));
+  for (const Stage& stage : {stages[0], stages[1], stages[2], stages[4]})
+    for (const char* language : {"hi", "te"})
+      failures += shootStage(stage, QStringLiteral("light"), QString::fromLatin1(language));
+  AppStrings::use(QStringLiteral("en"));
+  QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+  driver.router().go(QStringLiteral("/home"));
   return failures;
 }
 
@@ -728,6 +808,7 @@ int main(int argc, char* argv[]) {
   failures += shootFavourites(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
+  failures += shootPayment(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
