@@ -23,12 +23,12 @@ WebEngineView {
     }
 
     Component.onCompleted: {
-        web.userScripts.collection = [{
-                name: "velmoraPay",
-                sourceCode: web.session.bootstrapScript,
-                injectionPoint: WebEngineScript.DocumentCreation,
-                worldId: WebEngineScript.MainWorld
-            }];
+        const script = WebEngine.script();
+        script.name = "velmoraPay";
+        script.sourceCode = web.session.bootstrapScript;
+        script.injectionPoint = WebEngineScript.DocumentCreation;
+        script.worldId = WebEngineScript.MainWorld;
+        web.userScripts.insert(script);
         channel.registerObject("velmoraPay", web.session.channel);
         web.url = web.session.url;
     }

@@ -12,8 +12,29 @@ Item {
     readonly property CheckoutSession session: host.checkout ? host.checkout.session : null
     readonly property real s: AppScale.factor
 
-    Component.onCompleted: if (host.checkout) host.checkout.attachView()
-    Component.onDestruction: if (host.checkout) host.checkout.detachView()
+    // The checkout this view is registered with; kept apart from `checkout`, which goes null when
+    // the page goes before the view does.
+    property HostedCheckout attached: null
+
+    function follow() {
+        if (host.attached === host.checkout)
+            return;
+        if (host.attached)
+            host.attached.detachView();
+        host.attached = host.checkout;
+        if (host.attached)
+            host.attached.attachView();
+    }
+    onCheckoutChanged: host.follow()
+    Component.onCompleted: host.follow()
+    Component.onDestruction: if (host.attached) host.attached.detachView()
+    // Each checkout gets a web view of its own.
+    onSessionChanged: {
+        if (host.session)
+            web.setSource("qrc:/assets/qml/CheckoutWebView.qml", {"session": host.session});
+        else
+            web.source = "";
+    }
 
     Popup {
         id: dialog
@@ -45,8 +66,6 @@ Item {
                 objectName: "checkoutWebLoader"
                 anchors.fill: parent
                 anchors.margins: 6 * host.s
-                active: host.session !== null
-                onActiveChanged: if (web.active) web.setSource("qrc:/assets/qml/CheckoutWebView.qml", {"session": host.session})
                 onStatusChanged: if (web.status === Loader.Error && host.session) host.session.webViewFailed()
             }
 
