@@ -45,8 +45,8 @@ Item {
         closePolicy: Popup.NoAutoClose
         visible: host.session !== null
         padding: 0
-        width: Math.min(560 * host.s, (parent ? parent.width : 0) - 64 * host.s)
-        height: Math.min(760 * host.s, (parent ? parent.height : 0) - 64 * host.s)
+        width: Math.max(0, Math.min(560 * host.s, (parent ? parent.width : 0) - 64 * host.s))
+        height: Math.max(0, Math.min(760 * host.s, (parent ? parent.height : 0) - 64 * host.s))
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
 
@@ -65,7 +65,8 @@ Item {
                 id: web
                 objectName: "checkoutWebLoader"
                 anchors.fill: parent
-                anchors.margins: 6 * host.s
+                // Inside the rounded corners: the view itself cannot be clipped to them.
+                anchors.margins: 7 * host.s
                 onStatusChanged: if (web.status === Loader.Error && host.session) host.session.webViewFailed()
             }
 

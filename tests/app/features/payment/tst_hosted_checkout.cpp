@@ -34,7 +34,8 @@ struct Rig {
   // Opens a checkout and waits until its dialog is up.
   std::optional<CheckoutResult>* open(const QString& paymentId, std::optional<CheckoutResult>& result) {
     [](HostedCheckout& c, QString id, std::optional<CheckoutResult>& out) -> QCoro::Task<void> {
-      out = co_await c.open(500, "Velmora courses", "", "order_1", id);
+      auto task = c.open(500, "Velmora courses", "", "order_1", id);
+      out = co_await std::move(task);
     }(checkout, paymentId, result);
     test::drainEvents();
     return &result;
