@@ -159,16 +159,13 @@ void DevServer::installPaymentRoutes() {
         courses.push_back(course);
       }
     }
-    const long long discount = cart.value("mudra_discount", 0LL) +
-                               (cart["coupon"].is_object() ? cart["coupon"].value("discount", 0LL) : 0LL);
+    const long long discount =
+        cart.value("mudra_discount", 0LL) + (cart["coupon"].is_object() ? cart["coupon"].value("discount", 0LL) : 0LL);
     const long long amount = std::max(0LL, subtotal - discount);
     const std::string paymentId = newPaymentId();
-    Json order{{"amount", amount},
-               {"courses", courses},
-               {"course_ids", courseIds},
-               {"mudras_used", cart.value("mudras_applied", 0LL)},
-               {"created_at", nowIso()},
-               {"state", "created"},
+    Json order{{"amount", amount},        {"courses", courses},
+               {"course_ids", courseIds}, {"mudras_used", cart.value("mudras_applied", 0LL)},
+               {"created_at", nowIso()},  {"state", "created"},
                {"pending_answers", 0}};
     Json answer{{"payment_id", paymentId}, {"amount", amount}};
     if (amount > 0) {

@@ -98,10 +98,10 @@ class TestPaymentScenario : public QObject {
 
   // A real mouse click on the page's button.
   bool press(QQuickItem* web, const QString& button) {
-    const QString rect = runInPage(
-        web, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                            "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
-                 .arg(button));
+    const QString rect =
+        runInPage(web, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                      "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
+                           .arg(button));
     const QJsonArray at = QJsonDocument::fromJson(rect.toUtf8()).array();
     if (at.size() != 2) return false;
     const QPoint where = web->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint();

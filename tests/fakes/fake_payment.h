@@ -20,9 +20,9 @@ class FakePaymentRepository : public FakeCartRepository {
     verified << VerifyPaymentParams{paymentId, gatewayId, signature};
     calls << "verify " + paymentId;
     Result<PaymentRecord> answer =
-        verifyAnswers.size() > 1 ? verifyAnswers.takeFirst()
-                                 : (verifyAnswers.isEmpty() ? Result<PaymentRecord>(Err{ServerFailure("none")})
-                                                            : verifyAnswers.first());
+        verifyAnswers.size() > 1
+            ? verifyAnswers.takeFirst()
+            : (verifyAnswers.isEmpty() ? Result<PaymentRecord>(Err{ServerFailure("none")}) : verifyAnswers.first());
     co_return answer;
   }
 };

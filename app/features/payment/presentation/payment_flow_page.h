@@ -3,11 +3,11 @@
 #include "app/core/utils/clock.h"
 #include "app/features/payment/presentation/cubit/payment_cubit.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>

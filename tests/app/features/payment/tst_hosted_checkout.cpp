@@ -55,7 +55,8 @@ class TestHostedCheckout : public QObject {
     QTest::addColumn<QString>("address");
     QTest::newRow("plain") << kWebsite << "pay_1" << std::optional<QString>("a.b-c_d")
                            << "http://127.0.0.1:8788/pay/pay_1#token=a.b-c_d";
-    QTest::newRow("no token, no fragment") << kWebsite + "//" << "pay_1" << std::optional<QString>() << kWebsite + "/pay/pay_1";
+    QTest::newRow("no token, no fragment") << kWebsite + "//"
+                                           << "pay_1" << std::optional<QString>() << kWebsite + "/pay/pay_1";
     QTest::newRow("slash, space and hash encoded") << kWebsite << "a/b c#d" << std::optional<QString>("x y/z=+")
                                                    << "http://127.0.0.1:8788/pay/a%2Fb%20c%23d#token=x%20y%2Fz%3D%2B";
     QTest::newRow("dots stay a segment") << kWebsite << ".." << std::optional<QString>() << kWebsite + "/pay/..";
@@ -75,10 +76,10 @@ class TestHostedCheckout : public QObject {
     QTest::newRow("success") << R"({"status":"success"})" << std::optional(CheckoutResult::successResult());
     QTest::newRow("failure with a code") << R"({"status":"failure","code":"card_declined"})"
                                          << std::optional(CheckoutResult::failedResult("card_declined"));
-    QTest::newRow("failure without a code") << R"({"status":"failure"})"
-                                            << std::optional(CheckoutResult::failedResult("payment_failed"));
-    QTest::newRow("failure with a null code") << R"({"status":"failure","code":null})"
-                                              << std::optional(CheckoutResult::failedResult("payment_failed"));
+    QTest::newRow("failure without a code")
+        << R"({"status":"failure"})" << std::optional(CheckoutResult::failedResult("payment_failed"));
+    QTest::newRow("failure with a null code")
+        << R"({"status":"failure","code":null})" << std::optional(CheckoutResult::failedResult("payment_failed"));
     QTest::newRow("cancelled") << R"({"status":"failure","code":"cancelled"})"
                                << std::optional(CheckoutResult::cancelledResult());
     QTest::newRow("code not text") << R"({"status":"failure","code":7})" << ignored;
@@ -101,7 +102,8 @@ class TestHostedCheckout : public QObject {
     QTest::newRow("website") << kWebsite + "/pay/x" << true << CheckoutSession::Load << false;
     QTest::newRow("website, other port") << "http://127.0.0.1:8787/pay/x" << true << CheckoutSession::Block << false;
     QTest::newRow("gateway host") << "https://API.gateway.example/checkout" << true << CheckoutSession::Load << false;
-    QTest::newRow("gateway host, not https") << "http://api.gateway.example/" << true << CheckoutSession::Block << false;
+    QTest::newRow("gateway host, not https")
+        << "http://api.gateway.example/" << true << CheckoutSession::Block << false;
     QTest::newRow("gateway origin") << "http://127.0.0.1:9911/page" << false << CheckoutSession::Load << false;
     QTest::newRow("other https page") << "https://example.org/help" << true << CheckoutSession::OpenOutside << true;
     QTest::newRow("other https frame") << "https://example.org/ad" << false << CheckoutSession::Block << false;

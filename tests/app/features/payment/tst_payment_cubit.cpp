@@ -40,7 +40,9 @@ PaymentRecord record(PaymentStatus status) {
 Result<PaymentRecord> answer(PaymentStatus status) { return Ok{record(status)}; }
 
 PaymentOrder order(bool gateway = true) {
-  return PaymentOrder{.paymentId = "pay_1", .amount = 500, .razorpayOrderId = gateway ? std::optional<QString>("order_1") : std::nullopt};
+  return PaymentOrder{.paymentId = "pay_1",
+                      .amount = 500,
+                      .razorpayOrderId = gateway ? std::optional<QString>("order_1") : std::nullopt};
 }
 
 struct Rig {
@@ -107,7 +109,8 @@ class TestPaymentCubit : public QObject {
               failed = int(PaymentStatus::failed);
 
     QTest::newRow("success at once") << true << true << ok << QList<int>{success}
-                                     << PaymentState(PaymentSucceeded{record(PaymentStatus::successful)}) << 1 << 0 << 1;
+                                     << PaymentState(PaymentSucceeded{record(PaymentStatus::successful)}) << 1 << 0
+                                     << 1;
     QTest::newRow("success on the fourth answer")
         << true << true << ok << QList<int>{pending, pending, pending, success}
         << PaymentState(PaymentSucceeded{record(PaymentStatus::successful)}) << 4 << 3 << 1;
@@ -118,11 +121,11 @@ class TestPaymentCubit : public QObject {
     QTest::newRow("verification refused") << true << true << ok << QList<int>{-1}
                                           << PaymentState(PaymentFailed{"Payment not found", "pay_1"}) << 1 << 0 << 0;
     QTest::newRow("no gateway order: verified at once")
-        << true << false << ok << QList<int>{success} << PaymentState(PaymentSucceeded{record(PaymentStatus::successful)})
-        << 1 << 0 << 1;
+        << true << false << ok << QList<int>{success}
+        << PaymentState(PaymentSucceeded{record(PaymentStatus::successful)}) << 1 << 0 << 1;
     QTest::newRow("checkout failed with a code")
-        << true << true << QList<CheckoutResult>{CheckoutResult::failedResult("payment_declined")} << QList<int>{success}
-        << PaymentState(PaymentFailed{"payment_declined", "pay_1"}) << 0 << 0 << 0;
+        << true << true << QList<CheckoutResult>{CheckoutResult::failedResult("payment_declined")}
+        << QList<int>{success} << PaymentState(PaymentFailed{"payment_declined", "pay_1"}) << 0 << 0 << 0;
     QTest::newRow("checkout failed without a code")
         << true << true << QList<CheckoutResult>{CheckoutResult{}} << QList<int>{success}
         << PaymentState(PaymentFailed{"payment_failed", "pay_1"}) << 0 << 0 << 0;
@@ -133,8 +136,8 @@ class TestPaymentCubit : public QObject {
         << true << true << QList<CheckoutResult>{CheckoutResult::cancelledResult()} << QList<int>{success}
         << PaymentState(PaymentCancelled{}) << 0 << 0 << 0;
     QTest::newRow("bundles only: the review, nothing paid")
-        << false << true << ok << QList<int>{success} << PaymentState(PaymentChoosing{cartWith(false, true), std::nullopt})
-        << 0 << 0 << 0;
+        << false << true << ok << QList<int>{success}
+        << PaymentState(PaymentChoosing{cartWith(false, true), std::nullopt}) << 0 << 0 << 0;
   }
 
   void roads() {
@@ -185,7 +188,8 @@ class TestPaymentCubit : public QObject {
     Rig rig;
     rig.repo->cartAnswer = Err{ServerFailure("Can’t reach Velmora right now.")};
     rig.run(rig.cubit->start());
-    QCOMPARE(rig.state(), PaymentState(PaymentChoosing{std::nullopt, QStringLiteral("Can’t reach Velmora right now.")}));
+    QCOMPARE(rig.state(),
+             PaymentState(PaymentChoosing{std::nullopt, QStringLiteral("Can’t reach Velmora right now.")}));
     QCOMPARE(rig.orders(), 0);
   }
 

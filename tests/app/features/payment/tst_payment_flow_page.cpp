@@ -24,7 +24,8 @@ class DrivenCubit : public PaymentCubit {
 };
 
 Course course(const char* id, const char* title, qint64 price) {
-  return Course({.id = id, .code = "C", .title = title, .category = "Program core", .description = "D", .price = price});
+  return Course(
+      {.id = id, .code = "C", .title = title, .category = "Program core", .description = "D", .price = price});
 }
 
 struct Rig {
@@ -41,7 +42,8 @@ struct Rig {
   std::unique_ptr<PaymentFlowPage> page = std::make_unique<PaymentFlowPage>(pages, cubit, nullptr, clock);
 };
 
-const PaymentRecord kRecord{.id = "pay_abc", .status = PaymentStatus::successful, .courses = {course("ds", "Data Structures", 500)}};
+const PaymentRecord kRecord{
+    .id = "pay_abc", .status = PaymentStatus::successful, .courses = {course("ds", "Data Structures", 500)}};
 
 }  // namespace
 
@@ -122,8 +124,13 @@ class TestPaymentFlowPage : public QObject {
     two.couponAmount = 90;
     two.mudrasApplied = 157;  // no mudra discount: 15 rupees, shown as 150 mudras
     QTest::newRow("courses, coupon, mudras")
-        << PaymentChoosing{two, std::nullopt}
-        << QStringList{"Data Structures ₹500, Operating Systems ₹400", "₹900", "−₹90", "Mudras (150)", "−₹15", "₹795", ""}
+        << PaymentChoosing{two, std::nullopt} << QStringList{"Data Structures ₹500, Operating Systems ₹400",
+                                                             "₹900",
+                                                             "−₹90",
+                                                             "Mudras (150)",
+                                                             "−₹15",
+                                                             "₹795",
+                                                             ""}
         << "Pay ₹795" << true;
 
     CartSummary bundle;
@@ -131,14 +138,20 @@ class TestPaymentFlowPage : public QObject {
     bundle.couponAmount = 0;
     bundle.mudraDiscount = 0;
     QTest::newRow("a bundle only") << PaymentChoosing{bundle, QStringLiteral("Try later.")}
-                                   << QStringList{"", "₹1200", "", "", "", "₹1200", "Try later."} << "Pay ₹1200" << true;
+                                   << QStringList{"", "₹1200", "", "", "", "₹1200", "Try later."} << "Pay ₹1200"
+                                   << true;
 
     CartSummary free = two;
     free.couponAmount = 900;
-    QTest::newRow("discounts cover the price") << PaymentChoosing{free, std::nullopt}
-                                               << QStringList{"Data Structures ₹500, Operating Systems ₹400", "₹900",
-                                                              "−₹900", "Mudras (150)", "−₹15", "₹0", ""}
-                                               << "Unlock now" << true;
+    QTest::newRow("discounts cover the price")
+        << PaymentChoosing{free, std::nullopt} << QStringList{"Data Structures ₹500, Operating Systems ₹400",
+                                                              "₹900",
+                                                              "−₹900",
+                                                              "Mudras (150)",
+                                                              "−₹15",
+                                                              "₹0",
+                                                              ""}
+        << "Unlock now" << true;
     QTest::newRow("unreadable cart") << PaymentChoosing{std::nullopt, QStringLiteral("No network.")}
                                      << QStringList{"", "₹0", "", "", "", "₹0", "No network."} << "Unlock now" << false;
   }
@@ -150,8 +163,8 @@ class TestPaymentFlowPage : public QObject {
     QStringList courses;
     for (const QVariant& c : rig.page->reviewCourses())
       courses << c.toMap().value("title").toString() + " " + c.toMap().value("price").toString();
-    const QStringList lines{courses.join(", "),        rig.page->subtotal(),    rig.page->couponAmount(),
-                            rig.page->mudrasLabel(),   rig.page->mudrasAmount(), rig.page->total(),
+    const QStringList lines{courses.join(", "),      rig.page->subtotal(),     rig.page->couponAmount(),
+                            rig.page->mudrasLabel(), rig.page->mudrasAmount(), rig.page->total(),
                             rig.page->error()};
     QTEST(lines, "lines");
     QTEST(rig.page->payLabel(), "payLabel");

@@ -24,7 +24,8 @@ using test::findItem;
 namespace {
 
 Course course(const char* id, const char* title, qint64 price) {
-  return Course({.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "D", .price = price});
+  return Course(
+      {.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "D", .price = price});
 }
 
 class DrivenCubit : public PaymentCubit {
@@ -168,7 +169,8 @@ class TestPaymentView : public QObject {
 
   void failure() {
     test::WarningGuard guard;
-    show("PaymentErrorScreen", {{"errorCodeLabel", "Error Code: payment_pending"}, {"paymentIdLabel", "Payment ID: PAY_1"}});
+    show("PaymentErrorScreen",
+         {{"errorCodeLabel", "Error Code: payment_pending"}, {"paymentIdLabel", "Payment ID: PAY_1"}});
     QCOMPARE(text("errorTitle"), QString("OOPS! Something went wrong"));
     QCOMPARE(text("errorCode"), QString("Error Code: payment_pending"));
     QCOMPARE(text("errorPaymentId"), QString("Payment ID: PAY_1"));
@@ -199,7 +201,8 @@ class TestPaymentView : public QObject {
     test::WarningGuard guard;
     const QVariantList courses{course("ds", "Data Structures", 500).toVariantMap(),
                                course("os", "Operating Systems", 400).toVariantMap()};
-    show("PaymentSuccessScreen", {{"paymentIdLabel", "Payment ID: PAY_1"}, {"courses", courses}, {"revealDelay", 600000}});
+    show("PaymentSuccessScreen",
+         {{"paymentIdLabel", "Payment ID: PAY_1"}, {"courses", courses}, {"revealDelay", 600000}});
     QQuickItem* hero = find("successHeroArea");
     QCOMPARE(hero->height(), 800.0);
     QVERIFY(!find("successScroll")->property("interactive").toBool());
@@ -255,9 +258,9 @@ class TestPaymentView : public QObject {
     auto repo = std::make_shared<test::FakePaymentRepository>();
     repo->held = true;
     auto clock = std::make_shared<test::FakeClock>();
-    auto cubit = std::make_shared<DrivenCubit>(std::make_shared<GetCart>(repo), std::make_shared<CreateOrder>(repo),
-                                               std::make_shared<VerifyPayment>(repo),
-                                               std::make_shared<test::FakeCheckoutLauncher>(), [] {}, clock);
+    auto cubit = std::make_shared<DrivenCubit>(
+        std::make_shared<GetCart>(repo), std::make_shared<CreateOrder>(repo), std::make_shared<VerifyPayment>(repo),
+        std::make_shared<test::FakeCheckoutLauncher>(), [] {}, clock);
     test::FakePageContext pages;
     PaymentFlowPage page(pages, cubit, nullptr, clock);
     show("PaymentFlowScreen", {{"page", QVariant::fromValue(&page)}});

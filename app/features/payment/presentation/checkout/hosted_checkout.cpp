@@ -156,8 +156,9 @@ QCoro::Task<CheckoutResult> HostedCheckout::open(qint64, QString, QString, QStri
   // One dialog at a time: a checkout still open is given up.
   if (session_) session_->viewGone();
 
-  auto* session = new CheckoutSession(pageAddress(options_.websiteOrigin, paymentId, token),
-                                      {QUrl(options_.websiteOrigin), options_.gatewayHosts}, options_.openOutside, this);
+  auto* session =
+      new CheckoutSession(pageAddress(options_.websiteOrigin, paymentId, token),
+                          {QUrl(options_.websiteOrigin), options_.gatewayHosts}, options_.openOutside, this);
   QPointer<CheckoutSession> guarded(session);
   session_ = session;
   emit sessionChanged();

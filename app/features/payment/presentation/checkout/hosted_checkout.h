@@ -2,13 +2,13 @@
 
 #include "app/core/payments/checkout_launcher.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -46,8 +46,8 @@ class CheckoutSession : public QObject {
   Q_ENUM(Navigation)
 
   struct Rules {
-    QUrl website;             // the website's origin
-    QStringList gatewayHosts; // the payment gateway's https hosts, or whole origins
+    QUrl website;              // the website's origin
+    QStringList gatewayHosts;  // the payment gateway's https hosts, or whole origins
   };
 
   CheckoutSession(QUrl url, Rules rules, std::function<void(const QUrl&)> openOutside, QObject* parent = nullptr);
@@ -112,8 +112,7 @@ class HostedCheckout : public QObject, public CheckoutLauncher {
 
   // The page's address: the website origin, "/pay/", the encoded payment id and, with a token,
   // "#token=" and the encoded token.
-  static QUrl pageAddress(const QString& websiteOrigin, const QString& paymentId,
-                          const std::optional<QString>& token);
+  static QUrl pageAddress(const QString& websiteOrigin, const QString& paymentId, const std::optional<QString>& token);
   // What a message from the page means; none for a message that is ignored.
   static std::optional<CheckoutResult> readMessage(const QString& text);
   // Same scheme, host and port.

@@ -62,9 +62,9 @@ QCoro::Task<void> PaymentCubit::pay() {
     co_return;
   }
 
-  auto checkout = checkout_->open(order.value().amount, AppStrings::velmoraCourses(),
-                                  order.value().razorpayKeyId.value_or(QString()), *order.value().razorpayOrderId,
-                                  paymentId_);
+  auto checkout =
+      checkout_->open(order.value().amount, AppStrings::velmoraCourses(),
+                      order.value().razorpayKeyId.value_or(QString()), *order.value().razorpayOrderId, paymentId_);
   const CheckoutResult result = co_await std::move(checkout);
   if (!self || isClosed()) co_return;
   if (result.cancelled) {

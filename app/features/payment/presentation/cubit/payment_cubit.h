@@ -27,8 +27,7 @@ class PaymentCubit : public Cubit<PaymentState> {
 
   PaymentCubit(std::shared_ptr<GetCart> getCart, std::shared_ptr<CreateOrder> createOrder,
                std::shared_ptr<VerifyPayment> verifyPayment, std::shared_ptr<CheckoutLauncher> checkout,
-               std::function<void()> onPaid, std::shared_ptr<Clock> clock = Clock::system(),
-               QObject* parent = nullptr);
+               std::function<void()> onPaid, std::shared_ptr<Clock> clock = Clock::system(), QObject* parent = nullptr);
 
   // Reads the cart; a cart holding a course is paid for at once, anything else is reviewed.
   QCoro::Task<void> start();

@@ -40,6 +40,7 @@ struct PaymentCancelled {
   bool operator==(const PaymentCancelled&) const = default;
 };
 
-using PaymentState = std::variant<PaymentChoosing, PaymentProcessing, PaymentSucceeded, PaymentFailed, PaymentCancelled>;
+using PaymentState =
+    std::variant<PaymentChoosing, PaymentProcessing, PaymentSucceeded, PaymentFailed, PaymentCancelled>;
 
 }  // namespace velmora
