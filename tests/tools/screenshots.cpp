@@ -286,15 +286,16 @@ int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settl
   int failures = 0;
   auto repo = std::make_shared<test::FakePaymentRepository>();
   repo->held = true;
-  std::shared_ptr<ShownPayment> cubit;
+  // The latest page's state holder; the route keeps its builder after this run.
+  auto latest = std::make_shared<std::shared_ptr<ShownPayment>>();
   AppContext* app = driver.app();
   driver.router().setPage(QStringLiteral("/cart/payment"), qmlScreen("Velmora.Payment", "PaymentFlowScreen"),
-                          [&](const RouteMatch&) {
-                            cubit = std::make_shared<ShownPayment>(
+                          [repo, latest, app](const RouteMatch&) {
+                            *latest = std::make_shared<ShownPayment>(
                                 std::make_shared<GetCart>(repo), std::make_shared<CreateOrder>(repo),
                                 std::make_shared<VerifyPayment>(repo), std::make_shared<test::FakeCheckoutLauncher>(),
                                 [] {});
-                            return new PaymentFlowPage(app->pages(), cubit, nullptr);
+                            return new PaymentFlowPage(app->pages(), *latest, nullptr);
                           });
   auto course = [](const char* id, const char* title, qint64 price) {
     return Course({.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "", .price = price});
@@ -329,8 +330,8 @@ int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settl
     AppStrings::use(language);
     driver.router().go(QStringLiteral("/home"));
     app->pages().open(QStringLiteral("/cart/payment"));
-    if (!driver.waitFor(QStringLiteral("checkoutReviewScreen")) || !cubit) return 1;
-    cubit->show(stage.state);
+    if (!driver.waitFor(QStringLiteral("checkoutReviewScreen")) || !*latest) return 1;
+    (*latest)->show(stage.state);
     if (!driver.waitFor(QString::fromLatin1(stage.shown))) return 1;
     if (stage.waitMs) QTest::qWait(stage.waitMs);
     return shootShown(driver, dir, QString::fromLatin1(stage.name), theme, language, settleMs);
