@@ -122,7 +122,8 @@ class TestDevServerPayments : public QObject {
     const PaymentRecord paid = p->value(p->cart->verifyPayment(order.paymentId, std::nullopt, std::nullopt));
     QCOMPARE(paid.status, PaymentStatus::successful);
     QCOMPARE(paid.id, order.paymentId);
-    QCOMPARE(paid.courses.value(0).id(), QString("ml-310"));
+    QCOMPARE(paid.courses.size(), 1);
+    QCOMPARE(paid.courses.first().id(), QString("ml-310"));
     QVERIFY(state(*p).value("purchased").toArray().contains(QJsonValue("ml-310")));
     QVERIFY(p->value(p->cart->getCart()).isEmpty());
     QCOMPARE(p->value(p->cart->getPaymentHistory()).value(0).id, order.paymentId);

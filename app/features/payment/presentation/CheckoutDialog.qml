@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Velmora
 import Velmora.Payment
 
@@ -39,7 +40,7 @@ Item {
     Popup {
         id: dialog
         objectName: "checkoutDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         modal: true
         dim: true
         closePolicy: Popup.NoAutoClose
@@ -50,7 +51,7 @@ Item {
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
 
-        Overlay.modal: Rectangle {
+        T.Overlay.modal: Rectangle {
             color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
         }
         background: Rectangle {
@@ -58,7 +59,9 @@ Item {
             color: AppColors.paper
         }
 
-        contentItem: Item {
+        // The content goes in as the popup's children: a content item with ids is not deferred.
+        Item {
+            anchors.fill: parent
             clip: true
 
             Loader {

@@ -35,7 +35,7 @@ class CheckoutSession : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("made by the checkout")
   Q_PROPERTY(QUrl url READ url CONSTANT FINAL)
-  Q_PROPERTY(CheckoutChannel* channel READ channel CONSTANT FINAL)
+  Q_PROPERTY(velmora::CheckoutChannel* channel READ channel CONSTANT FINAL)
   // What every page of the dialog runs first: defines `VelmoraPay` over the web channel.
   Q_PROPERTY(QString bootstrapScript READ bootstrapScript CONSTANT FINAL)
   Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged FINAL)
@@ -90,7 +90,7 @@ class HostedCheckout : public QObject, public CheckoutLauncher {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the registry")
-  Q_PROPERTY(CheckoutSession* session READ session NOTIFY sessionChanged FINAL)
+  Q_PROPERTY(velmora::CheckoutSession* session READ session NOTIFY sessionChanged FINAL)
 
  public:
   struct Options {
