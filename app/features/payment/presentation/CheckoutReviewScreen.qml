@@ -174,6 +174,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: screen.pad
+        // Sized by its anchors, never by its caption (which would loop on the caption's width).
+        implicitWidth: 0
         label: screen.payLabel
         fill: AppColors.blackPearl
         enabled: screen.payEnabled

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -31,10 +30,12 @@ Rectangle {
             id: bar
             width: barAppear.width
             centered: true
-            trailing: Component {
-                PaymentSupportButton {
-                    onTap: screen.support()
-                }
+            // Where the bar's trailing item sits, and moving with the bar.
+            PaymentSupportButton {
+                y: 39 * screen.s - height / 2  // the middle of the bar below its 7-unit gap
+                anchors.right: parent.right
+                anchors.rightMargin: 16 * screen.s
+                onTap: screen.support()
             }
         }
     }

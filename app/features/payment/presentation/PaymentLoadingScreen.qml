@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -36,10 +35,12 @@ LoopSound {
         width: screen.width
         centered: true
         opacity: screen.leaving ? 0 : 1
-        trailing: Component {
-            PaymentSupportButton {
-                onTap: screen.support()
-            }
+        // Where the bar's trailing item sits, and moving with the bar.
+        PaymentSupportButton {
+            y: 39 * screen.s - height / 2  // the middle of the bar below its 7-unit gap
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * screen.s
+            onTap: screen.support()
         }
         transform: Translate {
             y: screen.leaving ? -0.9 * bar.height : 0
@@ -114,7 +115,8 @@ LoopSound {
             PillButton {
                 objectName: "verifyPayment"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width - 2 * screen.pad, implicitWidth + 24 * screen.s)
+                implicitWidth: 0
+                width: Math.min(parent.width - 2 * screen.pad, 260 * screen.s)
                 implicitHeight: 48
                 outlined: true
                 iconLeading: true

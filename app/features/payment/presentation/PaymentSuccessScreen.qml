@@ -21,8 +21,12 @@ Rectangle {
     readonly property var idStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
     readonly property var headStyle: AppText.sans(18, {weight: 600, color: AppColors.blackPearl})
 
+    // Only the reveal animates the hero; its first size (and a resize before) comes at once.
+    property bool heroMoves: false
+
     function reveal() {
         timer.stop();
+        screen.heroMoves = true;
         screen.full = false;
     }
 
@@ -54,6 +58,7 @@ Rectangle {
                 width: parent.width
                 height: screen.full ? screen.height : 0.62 * screen.height
                 Behavior on height {
+                    enabled: screen.heroMoves
                     NumberAnimation {
                         duration: 750
                         easing.type: Easing.InOutCubic
@@ -135,6 +140,7 @@ Rectangle {
                 }
                 PillButton {
                     objectName: "startLearning"
+                    implicitWidth: 0
                     width: parent.width
                     label: AppStrings.paymentStartLearning
                     fill: AppColors.blackPearl

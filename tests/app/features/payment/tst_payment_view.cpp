@@ -178,7 +178,8 @@ class TestPaymentView : public QObject {
     QTRY_COMPARE(find("errorPictureAppear")->property("shown").toBool(), true);
     QSignalSpy retries(root_, SIGNAL(retry()));
     QQuickItem* retry = find("retryPayment");
-    QTRY_VERIFY(retry->isVisible());
+    // Risen into place.
+    QTRY_VERIFY(retry->mapToScene({0, retry->height()}).y() <= 800 - 32);
     click(retry);
     QCOMPARE(retries.size(), 1);
     retry->forceActiveFocus();
