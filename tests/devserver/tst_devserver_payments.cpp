@@ -56,14 +56,15 @@ class TestDevServerPayments : public QObject {
     auto payer = std::make_unique<Payer>();
     payer->email = QString("payer%1@velmora.test").arg(n);
     const QByteArray seed =
-        QString(R"({"email":"%1","name":"Payer %2","roll_no":"P%2","username":"p_%2","profile":{"mudras":0}})")
+        QString("{'email':'%1','name':'Payer %2','roll_no':'P%2','username':'p_%2','profile':{'mudras':0}}")
             .arg(payer->email)
             .arg(n)
+            .replace('\'', '"')
             .toUtf8();
     if (httpCall("POST", server_.apiOrigin() + "/_dev/students", seed).status != 201) return nullptr;
     payer->token = emulatorToken(QString("uid-payer-%1").arg(n), payer->email);
     const QByteArray device = QString("device-payer-%1").arg(n).toUtf8();
-    const auto session = httpCall("POST", server_.apiOrigin() + "/auth/session", R"({"device_id":")" + device + R"("})",
+    const auto session = httpCall("POST", server_.apiOrigin() + "/auth/session", "{\"device_id\":\"" + device + "\"}",
                                   {{"Authorization", "Bearer " + payer->token}});
     if (session.json().object().value("outcome").toString() != "signed_in") return nullptr;
     const QByteArray token = payer->token;
@@ -81,7 +82,7 @@ class TestDevServerPayments : public QObject {
     QList<QPair<QByteArray, QByteArray>> headers;
     if (withToken) headers << qMakePair(QByteArray("Authorization"), "Bearer " + payer.token);
     return httpCall("POST", server_.webOrigin() + "/pay/" + paymentId + "/outcome",
-                    QByteArray(R"({"outcome":")") + outcome + R"("})", headers)
+                    QByteArray("{\"outcome\":\"") + outcome + "\"}", headers)
         .status;
   }
 

@@ -70,30 +70,27 @@ Rectangle {
                     full: screen.full
                 }
 
-                // A tap, or a fling upwards faster than 200 px/s, reveals the rest.
-                MouseArea {
-                    id: touch
-                    objectName: "successHeroTouch"
-                    property real startY: 0
-                    property double startTime: 0
-                    anchors.fill: parent
+                // A tap, or a drag that ends moving upwards faster than 200 px/s, reveals the rest.
+                TapHandler {
                     enabled: screen.full
-                    onPressed: mouse => {
-                        touch.startY = mouse.y;
-                        touch.startTime = Date.now();
-                    }
-                    onReleased: mouse => {
-                        const dy = mouse.y - touch.startY;
-                        const seconds = Math.max(0.001, (Date.now() - touch.startTime) / 1000);
-                        if (Math.abs(dy) < Qt.styleHints.startDragDistance || dy / seconds < -200)
-                            screen.reveal();
-                    }
+                    onTapped: screen.reveal()
+                }
+                DragHandler {
+                    id: fling
+                    // The speed of the last move, from the events' own times.
+                    property real lastVelocity: 0
+                    enabled: screen.full
+                    target: null
+                    xAxis.enabled: false
+                    onCentroidChanged: if (fling.active) fling.lastVelocity = fling.centroid.velocity.y
+                    onActiveChanged: if (!fling.active && fling.lastVelocity < -200) screen.reveal()
                 }
                 // The keyboard's way to the same reveal.
                 Item {
                     objectName: "successHeroKey"
                     anchors.fill: parent
-                    activeFocusOnTab: screen.full
+                    enabled: screen.full
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: AppStrings.continue2
                     Keys.onReturnPressed: screen.reveal()
