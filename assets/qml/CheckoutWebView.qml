@@ -34,13 +34,13 @@ WebEngineView {
     }
 
     onNavigationRequested: request => {
-        if (!web.session || web.session.navigate(request.url, request.isMainFrame) !== CheckoutSession.Load)
+        if (!web.session || !web.session.loads(request.url, request.isMainFrame === true))
             request.action = WebEngineNavigationRequest.IgnoreRequest;
     }
     // New windows never open here: https links go to the browser, the rest nowhere.
     onNewWindowRequested: request => {
         if (web.session)
-            web.session.navigate(request.requestedUrl, true);
+            web.session.loads(request.requestedUrl, true);
     }
     Connections {
         target: web.session ? web.session.channel : null

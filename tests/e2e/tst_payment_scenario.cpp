@@ -32,6 +32,10 @@ using namespace velmora::test;
 
 namespace {
 
+// The checkout page (not the blank page before it) has loaded.
+const QString kCheckoutReady =
+    QStringLiteral("location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete'");
+
 // Runs a script in the checkout's web view, in a world apart from the page's; its result as text.
 QString runInPage(QQuickItem* web, const QString& script) {
   QQmlComponent runner(qmlEngine(web));
@@ -92,7 +96,7 @@ class TestPaymentScenario : public QObject {
     if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
     QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
     if (!web) return nullptr;
-    if (!QTest::qWaitFor([&] { return runInPage(web, "document.readyState") == "complete"; }, 15000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000)) return nullptr;
     return web;
   }
 
@@ -103,7 +107,10 @@ class TestPaymentScenario : public QObject {
                                       "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
                            .arg(button));
     const QJsonArray at = QJsonDocument::fromJson(rect.toUtf8()).array();
-    if (at.size() != 2) return false;
+    if (at.size() != 2) {
+      qWarning() << "no button" << button << "in" << runInPage(web, "location.pathname + ' ' + document.title");
+      return false;
+    }
     const QPoint where = web->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint();
     QTest::mouseClick(app_.window(), Qt::LeftButton, {}, where);
     return true;
@@ -184,7 +191,7 @@ class TestPaymentScenario : public QObject {
     QVERIFY(app_.click("retryPayment"));
     web = app_.waitFor("checkoutWeb", 15000);
     QVERIFY(web);
-    QVERIFY(QTest::qWaitFor([&] { return runInPage(web, "document.readyState") == "complete"; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000));
     QVERIFY(press(web, "cancelButton"));
     // Given up on a payment the flow started by itself: the page closes.
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);

@@ -63,6 +63,8 @@ class CheckoutSession : public QObject {
   Q_INVOKABLE void receive(const QString& text, const QUrl& mainFrameUrl);
   // A navigation the page asks for; links to elsewhere on https go to the browser.
   Q_INVOKABLE Navigation navigate(const QUrl& target, bool mainFrame);
+  // The same as a yes or no for the view: whether the page loads in the dialog.
+  Q_INVOKABLE bool loads(const QUrl& target, bool mainFrame) { return navigate(target, mainFrame) == Load; }
   // The close button.
   Q_INVOKABLE void closePressed();
   // The dialog went without a result (its page was left, or the view could not be made).
