@@ -23,6 +23,9 @@ Rectangle {
                          : screen.stage === PaymentFlowPage.Success ? success : null
     }
 
+    // The screens read the page through the document's ids: Qt 6.4's Loader cannot make bound
+    // components, so these are unbound, which qmllint takes for unqualified access.
+    // qmllint disable unqualified
     Component {
         id: review
         CheckoutReviewScreen {
@@ -67,6 +70,8 @@ Rectangle {
             onStartLearning: screen.page.onStartLearning()
         }
     }
+
+    // qmllint enable unqualified
 
     CheckoutDialog {
         anchors.fill: parent
