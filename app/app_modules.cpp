@@ -11,6 +11,7 @@
 #include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/packages/packages_module.h"
+#include "app/features/payment/payment_module.h"
 #include "app/features/relax/relax_module.h"
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
@@ -28,6 +29,7 @@ AppModules appModules() {
       searchModule(),
       cartModule(),
       packagesModule(),
+      paymentModule(),
       homeModule(),
       forYouModule(),
       notificationsModule(),

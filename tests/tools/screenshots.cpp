@@ -6,6 +6,7 @@
 #include "app/core/media/pdf_viewer.h"
 #include "app/core/payments/bundle_remover.h"
 #include "app/core/router/app_router.h"
+#include "app/core/router/page_context.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
@@ -19,8 +20,10 @@
 #include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "app/features/cart/presentation/cubit/cart_cubit.h"
+#include "app/features/payment/presentation/payment_flow_page.h"
 #include "app/features/search/presentation/category_page.h"
 #include "app/features/search/presentation/cubit/search_cubit.h"
+#include "app/features/resources/presentation/resources_page.h"
 #include "app/features/resources/presentation/resources_page.h"
 #include "app/features/search/presentation/explore_page.h"
 #include "app/features/search/presentation/search_find_page.h"
@@ -32,6 +35,7 @@
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/fake_payment.h"
 #include "tests/fakes/test_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -311,6 +315,84 @@ int shootPackages(velmora::test::AppDriver& driver, const QString& dir, int sett
   return failures;
 }
 
+// A payment state holder whose states the screenshots set; its own work never answers.
+class ShownPayment : public velmora::PaymentCubit {
+ public:
+  using PaymentCubit::PaymentCubit;
+  void show(velmora::PaymentState next) { emitState(std::move(next)); }
+};
+
+// The payment page's screens: the review of a cart with a coupon and mudras, the payment in
+// progress, the failure, and the success (the hero with its texts, then revealed), light and dark,
+// and the review and the failure in Hindi and Telugu. The route gets a page over a state holder
+// the tool drives; the screens and the page are the app's.
+int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  auto repo = std::make_shared<test::FakePaymentRepository>();
+  repo->held = true;
+  // The latest page's state holder; the route keeps its builder after this run.
+  auto latest = std::make_shared<std::shared_ptr<ShownPayment>>();
+  AppContext* app = driver.app();
+  driver.router().setPage(QStringLiteral("/cart/payment"), qmlScreen("Velmora.Payment", "PaymentFlowScreen"),
+                          [repo, latest, app](const RouteMatch&) {
+                            *latest = std::make_shared<ShownPayment>(
+                                std::make_shared<GetCart>(repo), std::make_shared<CreateOrder>(repo),
+                                std::make_shared<VerifyPayment>(repo), std::make_shared<test::FakeCheckoutLauncher>(),
+                                [] {});
+                            return new PaymentFlowPage(app->pages(), *latest, nullptr);
+                          });
+  auto course = [](const char* id, const char* title, qint64 price) {
+    return Course({.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "", .price = price});
+  };
+  CartSummary cart;
+  cart.courses = {course("dbms-202", "Database Management Systems", 549), course("ml-310", "Machine Learning", 699)};
+  cart.couponCode = QStringLiteral("SESSIONAL10");
+  cart.couponPercent = 10;
+  cart.couponAmount = 125;
+  cart.mudrasApplied = 240;
+  cart.mudraDiscount = 24;
+  const PaymentRecord paid{.id = "pay_7k2m9q4x1b8c3d",
+                           .status = PaymentStatus::successful,
+                           .method = "UPI",
+                           .courses = cart.courses,
+                           .subtotal = 1099};
+  struct Stage {
+    const char* name;
+    PaymentState state;
+    const char* shown;
+    int waitMs;
+  };
+  const QList<Stage> stages{
+      {"payment_review", PaymentChoosing{cart, std::nullopt}, "checkoutReviewScreen", 0},
+      {"payment_loading", PaymentProcessing{"pay_7k2m9q4x1b8c3d"}, "paymentLoadingScreen", 0},
+      {"payment_failed", PaymentFailed{"payment_pending", "pay_7k2m9q4x1b8c3d"}, "paymentErrorScreen", 1000},
+      {"payment_success", PaymentSucceeded{paid}, "paymentSuccessScreen", 2600},
+      {"payment_success_revealed", PaymentSucceeded{paid}, "paymentSuccessScreen", 6000},
+  };
+  auto shootStage = [&](const Stage& stage, const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(QStringLiteral("/home"));
+    app->pages().open(QStringLiteral("/cart/payment"));
+    if (!driver.waitFor(QStringLiteral("checkoutReviewScreen")) || !*latest) return 1;
+    (*latest)->show(stage.state);
+    if (!driver.waitFor(QString::fromLatin1(stage.shown))) return 1;
+    if (stage.waitMs) QTest::qWait(stage.waitMs);
+    return shootShown(driver, dir, QString::fromLatin1(stage.name), theme, language, settleMs);
+  };
+  for (const Stage& stage : stages)
+    for (const char* theme : {"light", "dark"})
+      failures += shootStage(stage, QString::fromLatin1(theme), QStringLiteral("en"));
+  for (const Stage& stage : {stages[0], stages[1], stages[2], stages[4]})
+    for (const char* language : {"hi", "te"})
+      failures += shootStage(stage, QStringLiteral("light"), QString::fromLatin1(language));
+  AppStrings::use(QStringLiteral("en"));
+  QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
 // The relax exercises as they open (light and dark, English, Hindi and Telugu), and a few of them
 // further on: grounding at its third sense and at its end view, the strengths' affirmation, the
 // worry dump's second step.
@@ -487,6 +569,58 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
+// The unit resources page of the demo student (signed in by the favourites' renders): each tab,
+// an important question open with its rich answer and diagram, the quiz with its verdict, a
+// preview unit, and the stand-in page of a viewer not built yet.
+int shootResources(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto show = [&](const QString& location, const char* waitFor) {
+    driver.router().go(location);
+    driver.waitFor(QString::fromLatin1(waitFor));
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+    failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+    failures += shootShown(driver, dir, QStringLiteral("resources"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=videos"), "videoCard0");
+  failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
+  failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
+       "questionAnswer");
+  failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
+
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    show(QStringLiteral("/subject/resources/ds-101/u2?tab=quiz"), "quizCount");
+    auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    if (page) {
+      for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
+      driver.waitFor(QStringLiteral("quizVerdict"));
+    }
+    failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  // A unit the student has not bought: a preview.
+  show(QStringLiteral("/subject/resources/dbms-202/u3?tab=videos"), "previewBanner");
+  failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
+  failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
+  show(QStringLiteral("/study-viewer/pdf"), "pendingViewerName");
+  failures += shootShown(driver, dir, QStringLiteral("study-viewer_pdf"), light, en, settleMs);
+  return failures;
+}
+
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
@@ -651,6 +785,7 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
+  failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
     visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
@@ -843,6 +978,7 @@ int main(int argc, char* argv[]) {
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootPackages(driver, dir, settleMs);
+  failures += shootPayment(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
