@@ -1,0 +1,176 @@
+// A student studies a unit's cheat sheets: opens its mind map, taps a node, saves it as a bookmark
+// from the detail dialog and closes the map; then opens its flash cards, turns the first card and
+// marks it "Revisit", which saves it for revisiting, and leaves with the close button. The real app
+// against the identity emulator and the devserver, driven with real mouse and keyboard events.
+//
+// The unit resources page is not built yet: this test stands in for it, reading the unit with the
+// app's own use case and opening the viewers through `openMindmap` and `openFlashcards` with the
+// bookmark hook and marks that page hands them.
+#include "app/core/di/app_context.h"
+#include "app/core/router/app_router.h"
+#include "app/core/utils/detached.h"
+#include "app/features/bookmarks/presentation/bookmark_hooks.h"
+#include "app/features/flashcards/presentation/open_flashcards.h"
+#include "app/features/mindmap/presentation/mindmap_page.h"
+#include "app/features/mindmap/presentation/open_mindmap.h"
+#include "app/features/subject/domain/subject_use_cases.h"
+#include "tests/fakes/app_driver.h"
+#include "tests/fakes/e2e_backend.h"
+#include "tests/fakes/settle.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace velmora;
+using namespace velmora::test;
+
+class TestCheatSheetsScenario : public QObject {
+  Q_OBJECT
+
+  E2eBackend backend_;
+  std::unique_ptr<WarningGuard> warnings_;
+  AppDriver app_;
+  UnitResources unit_;
+
+  QJsonArray requests(const QString& method, const QString& path) {
+    const auto all = httpCall("GET", backend_.devserver().apiOrigin() + "/_dev/requests").json().array();
+    QJsonArray out;
+    for (const auto& r : all)
+      if (r.toObject().value("method").toString() == method && r.toObject().value("path").toString() == path) out << r;
+    return out;
+  }
+  QJsonObject body(const QJsonValue& request) {
+    return QJsonDocument::fromJson(request.toObject().value("body").toString().toUtf8()).object();
+  }
+
+ private slots:
+  void initTestCase() {
+    if (!backend_.start()) QFAIL(qPrintable(backend_.error()));
+    backend_.applyToThisProcess();
+    const QString email = QStringLiteral("cheat%1@velmora.test").arg(QRandomGenerator::global()->generate());
+    QVERIFY(!backend_.createAccount(email, "cheat-secret-1").isEmpty());
+    const QJsonObject student{{"email", email},
+                              {"name", "Meera"},
+                              {"roll_no", "21CS1078"},
+                              {"enrolled", QJsonArray{"ds-101"}},
+                              {"purchased", QJsonArray{"ds-101"}}};
+    QCOMPARE(httpCall("POST", backend_.devserver().apiOrigin() + "/_dev/students",
+                      QJsonDocument(student).toJson(QJsonDocument::Compact))
+                 .status,
+             201);
+    warnings_ = std::make_unique<WarningGuard>();
+    QVERIFY(app_.start());
+    app_.resize(QSize(1280, 800));
+    QVERIFY(app_.signInWithEmail(email, "cheat-secret-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+
+    const auto read = settle(app_.app()->sl.get<GetUnitResources>()->call({.courseId = "ds-101", .unitId = "u1"}));
+    QVERIFY(read.done && read.value && read.value->isOk());
+    unit_ = read.value->value();
+    QVERIFY(!unit_.mindmaps.isEmpty());
+    QVERIFY(!unit_.flashcards.isEmpty());
+  }
+
+  void cleanup() {
+    if (QTest::currentTestFailed()) std::fprintf(stderr, "%s", qPrintable(backend_.diagnostics()));
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+  }
+
+  void aMindMapNodeIsSavedFromItsDetail() {
+    AppContext& app = *app_.app();
+    auto bookmarks = app.sl.get<BookmarksCubit>();
+    const MindmapItem map = unit_.mindmaps.first();
+    bool closed = false;
+    const MindmapBookmarkHook hook = mindmapBookmarks(bookmarks, {.courseId = "ds-101",
+                                                                  .mindmapTitle = map.title,
+                                                                  .mindmapId = map.id,
+                                                                  .unitId = "u1",
+                                                                  .where = "DS101 • Unit 1"});
+    const MindmapOpenNotes noNotes = [](PageContext&, const QString&, std::optional<qint64>, bool) { return false; };
+    detached([&app, &closed, map, hook, noNotes]() -> QCoro::Task<void> {
+      auto shown = openMindmap(app.pages(), map, hook, std::nullopt, noNotes);
+      co_await std::move(shown);
+      closed = true;
+    });
+    QVERIFY(app_.waitForSettled("mindmapCanvas"));
+    QTRY_COMPARE(app_.location(), QString("/mindmap"));
+    auto* page = qobject_cast<MindmapPage*>(app.router().pageAt(app.router().depth() - 1));
+    QVERIFY(page && page->screenState());
+
+    // Tap the node "a" where the canvas shows it.
+    mindmap::MindmapScreenState* state = page->screenState();
+    const MindNode* node = state->doc().node("a");
+    QVERIFY(node);
+    QQuickItem* canvas = app_.find("mindmapCanvas");
+    const QPointF at = canvas->mapToScene(state->transform().toView(state->positions()[1]));
+    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, at.toPoint());
+    QVERIFY(app_.waitForSettled("mindDetailDialog"));
+    QCOMPARE(app_.find("mindDetailTitle")->property("text").toString(), node->label);
+
+    QVERIFY(app_.click("mindDetailSave"));
+    QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 1);
+    const QJsonObject saved = body(requests("PUT", "/bookmarks").first());
+    QCOMPARE(saved.value("kind").toString(), QString("mindmap_node"));
+    QCOMPARE(saved.value("resource_id").toString(), map.id);
+    QCOMPARE(saved.value("marker").toString(), QString("a"));
+    QTRY_VERIFY(page->detailSaved());
+
+    app_.pressKey(Qt::Key_Escape);
+    QVERIFY(app_.waitUntilGone("mindDetailDialog"));
+    QVERIFY(app_.click("mindmapClose"));
+    QTRY_VERIFY(closed);
+    QTRY_COMPARE(app_.location(), QString("/home"));
+  }
+
+  void aFlashCardMarkedRevisitIsSaved() {
+    AppContext& app = *app_.app();
+    auto bookmarks = app.sl.get<BookmarksCubit>();
+    const Flashcard first = unit_.flashcards.first();
+    bool closed = false;
+    FlashcardsArgs args{.cards = unit_.flashcards};
+    const auto bookmarkOf = [](const Flashcard& card) {
+      return Bookmark{.kind = BookmarkKind::flashcard,
+                      .courseId = "ds-101",
+                      .unitId = "u1",
+                      .resourceId = card.id,
+                      .title = card.front,
+                      .subtitle = "Flashcard • DS101 • Unit 1"};
+    };
+    args.onRevisit = [bookmarks, bookmarkOf](const Flashcard& card) { detached(bookmarks->add(bookmarkOf(card))); };
+    args.onKnown = [bookmarks, bookmarkOf](const Flashcard& card) { detached(bookmarks->remove(bookmarkOf(card))); };
+    detached([&app, &closed, args]() -> QCoro::Task<void> {
+      auto shown = openFlashcards(app.pages(), args);
+      co_await std::move(shown);
+      closed = true;
+    });
+    QVERIFY(app_.waitForSettled("flashcardsScreen"));
+    QCOMPARE(app_.find("cardFrontText")->property("text").toString(), first.front);
+    QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(),
+             QString("1 / %1").arg(unit_.flashcards.size()));
+    QVERIFY(app_.click("flipButton"));
+    QVERIFY(app_.waitForSettled("revisitButton"));
+    QVERIFY(app_.click("revisitButton"));
+    QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 2);
+    const QJsonObject saved = body(requests("PUT", "/bookmarks").last());
+    QCOMPARE(saved.value("kind").toString(), QString("flashcard"));
+    QCOMPARE(saved.value("resource_id").toString(), first.id);
+    QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(),
+             QString("2 / %1").arg(unit_.flashcards.size()));
+
+    QVERIFY(app_.click("flashcardsClose"));
+    QTRY_VERIFY(closed);
+    QTRY_COMPARE(app_.location(), QString("/home"));
+  }
+};
+
+VELMORA_E2E_MAIN(TestCheatSheetsScenario)
+#include "tst_cheat_sheets_scenario.moc"
