@@ -128,7 +128,7 @@ Rectangle {
                 anchors.bottom: actions.top
                 anchors.bottomMargin: 16 * screen.s
                 width: parent.width
-                activeFocusOnTab: cardView.visible
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: screen.page ? (screen.page.flipped ? screen.page.back : screen.page.front) : ""
                 Keys.onReturnPressed: screen.page.onTapCard()
@@ -239,7 +239,7 @@ Rectangle {
                         objectName: "showHint"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 8 * screen.s
-                        activeFocusOnTab: parent.visible
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: AppStrings.showAHint
                         Keys.onReturnPressed: screen.page.onShowHint()

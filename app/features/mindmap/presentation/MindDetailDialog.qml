@@ -220,7 +220,7 @@ FocusScope {
                         icon: 0xE05F
                         iconLeading: true
                         label: dialog.page.notesPage > 0 ? AppStrings.goToNotesPage(dialog.page.notesPage) : AppStrings.goToTheNotes
-                        activeFocusOnTab: dialog.page.canGoToNotes
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: notesButton.label
                         Keys.onReturnPressed: notesButton.tap()

@@ -56,6 +56,8 @@ class TestFlashcardsView : public QObject {
     return item && item->isVisible();
   }
   void click(const char* name) {
+    // What just became visible is laid out with the next frame.
+    QVERIFY(test::waitForFrame(window_.get()));
     QQuickItem* item = find(name);
     QVERIFY(item && item->isVisible());
     QTest::mouseClick(window_.get(), Qt::LeftButton, {},
