@@ -114,16 +114,26 @@ Rectangle {
         objectName: "mindmapDetailLoader"
         anchors.fill: parent
         active: screen.canvasShown && screen.page.detailOpen
-        sourceComponent: MindDetailDialog {
-            page: screen.page
-        }
+        sourceComponent: detailDialog
     }
 
     Loader {
         objectName: "mindmapErrorLoader"
         anchors.fill: parent
         active: screen.page !== null && screen.page.look === MindmapPage.Error
-        sourceComponent: MindmapError {
+        sourceComponent: errorScreen
+    }
+
+    Component {
+        id: detailDialog
+        MindDetailDialog {
+            page: screen.page
+        }
+    }
+
+    Component {
+        id: errorScreen
+        MindmapError {
             page: screen.page
         }
     }
