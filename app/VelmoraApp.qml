@@ -16,6 +16,7 @@ Item {
         }
 
         RewardOverlayHost {
+            id: pages
             anchors.fill: parent
             bus: AppContext.rewards
 
@@ -27,6 +28,7 @@ Item {
 
         ModalSheetLayer {
             host: AppContext.sheets
+            covers: pages
         }
 
         SnackBar {

@@ -3,10 +3,16 @@
 #include "app/features/auth/auth_module.h"
 #include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
+#include "app/features/cart/cart_module.h"
 #include "app/features/flashcards/flashcards_module.h"
+#include "app/features/home/home_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/mindmap/mindmap_module.h"
+#include "app/features/notes/notes_module.h"
+#include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/relax/relax_module.h"
+#include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
 
@@ -18,11 +24,17 @@ AppModules appModules() {
       bootModule(),
       bookmarksModule(),
       subjectModule(),
+      resourcesModule(),
       searchModule(),
+      cartModule(),
+      homeModule(),
+      notificationsModule(),
       onboardingModule(),
       legalModule(),
       mindmapModule(),
       flashcardsModule(),
+      relaxModule(),
+      notesModule(),
   };
   return modules;
 }

@@ -44,7 +44,8 @@ bool DevServer::start(std::string* error) {
     s->set_keep_alive_timeout(options_.keepAliveSeconds);
     s->set_tcp_nodelay(true);
     s->set_payload_max_length(size_t{8} * 1024 * 1024);
-    s->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    s->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+      recordBody(req);
       // Paths only: queries and bodies can carry personal data.
       std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
     });
@@ -66,6 +67,7 @@ bool DevServer::start(std::string* error) {
   installCatalogueRoutes();
   installStudentRoutes();
   installStudyRoutes();
+  installCartRoutes();
   // Its ID tokens are unsigned, so they are only of use with the identity emulator.
   if (!options_.authEmulator.empty()) installGoogleStandIn();
   if (options_.control) installControlRoutes();
@@ -207,6 +209,20 @@ std::optional<Fault> DevServer::takeFault(const httplib::Request& req, bool web)
     return fault;
   }
   return std::nullopt;
+}
+
+void DevServer::recordBody(const httplib::Request& req) {
+  if (req.body.empty()) return;
+  const std::string port = req.get_header_value("REMOTE_PORT");
+  std::lock_guard lock(mutex_);
+  for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
+    Json& entry = *it;
+    if (entry["method"] == req.method && entry["path"] == req.path && entry["body"] == "" &&
+        entry["headers"].value("remote_port", std::string()) == port) {
+      entry["body"] = req.body;
+      return;
+    }
+  }
 }
 
 httplib::Server::HandlerResponse DevServer::beforeApiRoute(const httplib::Request& req, httplib::Response& res) {

@@ -123,6 +123,7 @@ class DevServer {
   void installCatalogueRoutes();
   void installStudentRoutes();
   void installStudyRoutes();
+  void installCartRoutes();
   void installMedia();
   void installGoogleStandIn();
   void installControlRoutes();
@@ -144,6 +145,8 @@ class DevServer {
   Student* requireStudentOnDevice(const httplib::Request& req, httplib::Response& res, const TokenIdentity& id);
 
   void record(const httplib::Request& req);
+  // Bodies are read after the routing check that records a request: the logger adds them.
+  void recordBody(const httplib::Request& req);
 
   // Catalogue answers, with the lock held: a course as the app reads it, for this student.
   Json courseJson(const Json& course, const Student& s) const;
@@ -158,6 +161,11 @@ class DevServer {
   // With the lock held: credits mudras to the student and gives the reward as the app reads it.
   Json award(Student& s, int amount, const std::string& reason) const;
   std::string mediaUrl(const std::string& path) const;
+  // Cart answers, with the lock held: the whole cart as the app reads it, priced now.
+  Json cartJson(Student& s) const;
+  const Json* findCoupon(const std::string& code) const;
+  // A course's price at a package tier (the shop's packages, else the course's own price).
+  long long priceAtTier(const Json& course, int tier) const;
   bool prepareNotes(std::string* error);
 
   Options options_;

@@ -2,6 +2,8 @@
 #include "app/main.h"
 #include "platform/config/app_config.h"
 #include "platform/method_channel.h"
+#include "shell/app_identity.h"
+#include "shell/font_notes.h"
 #include "shell/main_window.h"
 
 #include <QGuiApplication>
@@ -9,14 +11,13 @@
 #include <QSGRendererInterface>
 
 int main(int argc, char* argv[]) {
+  velmora::shell::quietFontScriptNotes();
   // What web views need before the application object exists, without starting the web engine:
   // it loads with the first web view (a legal page, the checkout), not with every start.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   QGuiApplication app(argc, argv);
-  QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
-  QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.desktop"));
+  velmora::shell::applyAppIdentity();
   QGuiApplication::setQuitOnLastWindowClosed(true);
 
   const velmora::platform::AppConfig config = velmora::platform::AppConfig::load();

@@ -8,6 +8,7 @@
 #include "app/core/router/screen_url.h"
 #include "app/core/theme/app_fonts.h"
 #include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -114,6 +115,48 @@ class TestAppShellView : public QObject {
     QTest::mouseClick(view_.get(), Qt::LeftButton, {}, search->mapToScene(QPointF(search->width() / 2, search->height() / 2)).toPoint());
     QTRY_COMPARE(app_.router().location(), QString("/search"));
     QCOMPARE(app_.router().depth(), 2);
+  }
+
+  // The side rail and the bottom bar with the keyboard alone: Tab reaches every item in order,
+  // each with its focus ring and accessible name, and Enter or Space acts as a tap does.
+  void navigationWithTheKeyboard() {
+    // Presses Tab until the control named `name` has the focus; the navigation items passed on the
+    // way, in order.
+    auto tabTo = [this](const QString& name) {
+      QStringList passed;
+      for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(view_.get(), Qt::Key_Tab);
+        QQuickItem* item = view_->activeFocusItem();
+        const QString at = item ? item->objectName() : QString();
+        if (at.startsWith("side") || at.startsWith("bottom")) {
+          passed << at;
+          if (!test::showsFocus(item)) passed.last() += " (no focus indicator)";
+          if (test::accessibleName(item).isEmpty()) passed.last() += " (no accessible name)";
+        }
+        if (at == name) break;
+      }
+      return passed;
+    };
+
+    show("/home", 1280);
+    QCOMPARE(tabTo("sideProfile"), (QStringList{"sideTab0", "sideTab1", "sideTab2", "sideTab3", "sideSearch",
+                                                "sideNotifications", "sideProfile"}));
+    QCOMPARE(test::accessibleName(find("sideTab2")), QString("Support"));
+    QCOMPARE(test::accessibleName(find("sideNotifications")), QString("Notifications"));
+    tabTo("sideTab2");
+    QTest::keyClick(view_.get(), Qt::Key_Return);
+    QTRY_COMPARE(app_.router().location(), QString("/support"));
+    settle();
+    tabTo("sideSearch");
+    QTest::keyClick(view_.get(), Qt::Key_Space);
+    QTRY_COMPARE(app_.router().location(), QString("/search"));
+    QCOMPARE(app_.router().depth(), 2);
+
+    show("/home", 480);
+    QCOMPARE(tabTo("bottomTab3"), (QStringList{"bottomTab0", "bottomTab1", "bottomTab2", "bottomTab3"}));
+    QTest::keyClick(view_.get(), Qt::Key_Enter);
+    QTRY_COMPARE(app_.router().location(), QString("/cart"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);
   }
 
   void pushedPageCoversTheShell() {

@@ -34,6 +34,9 @@ class TestAppDriven : public QObject {
   void theAppShowsItsRootViewAndTakesInput() {
     QVERIFY(app_.waitFor("velmoraApp"));
     app_.resize(QSize(1280, 800));
+    // The splash decides first (signed out: the sign-in screen); going elsewhere before it has
+    // would be overruled.
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/login"), 60000);
     app_.router().go("/home");
     QVERIFY(app_.waitFor("sideTab3"));
     QVERIFY(app_.click("sideTab3"));
@@ -47,8 +50,8 @@ class TestAppDriven : public QObject {
       QQuickItem* root = app_.waitFor("velmoraApp");
       QVERIFY(root);
       QCOMPARE(QSizeF(root->width(), root->height()), QSizeF(size));
-      const QImage shot = app_.grab();
-      QCOMPARE(shot.size() / shot.devicePixelRatio(), size);
+      // The window's drawn size follows with the next frame.
+      QTRY_COMPARE_WITH_TIMEOUT(app_.grab().size() / app_.grab().devicePixelRatio(), size, 10000);
     }
   }
 };

@@ -2,6 +2,7 @@
 // student revokes the other device and reaches home. The real app against the identity emulator
 // and the devserver; any QML warning fails the run.
 #include "app/core/router/app_router.h"
+#include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
@@ -9,6 +10,8 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 #include <cstdio>
@@ -22,6 +25,12 @@ class TestDeviceChangeScenario : public QObject {
   E2eBackend backend_;
   std::unique_ptr<WarningGuard> warnings_;
   AppDriver app_;
+
+  // How many session calls the app has made so far.
+  int sessionCalls() {
+    const auto requests = httpCall("GET", backend_.devserver().apiOrigin() + "/_dev/requests");
+    return int(QString::fromUtf8(requests.body).count("\"/auth/session\""));
+  }
 
   // Opens the account's session from another machine, which then holds the account.
   bool bindToOtherDevice(const QByteArray& idToken) {
@@ -56,12 +65,27 @@ class TestDeviceChangeScenario : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
   }
 
+  // With the keyboard alone: what is typed while the sheet is up reaches nothing below it (the
+  // password stays as it was, Enter signs in no second time); Tab reaches "Revoke device" and
+  // Enter presses it.
   void deviceExistsSheetThenRevokeThenHome() {
     QVERIFY(app_.signInWithEmail("meera@velmora.test", "meera-secret-1"));
     QVERIFY(app_.waitFor("revokeButton", 15000));
     QCOMPARE(app_.location(), QString("/login"));
     QVERIFY(app_.waitForSettled("revokeButton"));
-    QVERIFY(app_.click("revokeButton"));
+
+    const int sessions = sessionCalls();
+    for (const int key : {int(Qt::Key_X), int(Qt::Key_Backspace), int(Qt::Key_Backspace), int(Qt::Key_Return)})
+      app_.pressKey(key);
+    QQuickItem* password = app_.find("passwordField");
+    QCOMPARE(password->property("text").toString(), QString("meera-secret-1"));
+    QVERIFY(app_.waitForQuiet());
+    QCOMPARE(sessionCalls(), sessions);
+    QVERIFY(app_.find("revokeButton")->isVisible());
+
+    app_.pressKey(Qt::Key_Tab);
+    QCOMPARE(app_.window()->activeFocusItem(), app_.find("revokeButton"));
+    app_.pressKey(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
     QVERIFY(app_.waitFor("appSideNav"));
   }

@@ -90,12 +90,17 @@ class TestFavouritesScenario : public QObject {
 
   void aSavedPageOpensWhereItWasSaved() {
     QVERIFY(app_.waitForSettled("favouriteRow1"));
+    // Home reads the bookmarks as well, so the favourites' own reads are counted from here.
+    const qsizetype reads = requests("GET", "/bookmarks").size();
     QVERIFY(app_.click("favouriteRow1"));
-    QTRY_COMPARE(app_.location(), QString("/subject/resources/ds-101/u1?open=notes%3Ads-101-u1-notes%3A2"));
+    // The unit's page opens and carries out its target: the notes open above it.
+    QTRY_VERIFY(app_.router().depth() >= 3);
+    QCOMPARE(app_.router().matchAt(1).location.text,
+             QString("/subject/resources/ds-101/u1?open=notes%3Ads-101-u1-notes%3A2"));
     // Back on the favourites, the list was fetched again.
-    app_.router().pop();
+    while (app_.router().depth() > 1) app_.router().pop();
     QVERIFY(app_.waitFor("favouritesList"));
-    QTRY_COMPARE(requests("GET", "/bookmarks").size(), 2);
+    QTRY_COMPARE(requests("GET", "/bookmarks").size(), reads + 1);
     QCOMPARE(shownRows(), 6);
   }
 
@@ -112,10 +117,11 @@ class TestFavouritesScenario : public QObject {
     QCOMPARE(query, (QJsonObject{{"kind", "important_question"}, {"resource_id", "ds-101-u2-q5-1"}, {"marker", ""}}));
 
     // A fresh visit reads the server's list: the question stays away.
+    const qsizetype reads = requests("GET", "/bookmarks").size();
     app_.router().go("/home");
     app_.router().go("/favourites");
     QVERIFY(app_.waitFor("favouritesList"));
-    QTRY_COMPARE(requests("GET", "/bookmarks").size(), 3);
+    QTRY_VERIFY(requests("GET", "/bookmarks").size() > reads);
     QTRY_COMPARE(shownRows(), 5);
     for (int i = 0; i < 5; ++i)
       QVERIFY(findItem(inRow(i, "favouriteCard"), "favouriteTitle")->property("text").toString() !=

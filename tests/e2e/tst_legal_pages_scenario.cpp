@@ -64,17 +64,8 @@ class TestLegalPagesScenario : public QObject {
 
   // Clicks the link of the sign-up screen's legal line that leads to `href`.
   bool clickLegalLink(const QString& href) {
-    QQuickItem* line = app_.waitFor("legal");
-    if (!line) return false;
-    for (qreal y = 1; y < line->height(); y += 3)
-      for (qreal x = 1; x < line->width(); x += 3) {
-        QString at;
-        QMetaObject::invokeMethod(line, "linkAt", Q_RETURN_ARG(QString, at), Q_ARG(qreal, x), Q_ARG(qreal, y));
-        if (at != href) continue;
-        QTest::mouseClick(app_.window(), Qt::LeftButton, Qt::NoModifier, line->mapToScene({x + 2, y + 1}).toPoint());
-        return true;
-      }
-    return false;
+    const QString link = href == "terms" ? QStringLiteral("termsLink") : QStringLiteral("privacyLink");
+    return app_.waitFor(link) && app_.click(link);
   }
 
   // Waits until the legal page has loaded something and its spinner has gone; what it shows.

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -77,6 +79,53 @@ class TestProgramRuns : public QObject {
     QCOMPARE(a.json().object().value("providerId").toString(), QString("google.com"));
   }
 
+  // A normal run prints nothing on the terminal, in any of the three languages: the splash, then
+  // the login screen with its hero and texts. The router's own lines (asked for here, off in a
+  // normal run) say when the login page is there; nothing else may be printed by then. (A desktop
+  // session has a runtime folder of its own; scripts/run makes one where the session has none.)
+  void aNormalRunPrintsNothing_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "hi", "te"}) QTest::newRow(language) << language;
+  }
+  void aNormalRunPrintsNothing() {
+    QFETCH(QString, language);
+    {
+      QSettings preferences(backend_.homePath() + "/config/velmora/preferences.ini", QSettings::IniFormat);
+      preferences.setValue("language", language);
+    }
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcess app;
+    QStringList env = QProcess::systemEnvironment();
+    env << backend_.environment() << QStringLiteral("QT_QPA_PLATFORM=xcb")
+        << QStringLiteral("QT_LOGGING_RULES=velmora.router.debug=true")
+        << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
+    app.setEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/bin/velmora");
+    QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
+
+    QByteArray seen;
+    const bool atLogin = QTest::qWaitFor(
+        [&] {
+          seen += app.readAll();
+          return seen.contains("location \"/login\"") || app.state() != QProcess::Running;
+        },
+        60000);
+    const bool running = app.state() == QProcess::Running;
+    app.terminate();
+    QVERIFY(app.waitForFinished(10000));
+    seen += app.readAll();
+    const QString output = QString::fromLocal8Bit(seen);
+    QVERIFY2(atLogin && running, qPrintable(output));
+
+    static const QRegularExpression routerLine(QStringLiteral("^(velmora\\.router: )?location \"[^\"]*\"$"));
+    QStringList rest;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      if (!routerLine.match(line).hasMatch()) rest << line;
+    QVERIFY2(rest.isEmpty(), qPrintable(rest.join(QLatin1Char('\n'))));
+  }
+
   void theProgramStartsAndStaysUpWithoutQmlWarnings() {
     QProcess app;
     QStringList env = QProcess::systemEnvironment();
@@ -96,7 +145,7 @@ class TestProgramRuns : public QObject {
           seen += app.readAll();
           return seen.contains("location \"/login\"") || app.state() != QProcess::Running;
         },
-        20000);
+        60000);
     const QString output = QString::fromLocal8Bit(seen);
     QVERIFY2(atLogin, qPrintable(output));
     QCOMPARE(app.state(), QProcess::Running);

@@ -47,7 +47,10 @@ bool AppDriver::start() {
   AppHost host{window_.get(), window_->services(), window_->updaterChannel()->appEnd(), config_.get()};
   auto started = velmora::main(host);
   Q_UNUSED(started);
-  return QTest::qWaitForWindowExposed(window_.get(), 10000);
+  if (!QTest::qWaitForWindowExposed(window_.get(), 10000)) return false;
+  // The student's window has the keyboard: keys go to the focused control from the first one on.
+  window_->requestActivate();
+  return QTest::qWaitForWindowActive(window_.get(), 10000);
 }
 
 shell::MainWindow* AppDriver::window() const { return window_.get(); }

@@ -32,7 +32,7 @@ class AppDriver {
   ~AppDriver();
 
   // Reads the configuration as the program does (so VELMORA_CONFIG applies), opens the window and
-  // starts the app. Waits until the window is exposed.
+  // starts the app. Waits until the window is exposed and active (it has the keyboard).
   bool start();
 
   shell::MainWindow* window() const;

@@ -1,5 +1,7 @@
 #include "tests/fakes/e2e_backend.h"
 
+#include "tests/fakes/test_support.h"
+
 #include <QDir>
 #include <QJsonObject>
 #include <QSettings>
@@ -24,6 +26,13 @@ bool E2eBackend::start(const QStringList& devserverArgs) {
   config.setValue(QStringLiteral("api/origin"), devserver_.apiOrigin());
   config.setValue(QStringLiteral("website/origin"), devserver_.webOrigin());
   config.setValue(QStringLiteral("firebase/auth_emulator_host"), emulatorHost_);
+  // Google sign-in goes to the devserver's Google stand-in, with the client id of the local run.
+  const QSettings local(sourceDir() + QStringLiteral("/devserver/local.conf"), QSettings::IniFormat);
+  config.setValue(QStringLiteral("google/client_id"), local.value(QStringLiteral("google/client_id")));
+  config.setValue(QStringLiteral("google/auth_endpoint"),
+                  devserver_.apiOrigin() + QStringLiteral("/dev/google/authorize"));
+  config.setValue(QStringLiteral("google/token_endpoint"),
+                  devserver_.apiOrigin() + QStringLiteral("/dev/google/token"));
   config.sync();
   for (const char* sub : {"config", "data", "cache"}) QDir().mkpath(homePath() + QLatin1Char('/') + QLatin1String(sub));
   return config.status() == QSettings::NoError;

@@ -9,7 +9,8 @@ namespace velmora::test {
 
 // What the app talks to in an end-to-end run: the identity emulator named by
 // FIREBASE_AUTH_EMULATOR_HOST (scripts/test starts one per run) and a devserver of its own on free
-// ports, with a configuration file that points the app at both (for VELMORA_CONFIG).
+// ports, with a configuration file that points the app at both (for VELMORA_CONFIG), Google
+// sign-in included (the devserver's stand-in, with the client id of devserver/local.conf).
 class E2eBackend {
  public:
   // False, with the reason in `error()`, when the emulator is not named or the devserver fails.

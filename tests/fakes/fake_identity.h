@@ -83,7 +83,9 @@ class FakeGoogleSignIn : public platform::GoogleSignIn {
 
   QCoro::Task<void> initialize(QString clientId, QString serverClientId) override {
     ++initializations;
-    if (failInitialize) throw std::runtime_error("Google client not configured");
+    if (failInitialize)
+      throw platform::GoogleSignInError(platform::GoogleSignInErrorCode::clientConfigurationError,
+                                        QStringLiteral("No Google client id is configured."));
     initializedWith = {clientId, serverClientId};
     co_return;
   }

@@ -3,6 +3,8 @@
 // narrow. Fails when a QML warning was printed.
 #include "app/core/constants/course_categories.h"
 #include "app/core/di/app_context.h"
+#include "app/core/media/pdf_viewer.h"
+#include "app/core/payments/bundle_remover.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
@@ -10,10 +12,15 @@
 #include "app/core/widgets/modal_sheet_host.h"
 #include "app/core/utils/json_parse.h"
 #include "app/core/view_state/view_cache.h"
+#include "app/features/home/presentation/home_page.h"
 #include "app/features/auth/presentation/login_page.h"
+#include "app/features/notes/presentation/pdf_viewer_page.h"
+#include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
+#include "app/features/cart/presentation/cubit/cart_cubit.h"
 #include "app/features/search/presentation/category_page.h"
 #include "app/features/search/presentation/cubit/search_cubit.h"
+#include "app/features/resources/presentation/resources_page.h"
 #include "app/features/search/presentation/explore_page.h"
 #include "app/features/search/presentation/search_find_page.h"
 #include "app/features/flashcards/presentation/flashcards_page.h"
@@ -24,6 +31,7 @@
 #include "app/features/subject/data/models/unit_resources_json.h"
 #include "app/core/utils/detached.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
+#include "app/features/subject/presentation/subject_page.h"
 #include "platform/config/app_config.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
@@ -44,6 +52,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -216,6 +225,215 @@ int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int se
   return failures;
 }
 
+// The cart as the demo student has it (a "hustler" course and a bundle), light and dark, in Hindi
+// and Telugu; the coupon sheet showing a refused code; then the emptied cart. Runs signed in, after
+// the favourites.
+int shootCart(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto showCart = [&driver](const char* shown) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(QStringLiteral("/cart"));
+    return driver.waitFor(QString::fromLatin1(shown)) != nullptr;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    if (showCart("cartCourse0"))
+      failures += shootShown(driver, dir, QStringLiteral("cart_demo"), QString::fromLatin1(theme), en, settleMs);
+    else
+      ++failures;
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    if (showCart("cartCourse0"))
+      failures += shootShown(driver, dir, QStringLiteral("cart_demo"), light, QString::fromLatin1(language), settleMs);
+    else
+      ++failures;
+  }
+  velmora::AppStrings::use(en);
+
+  auto cart = driver.app()->sl.get<velmora::CartCubit>();
+  cart->openCoupon();
+  QCoro::waitFor(cart->applyCoupon(QStringLiteral("EARLYBIRD")));
+  driver.waitFor(QStringLiteral("couponError"));
+  failures += shootShown(driver, dir, QStringLiteral("cart_coupon"), light, en, settleMs);
+  cart->closeCoupon();
+
+  if (const velmora::CartSummary* held = cart->state().cart.data()) {
+    const velmora::CartSummary summary = *held;
+    for (const velmora::Course& c : summary.courses) QCoro::waitFor(cart->removeItem(c.id()));
+    auto bundles = driver.app()->sl.get<velmora::BundleRemover>();
+    for (const velmora::CartBundle& b : summary.bundles) QCoro::waitFor(bundles->removeBundle(b.id));
+  }
+  if (showCart("cartEmpty"))
+    failures += shootShown(driver, dir, QStringLiteral("cart_empty"), light, en, settleMs);
+  else
+    ++failures;
+  return failures;
+}
+
+// The relax exercises as they open (light and dark, English, Hindi and Telugu), and a few of them
+// further on: grounding at its third sense and at its end view, the strengths' affirmation, the
+// worry dump's second step.
+int shootRelax(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto game = [&driver]() -> QObject* {
+    auto* page = qobject_cast<velmora::RelaxPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    return page ? page->game() : nullptr;
+  };
+  auto call = [&game](const char* method, int times = 1) {
+    for (int i = 0; i < times; ++i) QMetaObject::invokeMethod(game(), method);
+  };
+  const QStringList slugs{QStringLiteral("mindful_meditation"), QStringLiteral("bust_the_bug"),
+                          QStringLiteral("box_breathing"),      QStringLiteral("grounding"),
+                          QStringLiteral("worry_dump"),         QStringLiteral("three_good_things"),
+                          QStringLiteral("confidence_boost")};
+  struct Variant {
+    const char* theme;
+    const char* language;
+  };
+  for (const Variant& v : {Variant{"light", "en"}, Variant{"dark", "en"}, Variant{"light", "hi"}, Variant{"light", "te"}}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(v.theme)));
+    velmora::AppStrings::use(QString::fromLatin1(v.language));
+    for (const QString& slug : slugs) {
+      driver.router().go(QStringLiteral("/relax/") + slug);
+      failures += shootShown(driver, dir, QStringLiteral("relax_") + slug, QString::fromLatin1(v.theme),
+                             QString::fromLatin1(v.language), settleMs);
+    }
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  velmora::AppStrings::use(en);
+
+  driver.router().go(QStringLiteral("/relax/grounding"));
+  call("press", 12);
+  failures += shootShown(driver, dir, QStringLiteral("relax_grounding_step3"), light, en, settleMs);
+  call("press", 8);
+  failures += shootShown(driver, dir, QStringLiteral("relax_grounding_done"), light, en, settleMs);
+
+  for (const char* language : {"en", "hi"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    driver.router().go(QStringLiteral("/relax/confidence_boost"));
+    for (int pick : {7, 0, 11}) QMetaObject::invokeMethod(game(), "toggle", Q_ARG(int, pick));
+    failures += shootShown(driver, dir, QStringLiteral("relax_confidence_boost_affirmation"), light,
+                           QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+
+  driver.router().go(QStringLiteral("/relax/worry_dump"));
+  QMetaObject::invokeMethod(game(), "setWorry", Q_ARG(QString, QStringLiteral("The maths paper on Monday")));
+  call("letGo");
+  QTest::qWait(1200);
+  failures += shootShown(driver, dir, QStringLiteral("relax_worry_dump_action"), light, en, settleMs);
+  return failures;
+}
+
+// The notes viewer over the demo unit's notes as the devserver generates them: the document with
+// its outline (light and dark, Hindi and Telugu), the drawer of a narrow window, a preview's
+// covers, and the failure view.
+int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using velmora::PdfViewerArgs;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  const QString origin = driver.app()->config().websiteOrigin;
+  auto open = [&](PdfViewerArgs args) -> velmora::PdfViewerPage* {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().pushLocation(QString::fromLatin1(velmora::pdfViewerLocation), QVariant::fromValue(std::move(args)));
+    auto* page = qobject_cast<velmora::PdfViewerPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
+    return page;
+  };
+  const PdfViewerArgs notes{.title = QString::fromUtf8("Arrays and linked lists — notes"),
+                            .url = origin + QStringLiteral("/media/notes/ds-101-u1-notes.pdf"),
+                            .unitIndex = 1};
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    open(notes);
+    failures += shootShown(driver, dir, QStringLiteral("notes"), QString::fromLatin1(theme), en, settleMs);
+    PdfViewerArgs preview = notes;
+    preview.previewPages = 2;
+    if (auto* page = open(preview)) {
+      driver.resize(kSizes[0].size);
+      page->goToPage(3, false);
+    }
+    failures += shootShown(driver, dir, QStringLiteral("notes_preview"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    PdfViewerArgs preview = notes;
+    preview.previewPages = 0;
+    preview.unitIndex = 3;
+    open(preview);
+    failures += shootShown(driver, dir, QStringLiteral("notes_preview"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  if (auto* page = open(notes)) page->onContents(false);
+  failures += shootShown(driver, dir, QStringLiteral("notes_drawer"), light, en, settleMs);
+  PdfViewerArgs missing = notes;
+  missing.url = origin + QStringLiteral("/media/notes/missing.pdf");
+  open(missing);
+  failures += shootShown(driver, dir, QStringLiteral("notes_error"), light, en, settleMs);
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
+// The unit resources page of the demo student (signed in by the favourites' renders): each tab,
+// an important question open with its rich answer and diagram, the quiz with its verdict, a
+// preview unit, and the stand-in page of a viewer not built yet.
+int shootResources(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto show = [&](const QString& location, const char* waitFor) {
+    driver.router().go(location);
+    driver.waitFor(QString::fromLatin1(waitFor));
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+    failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+    failures += shootShown(driver, dir, QStringLiteral("resources"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=videos"), "videoCard0");
+  failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
+  failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
+       "questionAnswer");
+  failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
+
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    show(QStringLiteral("/subject/resources/ds-101/u2?tab=quiz"), "quizCount");
+    auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    if (page) {
+      for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
+      driver.waitFor(QStringLiteral("quizVerdict"));
+    }
+    failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  // A unit the student has not bought: a preview.
+  show(QStringLiteral("/subject/resources/dbms-202/u3?tab=videos"), "previewBanner");
+  failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
+  failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
+  show(QStringLiteral("/study-viewer/pdf"), "pendingViewerName");
+  failures += shootShown(driver, dir, QStringLiteral("study-viewer_pdf"), light, en, settleMs);
+  return failures;
+}
+
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
@@ -297,7 +515,6 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
   AppStrings::use(QStringLiteral("en"));
   return failures;
 }
-
 
 // The cheat sheets of the demo's first unit: the mind map (its canvas, a node's detail, and a map
 // with a fault), the map picker, and the flash cards (question, answer with a hint shown, and the
@@ -392,6 +609,142 @@ int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int s
   return failures;
 }
 
+// The course page (its overview, sheets and the block dialog) and a unit's roadmap, as the demo
+// student sees them. Runs after shootFavourites, which signs the demo student in.
+int shootCoursePages(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  if (driver.location() == QLatin1String("/login") || driver.location() == QLatin1String("/splash")) {
+    std::fprintf(stderr, "velmora-screenshots: the course pages need the demo student signed in\n");
+    return 1;
+  }
+  int failures = 0;
+  auto topPage = [&] { return driver.router().pageAt(driver.router().depth() - 1); };
+  // Shows `route`, lets `then` change its page (a sheet, the dialog), and shoots it wide and narrow.
+  auto shoot = [&](const QString& route, const QString& name, const QString& theme, const QString& language,
+                   const std::function<void(QObject*)>& then) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(route);
+    (void)QTest::qWaitFor([&] { return driver.waitForQuiet(); }, 5000);
+    if (then) then(topPage());
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      QTest::qWait(settleMs);
+      // A sheet slides to its place again after a resize: shoot it at rest (a loaded machine
+      // may draw the slide slower than the settle time).
+      if (driver.app()->sheets().isOpen()) (void)driver.waitForSettled(QStringLiteral("modalSheet"), 2000);
+      const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
+      if (driver.grab().save(file)) {
+        std::printf("%s\n", qPrintable(file));
+      } else {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+        ++failures;
+      }
+    }
+    driver.app()->sheets().close();
+  };
+  auto subject = [](QObject* page) { return qobject_cast<SubjectPage*>(page); };
+  const QList<std::pair<QString, std::function<void(QObject*)>>> sheets{
+      {QStringLiteral("plan"), [&](QObject* p) { subject(p)->cubit()->openPlan(); }},
+      {QStringLiteral("purchase"), [&](QObject* p) { subject(p)->cubit()->openReview(); }},
+      {QStringLiteral("write_review"), [&](QObject* p) { subject(p)->cubit()->openWriteReview(); }},
+      {QStringLiteral("report"), [&](QObject* p) { subject(p)->onReport(0); }},
+      {QStringLiteral("block"), [&](QObject* p) { subject(p)->onAskBlock(0); }},
+  };
+  for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("hi"), QStringLiteral("te")}) {
+      if (theme == QLatin1String("dark") && language != QLatin1String("en")) continue;
+      shoot(QStringLiteral("/subject/ds-101"), QStringLiteral("subject_ds-101"), theme, language, {});
+      shoot(QStringLiteral("/subject/roadmap/ds-101/u2"), QStringLiteral("subject_roadmap_ds-101_u2"), theme, language,
+            {});
+      for (const auto& [sheet, open] : sheets)
+        shoot(QStringLiteral("/subject/os-204"), QStringLiteral("subject_sheet_") + sheet, theme, language, open);
+    }
+    // A pre-registration course's plan, with its start date and struck price.
+    shoot(QStringLiteral("/subject/cloud-314"), QStringLiteral("subject_sheet_plan_preregistration"), theme,
+          QStringLiteral("en"), sheets.first().second);
+  }
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
+// The suggest sheet's options from the registry's use case; none when they cannot be had.
+QCoro::Task<QList<velmora::SuggestionSubject>> suggestionOptions(std::shared_ptr<velmora::GetSuggestionOptions> get) {
+  const auto result = co_await get->call();
+  co_return result.isOk() ? result.value() : QList<velmora::SuggestionSubject>{};
+}
+
+// The Learn tab and the notifications as the demo student (signed in by `shootFavourites`), the
+// suggest-a-course sheet over the demo's options, then home's other states from stand-in answers.
+int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  AppContext& app = *driver.app();
+  int failures = 0;
+  const QString en = QStringLiteral("en");
+  const QString light = QStringLiteral("light");
+  auto visit = [&](const QString& location, const QString& waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.router().go(location);
+    driver.waitFor(waitFor);
+  };
+  for (const char* themeName : {"light", "dark"}) {
+    const QString theme = QString::fromLatin1(themeName);
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(en);
+  failures += shootResources(driver, dir, settleMs);
+    visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
+    failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
+    visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
+    failures += shootShown(driver, dir, QStringLiteral("notifications_list"), theme, en, settleMs);
+
+    visit(QStringLiteral("/home"), QStringLiteral("homeScreen"));
+    auto* state = new SuggestCourseSheetState(
+        [&app] { return suggestionOptions(app.sl.get<GetSuggestionOptions>()); },
+        [](QStringList, QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+    auto sheet =
+        app.sheets().show(qmlScreen("Velmora.Home", "SuggestCourseSheet"),
+                          {{QStringLiteral("sheetState"), QVariant::fromValue(state)}}, ModalSheetHost::Style{640, 24});
+    driver.waitFor(QStringLiteral("subjectRow0"));
+    state->toggle(1);
+    failures += shootShown(driver, dir, QStringLiteral("home_suggest"), theme, en, settleMs);
+    app.sheets().close();
+    state->deleteLater();
+  }
+  QCoro::waitFor(ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    AppStrings::use(QString::fromLatin1(language));
+    visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
+    failures += shootShown(driver, dir, QStringLiteral("home_courses"), light, QString::fromLatin1(language), settleMs);
+    visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
+    failures +=
+        shootShown(driver, dir, QStringLiteral("notifications_list"), light, QString::fromLatin1(language), settleMs);
+  }
+  AppStrings::use(en);
+
+  // Loading, empty and failure from answers given here; the page and screen are the app's.
+  auto courses = std::make_shared<test::FakeGetCourses>();
+  app.router().setPage(
+      QStringLiteral("/home"), qmlScreen("Velmora.Home", "HomeScreen"), [&app, courses](const RouteMatch&) {
+        return new HomePage(app.pages(), std::make_shared<HomeCubit>(courses, nullptr, app.cache()), {});
+      });
+  app.cache().clear();
+  const std::vector<std::tuple<QString, QString, Result<CoursesByCategory>>> states{
+      {QStringLiteral("home_loading"), QStringLiteral("homeScreen"), Ok{CoursesByCategory{}}},
+      {QStringLiteral("home_empty"), QStringLiteral("homeEmpty"), Ok{CoursesByCategory{}}},
+      {QStringLiteral("home_failure"), QStringLiteral("homeFailure"), Err{ServerFailure(QStringLiteral("E503"))}}};
+  for (const auto& [name, waitFor, answer] : states) {
+    courses->p.answer = answer;
+    if (name == QLatin1String("home_loading")) courses->p.hold();
+    for (const char* themeName : {"light", "dark"}) {
+      QCoro::waitFor(ThemeController::setMode(QString::fromLatin1(themeName)));
+      visit(QStringLiteral("/home"), waitFor);
+      failures += shootShown(driver, dir, name, QString::fromLatin1(themeName), en, settleMs);
+    }
+    if (courses->p.gate) courses->p.gate->open();
+    courses->p.gate.reset();
+  }
+  return failures;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -434,9 +787,8 @@ int main(int argc, char* argv[]) {
   const QStringList routes{
       QStringLiteral("/splash"),         QStringLiteral("/login"),        QStringLiteral("/signup"),
       QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
-      QStringLiteral("/support"),        QStringLiteral("/cart"),
-      QStringLiteral("/profile"),        QStringLiteral("/notifications"), QStringLiteral("/plan"),
-      QStringLiteral("/subject/c1"),   QStringLiteral("/relax/unknown"),
+      QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/profile"),
+      QStringLiteral("/notifications"),  QStringLiteral("/plan"),         QStringLiteral("/relax/unknown"),
       QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
@@ -474,8 +826,13 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  failures += shootCoursePages(driver, dir, settleMs);
+  failures += shootCart(driver, dir, settleMs);
+  failures += shootHome(driver, dir, settleMs);
+  failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootCheatSheets(driver, dir, settleMs);
+  failures += shootRelax(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();

@@ -215,6 +215,7 @@ QString AppStrings::bundleSaveTitle(int n, const QString& amount) { return AppSt
 QString AppStrings::bundleSubjects(int n) { return AppStringsEn::bundleSubjects(n); }
 
 QString AppStrings::programBlurb(int n) { return AppStringsEn::programBlurb(n); }
+QString AppStrings::youBustedBugs(int n) { return AppStringsEn::youBustedBugs(n); }
 
 #undef BUILDERS
 

@@ -103,5 +103,7 @@ QString AppStringsEn::bundleSubjects(int n) { return n_(n) + u" subjects"_s; }
 QString AppStringsEn::programBlurb(int n) {
   return n_(n) + u" "_s + plural(n, "course", "courses") + u" in this program."_s;
 }
+// The same wording for every count, one included.
+QString AppStringsEn::youBustedBugs(int n) { return u"You busted "_s + n_(n) + u" bugs."_s; }
 
 }  // namespace velmora

@@ -35,8 +35,19 @@ Rectangle {
                 width: AppScale.s(56)
                 height: row.height
 
+                activeFocusOnTab: true
+                Keys.onReturnPressed: bar.tap(item.index)
+                Keys.onEnterPressed: bar.tap(item.index)
+                Keys.onSpacePressed: bar.tap(item.index)
                 Accessible.role: Accessible.PageTab
                 Accessible.name: bar.labels[item.index]
+                Accessible.focusable: true
+                Accessible.selected: item.selected
+                Accessible.onPressAction: bar.tap(item.index)
+
+                FocusRing {
+                    anchors.margins: 2
+                }
 
                 Rectangle {
                     x: AppScale.s(3)

@@ -59,8 +59,19 @@ Rectangle {
                 width: rail.width
                 height: AppScale.s(72)
 
+                activeFocusOnTab: true
+                Keys.onReturnPressed: rail.tab(item.index)
+                Keys.onEnterPressed: rail.tab(item.index)
+                Keys.onSpacePressed: rail.tab(item.index)
                 Accessible.role: Accessible.PageTab
                 Accessible.name: rail.labels[item.index]
+                Accessible.focusable: true
+                Accessible.selected: item.selected
+                Accessible.onPressAction: rail.tab(item.index)
+
+                FocusRing {
+                    anchors.margins: 4
+                }
 
                 Rectangle {
                     width: AppScale.s(3)
@@ -119,8 +130,27 @@ Rectangle {
                 width: rail.width
                 height: AppScale.s(56)
 
+                function activate() {
+                    if (action.index === 0)
+                        rail.search();
+                    else if (action.index === 1)
+                        rail.notifications();
+                    else
+                        rail.profile();
+                }
+
+                activeFocusOnTab: true
+                Keys.onReturnPressed: action.activate()
+                Keys.onEnterPressed: action.activate()
+                Keys.onSpacePressed: action.activate()
                 Accessible.role: Accessible.Button
                 Accessible.name: action.modelData.tip
+                Accessible.focusable: true
+                Accessible.onPressAction: action.activate()
+
+                FocusRing {
+                    anchors.margins: 4
+                }
 
                 Text {
                     anchors.centerIn: parent
@@ -135,17 +165,10 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        if (action.index === 0)
-                            rail.search();
-                        else if (action.index === 1)
-                            rail.notifications();
-                        else
-                            rail.profile();
-                    }
+                    onClicked: action.activate()
                 }
 
-                ToolTip.visible: hover.containsMouse
+                ToolTip.visible: hover.containsMouse || action.activeFocus
                 ToolTip.text: action.modelData.tip
             }
         }

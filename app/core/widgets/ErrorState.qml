@@ -1,9 +1,8 @@
 import QtQuick
 import Velmora
 
-// The failure view: title, the failure's message and a "Try again" button that emits `retry`
-// (also a keyboard stop). It fills its space, keeps its content centred, and scrolls when the
-// content is taller.
+// The failure view: title, the failure's message and a "Try again" button that emits `retry`.
+// It fills its space, keeps its content centred, and scrolls when the content is taller.
 Flickable {
     id: view
     property string message: ""
@@ -52,23 +51,12 @@ Flickable {
         }
         Item { width: 1; height: 22 * AppScale.factor }
         SmallPillButton {
-            id: retryButton
             objectName: "retryButton"
             anchors.horizontalCenter: parent.horizontalCenter
             label: AppStrings.tryAgain
             icon: 57672
             filled: true
             onTap: view.retry()
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: retryButton.label
-            Keys.onReturnPressed: view.retry()
-            Keys.onEnterPressed: view.retry()
-            Keys.onSpacePressed: view.retry()
-
-            FocusRing {
-                radius: height / 2
-            }
         }
     }
 }

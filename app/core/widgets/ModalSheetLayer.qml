@@ -4,17 +4,22 @@ import Velmora
 // The modal sheets of the app's sheet host: a barrier of ink at 40 % that closes the sheet when
 // tapped, and the sheet rising from the bottom, centred, on the paper colour with rounded top
 // corners. The sheet is as tall as its content wants, up to the window's height.
-Item {
+// While a sheet is up it holds the keyboard: the keyboard focus moves to its first control (or
+// the sheet itself), what the layer covers is disabled so no key, tap or Tab reaches it, and
+// the focus goes back where it was once the sheet closes.
+FocusScope {
     id: layer
     required property ModalSheetHost host
+    // What the sheets cover: the routed pages.
+    property Item covers: null
 
     readonly property real k: AppScale.factor
     readonly property real radius: layer.host.topRadius * layer.k
     readonly property bool shown: layer.host.open
+    property Item focusBefore: null
 
     anchors.fill: parent
-    visible: barrier.opacity > 0
-    focus: layer.shown
+    visible: layer.shown || barrier.opacity > 0
     Keys.onEscapePressed: layer.host.close()
 
     function reload() {
@@ -22,11 +27,60 @@ Item {
             content.setSource(layer.host.content, layer.host.properties);
     }
 
+    onShownChanged: {
+        if (layer.shown)
+            layer.hold();
+        else
+            layer.release();
+    }
+
+    function hold() {
+        if (layer.covers && layer.covers.enabled) {
+            layer.focusBefore = layer.Window.activeFocusItem;
+            layer.covers.enabled = false;
+        }
+        // Once the sheet and its content are shown: hidden items are not in the focus chain.
+        // qmllint disable
+        // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
+        Qt.callLater(layer.focusContent);
+        // qmllint enable
+    }
+
+    function release() {
+        if (!layer.covers || layer.covers.enabled)
+            return;
+        layer.covers.enabled = true;
+        if (layer.focusBefore && layer.focusBefore.visible)
+            layer.focusBefore.forceActiveFocus();
+        layer.focusBefore = null;
+    }
+
+    // The first control of the sheet's content that takes the focus by Tab, else the sheet.
+    function focusContent() {
+        if (!layer.host.open)
+            return;
+        const root = content.item as Item;
+        let first = root ? root.nextItemInFocusChain(true) : null;
+        let inside = false;
+        for (let up = first; up && !inside; up = up.parent)
+            inside = up === sheet;
+        if (inside)
+            first.forceActiveFocus();
+        else
+            keys.forceActiveFocus();
+    }
+
     Connections {
         target: layer.host
         function onSerialChanged() {
             layer.reload();
         }
+    }
+
+    // Holds the keyboard focus on a sheet without controls.
+    Item {
+        id: keys
+        objectName: "modalSheetKeys"
     }
 
     Rectangle {
@@ -52,6 +106,11 @@ Item {
         objectName: "modalSheet"
         readonly property Item loaded: content.item as Item
         readonly property real wanted: sheet.loaded ? sheet.loaded.implicitHeight : 0
+        // A sheet may reach above its body (a picture standing on its edge): the content's
+        // `sheetOverhang` stays clear of the background, and taps there reach the barrier.
+        readonly property var contentRoot: content.item
+        readonly property real overhang: sheet.contentRoot && sheet.contentRoot.sheetOverhang !== undefined
+                                         ? sheet.contentRoot.sheetOverhang : 0
         width: layer.host.maxWidth > 0 ? Math.min(layer.width, layer.host.maxWidth * layer.k) : layer.width
         height: Math.min(sheet.wanted, layer.height)
         x: (layer.width - sheet.width) / 2
@@ -67,14 +126,17 @@ Item {
 
         // Square bottom corners: the rounded rectangle reaches past the sheet's bottom edge.
         Rectangle {
+            y: sheet.overhang
             width: parent.width
-            height: parent.height + layer.radius
+            height: parent.height - sheet.overhang + layer.radius
             radius: layer.radius
             color: AppColors.paper
         }
         // Swallows taps on the sheet's own background so they do not reach the barrier.
         MouseArea {
-            anchors.fill: parent
+            y: sheet.overhang
+            width: parent.width
+            height: parent.height - sheet.overhang
         }
         Loader {
             id: content
@@ -84,6 +146,8 @@ Item {
                 const close = content.item["close"];
                 if (close)
                     close.connect(layer.host.close);
+                if (layer.host.open)
+                    layer.hold();
             }
         }
     }

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmora
 
-// The large full-width button with fully rounded ends. A tap emits `tap`, except while busy;
-// screens that disable it simply do not handle `tap` and pass a paler `fill`.
+// The large full-width button with fully rounded ends. A tap, or Enter or Space while it has the
+// keyboard focus, emits `tap`, except while busy; screens that disable it simply do not handle
+// `tap` and pass a paler `fill`.
 Item {
     id: button
     required property string label
@@ -40,6 +41,24 @@ Item {
     implicitHeight: 59
     height: implicitHeight
     implicitWidth: content.implicitWidth + 48
+
+    function activate() {
+        if (!button.busy)
+            button.tap();
+    }
+
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.activate()
+    Keys.onEnterPressed: button.activate()
+    Keys.onSpacePressed: button.activate()
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.focusable: true
+    Accessible.onPressAction: button.activate()
+
+    FocusRing {
+        controlRadius: Math.min(48 * AppScale.factor, button.height / 2)
+    }
 
     Rectangle {
         objectName: "background"

@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// The compact pill that hugs its content. `muted` changes only the colour.
+// The compact pill that hugs its content. `muted` changes only the colour. A tap, or Enter or
+// Space while it has the keyboard focus, emits `tap`.
 Item {
     id: pill
     required property string label
@@ -22,6 +23,19 @@ Item {
     implicitWidth: row.implicitWidth + 2 * padding
     width: implicitWidth
     height: implicitHeight
+
+    activeFocusOnTab: true
+    Keys.onReturnPressed: pill.tap()
+    Keys.onEnterPressed: pill.tap()
+    Keys.onSpacePressed: pill.tap()
+    Accessible.role: Accessible.Button
+    Accessible.name: pill.label
+    Accessible.focusable: true
+    Accessible.onPressAction: pill.tap()
+
+    FocusRing {
+        controlRadius: Math.min((pill.compact ? 24 : 20) * AppScale.factor, pill.height / 2)
+    }
 
     Rectangle {
         objectName: "background"

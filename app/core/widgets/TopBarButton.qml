@@ -1,8 +1,8 @@
 import QtQuick
 import Velmora
 
-// A 48 × 48 (× scale) icon button of the top bar. With a `label` it is also a keyboard stop:
-// reached with Tab, pressed with Enter or Space, named by its label.
+// A 48 × 48 (× scale) icon button of the top bar, and a keyboard stop: reached with Tab, pressed
+// with Enter or Space. `label` says what the icon means, for the accessibility tools.
 Item {
     id: button
     property int glyph: 0
@@ -13,12 +13,20 @@ Item {
 
     width: 48 * AppScale.factor
     height: 48 * AppScale.factor
-    activeFocusOnTab: button.label !== ""
-    Accessible.role: Accessible.Button
-    Accessible.name: button.label
+
+    activeFocusOnTab: true
     Keys.onReturnPressed: button.tap()
     Keys.onEnterPressed: button.tap()
     Keys.onSpacePressed: button.tap()
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.focusable: true
+    Accessible.onPressAction: button.tap()
+
+    FocusRing {
+        inset: 0
+        controlRadius: button.width / 2
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -32,11 +40,6 @@ Item {
         font.family: "Lucide"
         font.pixelSize: Math.max(1, Math.round(button.glyphSize))
         color: button.ink
-    }
-    FocusRing {
-        radius: width / 2
-        inset: 2 * AppScale.factor
-        border.color: button.ink
     }
     MouseArea {
         id: mouse

@@ -12,6 +12,12 @@ Item {
 
     signal changed(string text)
 
+    // Gives the input the keyboard focus, the caret at the end of the text.
+    function takeFocus() {
+        input.forceActiveFocus();
+        input.cursorPosition = input.text.length;
+    }
+
     readonly property var st: AppText.sans(17.6, {color: AppColors.blackPearl, lh: 22})
 
     implicitWidth: 200
@@ -24,7 +30,9 @@ Item {
         height: 22 * AppScale.factor
         verticalAlignment: TextInput.AlignVCenter
         clip: true
-        enabled: field.enabled
+        // An inactive field keeps the keyboard focus it has, so the student's place survives a
+        // sign-in that runs; it only takes no input.
+        readOnly: !field.enabled
         font: field.st.font
         color: field.st.color
         selectByMouse: true
@@ -48,11 +56,12 @@ Item {
         }
     }
 
+    // The rule thickens in the ink while the field has the keyboard focus.
     Rectangle {
         objectName: "rule"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 1
-        color: AppColors.tabDivider
+        height: input.activeFocus ? 2 : 1
+        color: input.activeFocus ? AppColors.blackPearl : AppColors.tabDivider
     }
 }

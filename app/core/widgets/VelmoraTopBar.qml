@@ -73,6 +73,7 @@ Item {
             y: 8 * AppScale.factor
             glyph: 58466
             glyphSize: 21 * AppScale.factor
+            label: AppStrings.profile
             ink: bar.ink
             onTap: bar.profile()
         }
@@ -81,6 +82,7 @@ Item {
         // edges to the bar's.
         TopBarAction {
             objectName: "searchIcon"
+            label: AppStrings.searchVelmora
             visible: !bar.centered && bar.showSearch
             height: area.height
             x: area.width - 103.6 - width
@@ -90,6 +92,7 @@ Item {
         }
         TopBarAction {
             objectName: "notificationsIcon"
+            label: AppStrings.notifications
             visible: !bar.centered && bar.showNotifications
             height: area.height
             x: area.width - 59.4 - width
@@ -99,6 +102,7 @@ Item {
         }
         TopBarAction {
             objectName: "profileIcon"
+            label: AppStrings.yourDetails
             visible: !bar.centered && bar.showProfile
             height: area.height
             x: area.width - 20.5 - width

@@ -42,6 +42,7 @@ class TestModalSheetView : public QObject {
   QQuickWindow* window_ = nullptr;
   QQmlEngine* engine_ = nullptr;
   ModalSheetHost host_;
+  QQuickItem* below_ = nullptr;
   QQuickItem* layer_ = nullptr;
 
   void click(QQuickItem* target, QPointF at) {
@@ -57,8 +58,17 @@ class TestModalSheetView : public QObject {
     window_->resize(1280, 800);
     engine_ = new QQmlEngine;
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // A page under the sheets, with a field that takes keys.
+    QQmlComponent page(engine_);
+    page.setData("import QtQuick\nItem { anchors.fill: parent\n"
+                 "  TextInput { objectName: \"pageField\"; width: 200; height: 30; activeFocusOnTab: true } }",
+                 QUrl());
+    below_ = qobject_cast<QQuickItem*>(page.create());
+    QVERIFY2(below_, qPrintable(page.errorString()));
+    below_->setParentItem(window_->contentItem());
     QQmlComponent component(engine_, qmlScreen("Velmora", "ModalSheetLayer"));
-    layer_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"host", QVariant::fromValue(&host_)}}));
+    layer_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{"host", QVariant::fromValue(&host_)}, {"covers", QVariant::fromValue(below_)}}));
     QVERIFY2(layer_, qPrintable(component.errorString()));
     layer_->setParentItem(window_->contentItem());
     window_->show();
@@ -67,6 +77,7 @@ class TestModalSheetView : public QObject {
 
   void cleanupTestCase() {
     delete layer_;
+    delete below_;
     delete engine_;
     delete window_;
   }
@@ -134,6 +145,38 @@ class TestModalSheetView : public QObject {
     delete page;
     QTRY_VERIFY(done);
     QVERIFY(!host_.isOpen());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // While the sheet is up it holds the keys: its button has the focus (with its ring), and what
+  // is typed, Tab and Backspace reach nothing below. Enter on its button closes it and the keys
+  // go back to the field below.
+  void aSheetHoldsTheKeysAndGivesThemBack() {
+    test::WarningGuard guard;
+    QQuickItem* field = findItem(below_, "pageField");
+    field->forceActiveFocus();
+    QTest::keyClick(window_, Qt::Key_A);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("a"));
+
+    bool done = false;
+    showSheet(host_, &done);
+    QTRY_VERIFY(sheetUp());
+    QQuickItem* gotIt = findItem(layer_, "gotIt");
+    QVERIFY(gotIt->hasActiveFocus());
+    QVERIFY(test::showsFocus(gotIt));
+    QCOMPARE(test::accessibleName(gotIt), QStringLiteral("Got it"));
+    for (const Qt::Key key : {Qt::Key_B, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_C}) {
+      QTest::keyClick(window_, key);
+      QVERIFY2(sheet()->isAncestorOf(window_->activeFocusItem()), qPrintable(QString::number(key, 16)));
+    }
+    QCOMPARE(field->property("text").toString(), QStringLiteral("a"));
+    QVERIFY(!done);
+
+    QTest::keyClick(window_, Qt::Key_Return);
+    QTRY_VERIFY(done);
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window_, Qt::Key_D);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("ad"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -66,12 +66,6 @@ QCoro::Task<SignInOutcome> RemoteAuthDataSource::session() {
 }
 
 QCoro::Task<void> RemoteAuthDataSource::firebaseWithGoogle() {
-  if (!googleInitialized_) {
-    auto init = c_.google->initialize(c_.googleClientId, c_.googleServerClientId);
-    co_await std::move(init);
-    // Only now: a set-up that failed is tried again at the next sign-in.
-    googleInitialized_ = true;
-  }
   auto authenticate = googleAccount();
   const platform::GoogleSignInAccount account = co_await std::move(authenticate);
   if (account.idToken.isEmpty())
@@ -81,8 +75,15 @@ QCoro::Task<void> RemoteAuthDataSource::firebaseWithGoogle() {
   co_await std::move(signIn);
 }
 
+// The Google client's own failures, its set-up's included, read the same to the student.
 QCoro::Task<platform::GoogleSignInAccount> RemoteAuthDataSource::googleAccount() {
   try {
+    if (!googleInitialized_) {
+      auto init = c_.google->initialize(c_.googleClientId, c_.googleServerClientId);
+      co_await std::move(init);
+      // Only now: a set-up that failed is tried again at the next sign-in.
+      googleInitialized_ = true;
+    }
     auto authenticate = c_.google->authenticate();
     co_return co_await std::move(authenticate);
   } catch (const platform::GoogleSignInError& e) {

@@ -3,12 +3,18 @@ import Velmora
 import Velmora.Auth
 
 // The one-device sheets over the login screen, each on a dark layer that takes every tap. None
-// can be closed: each is left only through its one button.
-Item {
+// can be closed: each is left only through its one button. While one is up the keyboard stays in
+// it: what it covers is disabled, so no key, tap or Tab reaches the login screen below.
+FocusScope {
     id: sheets
     property LoginPage page
+    // What the sheets cover.
+    property Item covers: null
 
     readonly property int kind: sheets.page ? sheets.page.sheet : LoginPage.NoSheet
+    readonly property bool up: kind !== LoginPage.NoSheet
+    // Where the keyboard focus was before the first sheet came up; it goes back there after.
+    property Item focusBefore: null
     readonly property real s: AppScale.factor
     readonly property real designHeight: kind === LoginPage.RevokeSheet ? 366 : (kind === LoginPage.RequestRevokeSheet ? 400 : 441)
     // Only the reason form rises with an on-screen keyboard. qmllint 6.4 types Qt.inputMethod as
@@ -20,7 +26,49 @@ Item {
     readonly property var titleStyle: AppText.sans(24, {color: AppColors.blackPearl, lh: 30, weight: 600})
     readonly property var bodyStyle: AppText.sans(15, {color: AppColors.blackPearl, lh: 21})
 
-    visible: kind !== LoginPage.NoSheet
+    visible: sheets.up
+
+    onKindChanged: sheets.followKind()
+    Component.onCompleted: sheets.followKind()
+
+    // The form's field takes what is typed; the other sheets hold the keys until Tab reaches
+    // their one button, so a stray Enter does nothing.
+    function focusSheet() {
+        if (sheets.kind === LoginPage.RevokeFormSheet) {
+            if (!reason.activeFocus) {
+                reason.forceActiveFocus();
+                reason.cursorPosition = reason.length;
+            }
+        } else if (sheets.kind !== LoginPage.NoSheet && !keys.activeFocus) {
+            keys.forceActiveFocus();
+        }
+    }
+
+    // Reads `kind`, never `up`, which may not have followed it yet.
+    function followKind() {
+        if (sheets.kind !== LoginPage.NoSheet) {
+            if (sheets.covers && sheets.covers.enabled) {
+                sheets.focusBefore = sheets.Window.activeFocusItem;
+                sheets.covers.enabled = false;
+            }
+            sheets.focusSheet();
+            // qmllint disable
+            // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
+            Qt.callLater(sheets.focusSheet);
+            // qmllint enable
+        } else if (sheets.covers && !sheets.covers.enabled) {
+            sheets.covers.enabled = true;
+            if (sheets.focusBefore && sheets.focusBefore.visible)
+                sheets.focusBefore.forceActiveFocus();
+            sheets.focusBefore = null;
+        }
+    }
+
+    // Holds the keyboard focus on a sheet without a field; Tab goes on from here to its button.
+    Item {
+        id: keys
+        objectName: "sheetKeys"
+    }
 
     Rectangle {
         objectName: "scrim"
@@ -84,10 +132,6 @@ Item {
                     label: sheets.page ? sheets.page.revokeLabel : ""
                     icon: 59230
                     iconLeading: true
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: revokeButton.label
-                    Keys.onReturnPressed: revokeButton.tap()
                     onTap: if (sheets.page) sheets.page.onRevoke()
                 }
                 PillButton {
@@ -99,10 +143,6 @@ Item {
                     icon: 58608
                     iconLeading: true
                     iconSize: 20 * sheets.s
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: requestRevokeButton.label
-                    Keys.onReturnPressed: requestRevokeButton.tap()
                     onTap: if (sheets.page) sheets.page.onOpenRevokeForm()
                 }
             }
@@ -138,26 +178,43 @@ Item {
                     height: 135 * sheets.s
                     radius: 12 * sheets.s
                     color: "transparent"
-                    border.width: 1.5 * sheets.s
-                    border.color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.09)
+                    border.width: reason.activeFocus ? 2 * sheets.s : 1.5 * sheets.s
+                    border.color: reason.activeFocus ? AppColors.blackPearl
+                                                     : ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.09)
+
+                    // A click anywhere in the box, its margins included, puts the caret in the
+                    // field; below the text, at its end.
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.IBeamCursor
+                        onClicked: {
+                            reason.forceActiveFocus();
+                            reason.cursorPosition = reason.length;
+                        }
+                    }
 
                     Flickable {
                         id: reasonFlick
                         anchors.fill: parent
                         anchors.margins: 12 * sheets.s
-                        contentHeight: reason.contentHeight
+                        contentHeight: reason.height
                         clip: true
 
                         TextEdit {
                             id: reason
                             objectName: "reasonField"
                             width: reasonFlick.width
+                            // At least as tall as the box, so a click below the last line lands in it.
+                            height: Math.max(reasonFlick.height, reason.contentHeight)
                             text: sheets.page ? sheets.page.reason : ""
                             wrapMode: TextEdit.Wrap
                             font: sheets.bodyStyle.font
                             color: sheets.bodyStyle.color
                             selectByMouse: true
                             activeFocusOnTab: true
+                            // Tab moves on rather than typing a tab: the keyboard never stays trapped here.
+                            Keys.onTabPressed: reason.nextItemInFocusChain(true).forceActiveFocus()
+                            Keys.onBacktabPressed: reason.nextItemInFocusChain(false).forceActiveFocus()
                             Accessible.name: AppStrings.iWantToRevokeMyDevice
                             onTextChanged: if (sheets.page) sheets.page.reason = text
 
@@ -192,10 +249,6 @@ Item {
                     label: AppStrings.submitRevokeRequest
                     icon: 57417
                     fill: submitReasonButton.active ? AppColors.nautilus : AppColors.buttonDisabled
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: submitReasonButton.label
-                    Keys.onReturnPressed: submitReasonButton.tap()
                     onTap: if (submitReasonButton.active) sheets.page.onSubmitReason()
                 }
             }
@@ -245,10 +298,6 @@ Item {
                     label: AppStrings.ayeCaptain
                     icon: 58071
                     iconSize: 22 * sheets.s
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: ayeCaptainButton.label
-                    Keys.onReturnPressed: ayeCaptainButton.tap()
                     onTap: if (sheets.page) sheets.page.onDismiss()
                 }
             }

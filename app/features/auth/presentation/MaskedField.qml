@@ -41,7 +41,8 @@ Item {
         height: 22 * AppScale.factor
         verticalAlignment: TextInput.AlignVCenter
         clip: true
-        enabled: field.enabled
+        // Inactive, it keeps the keyboard focus it has but takes no input.
+        readOnly: !field.enabled
         font: field.st.font
         color: "transparent"
         selectionColor: "transparent"
@@ -79,10 +80,11 @@ Item {
         visible: input.activeFocus
     }
 
+    // The rule thickens in the ink while the field has the keyboard focus.
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 1
-        color: AppColors.tabDivider
+        height: input.activeFocus ? 2 : 1
+        color: input.activeFocus ? AppColors.blackPearl : AppColors.tabDivider
     }
 }

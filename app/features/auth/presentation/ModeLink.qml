@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 import Velmora.Auth
 
-// The underlined link that switches the sign-in panel's mode; inactive while a sign-in runs.
+// The underlined link that switches the sign-in panel's mode; inactive while a sign-in runs. A
+// tap, or Enter or Space while it has the keyboard focus, emits `tap`.
 Item {
     id: link
     required property string label
@@ -14,10 +15,29 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitWidth: caption.implicitWidth
     height: caption.implicitHeight + 8 * AppScale.factor
+    function activate() {
+        if (!link.inactive)
+            link.tap();
+    }
+
     activeFocusOnTab: true
+    Keys.onReturnPressed: link.activate()
+    Keys.onEnterPressed: link.activate()
+    Keys.onSpacePressed: link.activate()
     Accessible.role: Accessible.Link
     Accessible.name: link.label
-    Keys.onReturnPressed: if (!link.inactive) link.tap()
+    Accessible.focusable: true
+    Accessible.onPressAction: link.activate()
+
+    // Around the words, not the whole width of the panel.
+    Item {
+        anchors.centerIn: parent
+        width: caption.implicitWidth + 8 * AppScale.factor
+        height: caption.implicitHeight + 4 * AppScale.factor
+        FocusRing {
+            visible: link.activeFocus
+        }
+    }
 
     Text {
         id: caption
@@ -34,6 +54,6 @@ Item {
         anchors.fill: parent
         enabled: !link.inactive
         cursorShape: Qt.PointingHandCursor
-        onClicked: link.tap()
+        onClicked: link.activate()
     }
 }

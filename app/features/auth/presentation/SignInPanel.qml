@@ -20,6 +20,26 @@ Column {
         if (panel.page) panel.page.onEmail(email.text, password.text)
     }
 
+    function focusMode() {
+        if (panel.emailMode)
+            email.takeFocus();
+        else
+            googleButton.forceActiveFocus();
+    }
+
+    // A switch of mode hides the control that made it: the keyboard focus moves to the first
+    // control of the mode now shown (the e-mail field, or the Google button).
+    Connections {
+        target: panel.page
+        function onEmailModeChanged() {
+            // Once the mode's controls are shown.
+            // qmllint disable
+            // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
+            Qt.callLater(panel.focusMode);
+            // qmllint enable
+        }
+    }
+
     Text {
         objectName: "title"
         width: panel.width
@@ -63,25 +83,42 @@ Column {
                     height: 22 * AppScale.factor
                 }
             }
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: googleButton.label
-            Keys.onReturnPressed: googleButton.tap()
-            Keys.onSpacePressed: googleButton.tap()
             onTap: if (!panel.busy && panel.page) panel.page.onGoogle()
         }
 
         Item {
+            id: registerRow
             objectName: "registerRow"
             width: parent.width
             height: registerText.implicitHeight + 8 * AppScale.factor
             opacity: panel.busy ? 0.5 : 1
+
+            function activate() {
+                if (!panel.busy && panel.page)
+                    panel.page.onRegister();
+            }
+
             activeFocusOnTab: true
+            Keys.onReturnPressed: registerRow.activate()
+            Keys.onEnterPressed: registerRow.activate()
+            Keys.onSpacePressed: registerRow.activate()
             Accessible.role: Accessible.Button
             Accessible.name: AppStrings.joiningUsForTheFirstTime + " " + AppStrings.register
-            Keys.onReturnPressed: if (!panel.busy && panel.page) panel.page.onRegister()
+            Accessible.focusable: true
+            Accessible.onPressAction: registerRow.activate()
+
+            // Around the words, not the whole width of the row.
+            Item {
+                anchors.centerIn: parent
+                width: registerContent.width + 8 * AppScale.factor
+                height: registerContent.height + 4 * AppScale.factor
+                FocusRing {
+                    visible: registerRow.activeFocus
+                }
+            }
 
             Row {
+                id: registerContent
                 anchors.centerIn: parent
                 spacing: 6 * AppScale.factor
                 Text {
@@ -104,7 +141,7 @@ Column {
                 anchors.fill: parent
                 enabled: !panel.busy
                 cursorShape: Qt.PointingHandCursor
-                onClicked: if (panel.page) panel.page.onRegister()
+                onClicked: registerRow.activate()
             }
         }
 
@@ -149,11 +186,6 @@ Column {
             label: AppStrings.signInWithEmail
             icon: 57417
             busy: panel.running === LoginPage.Email
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: emailButton.label
-            Keys.onReturnPressed: emailButton.tap()
-            Keys.onSpacePressed: emailButton.tap()
             onTap: if (!panel.busy) panel.submitEmail()
         }
         ModeLink {

@@ -102,24 +102,42 @@ Column {
         busy: form.submitting
         icon: 57417
         fill: startButton.active || form.submitting ? AppColors.nautilus : AppColors.buttonDisabled
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: startButton.label
-        Keys.onReturnPressed: startButton.tap()
         onTap: form.submit()
     }
 
     Item {
+        id: haveAccountRow
         objectName: "haveAccountRow"
         width: form.width
         height: haveAccount.implicitHeight + 8 * form.s
         opacity: form.submitting ? 0.5 : 1
+
+        function activate() {
+            if (form.page && !form.submitting)
+                form.page.onHaveAccount();
+        }
+
         activeFocusOnTab: true
+        Keys.onReturnPressed: haveAccountRow.activate()
+        Keys.onEnterPressed: haveAccountRow.activate()
+        Keys.onSpacePressed: haveAccountRow.activate()
         Accessible.role: Accessible.Button
         Accessible.name: AppStrings.haveAnAccount
-        Keys.onReturnPressed: if (form.page) form.page.onHaveAccount()
+        Accessible.focusable: true
+        Accessible.onPressAction: haveAccountRow.activate()
+
+        // Around the words, not the whole width of the form.
+        Item {
+            anchors.centerIn: parent
+            width: haveAccountContent.width + 8 * form.s
+            height: haveAccountContent.height + 4 * form.s
+            FocusRing {
+                visible: haveAccountRow.activeFocus
+            }
+        }
 
         Row {
+            id: haveAccountContent
             anchors.centerIn: parent
             spacing: 6 * form.s
             Text {
@@ -142,28 +160,48 @@ Column {
             anchors.fill: parent
             enabled: !form.submitting
             cursorShape: Qt.PointingHandCursor
-            onClicked: if (form.page) form.page.onHaveAccount()
+            onClicked: haveAccountRow.activate()
         }
     }
 
-    Text {
+    // The legal line: the sentence, then the two links on a line of their own.
+    Column {
         objectName: "legal"
         width: Math.min(340 * form.s, form.width)
         anchors.horizontalCenter: parent.horizontalCenter
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        textFormat: Text.StyledText
-        font: form.smallStyle.font
-        color: form.smallStyle.color
-        linkColor: form.smallStyle.color
-        // The sentence carries its own line break before the links.
-        text: ViewKit.markup(AppStrings.byCreatingAnAccountOnVelmora)
-              + "<a href=\"terms\">" + ViewKit.markup(AppStrings.termsOfService) + "</a> and "
-              + "<a href=\"privacy\">" + ViewKit.markup(AppStrings.privacyPolicy) + "</a>"
-        onLinkActivated: link => {
-            if (!form.page) return
-            if (link === "terms") form.page.onTerms()
-            else form.page.onPrivacy()
+
+        Text {
+            objectName: "legalSentence"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font: form.smallStyle.font
+            color: form.smallStyle.color
+            // The sentence carries its own line break before the links.
+            text: AppStrings.byCreatingAnAccountOnVelmora.trim()
+        }
+        Row {
+            objectName: "legalLinks"
+            anchors.horizontalCenter: parent.horizontalCenter
+            TextLink {
+                objectName: "termsLink"
+                label: AppStrings.termsOfService
+                textStyle: form.smallStyle
+                onTap: if (form.page) form.page.onTerms()
+            }
+            Text {
+                text: " and "
+                textFormat: Text.PlainText
+                font: form.smallStyle.font
+                color: form.smallStyle.color
+            }
+            TextLink {
+                objectName: "privacyLink"
+                label: AppStrings.privacyPolicy
+                textStyle: form.smallStyle
+                onTap: if (form.page) form.page.onPrivacy()
+            }
         }
     }
 

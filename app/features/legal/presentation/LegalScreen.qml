@@ -35,7 +35,7 @@ Rectangle {
         color: screen.titleStyle.color
     }
 
-    // The web view exists only while this screen does.
+    // The web view exists only while this screen does, and only where one can start.
     Loader {
         id: web
         objectName: "legalWebLoader"
@@ -44,7 +44,34 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        Component.onCompleted: web.setSource("qrc:/assets/qml/LegalWebView.qml", {"page": screen.page})
+        active: screen.page !== null && screen.page.webView
+        Component.onCompleted: if (web.active) web.setSource("qrc:/assets/qml/LegalWebView.qml", {"page": screen.page})
+        onStatusChanged: if (web.status === Loader.Error && screen.page) screen.page.onWebViewFailed()
+    }
+
+    // Without a web view: the copy shipped with the app, as rich text (which runs no scripts).
+    Flickable {
+        id: copy
+        objectName: "legalCopy"
+        visible: screen.page !== null && !screen.page.webView
+        anchors.fill: web
+        contentWidth: width
+        contentHeight: copyText.implicitHeight + 24 * AppScale.factor
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Text {
+            id: copyText
+            objectName: "legalCopyText"
+            x: 20 * AppScale.factor
+            width: copy.width - 40 * AppScale.factor
+            wrapMode: Text.Wrap
+            textFormat: Text.RichText
+            text: copy.visible ? screen.page.shippedCopy : ""
+            font: AppText.sans(15, {color: AppColors.blackPearl}).font
+            color: AppColors.blackPearl
+            linkColor: AppColors.nautilus
+        }
     }
 
     Spinner {

@@ -4,6 +4,7 @@
 #include "app/core/strings/app_strings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace velmora {
 
@@ -11,8 +12,9 @@ QString legalFileName(LegalDocument document) {
   return document == LegalDocument::terms ? QStringLiteral("terms.html") : QStringLiteral("privacy.html");
 }
 
-LegalPage::LegalPage(PageContext& pages, LegalDocument document, QString websiteOrigin, QObject* parent)
-    : QObject(parent), pages_(pages), document_(document) {
+LegalPage::LegalPage(PageContext& pages, LegalDocument document, QString websiteOrigin, bool webViewsAvailable,
+                     QObject* parent)
+    : QObject(parent), pages_(pages), document_(document), loading_(webViewsAvailable), webView_(webViewsAvailable) {
   while (websiteOrigin.endsWith(QLatin1Char('/'))) websiteOrigin.chop(1);
   origin_ = QUrl(websiteOrigin);
   url_ = QUrl(websiteOrigin + QLatin1Char('/') + legalFileName(document));
@@ -30,6 +32,14 @@ QString LegalPage::assetCopy() const {
   QFile file(QStringLiteral(":/assets/legal/") + legalFileName(document_));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
+}
+
+QString LegalPage::shippedCopy() const {
+  static const QRegularExpression styleSheet(QStringLiteral("<style[^>]*>.*</style>"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::DotMatchesEverythingOption |
+                                                 QRegularExpression::InvertedGreedinessOption);
+  return assetCopy().remove(styleSheet);
 }
 
 bool LegalPage::allowNavigation(const QUrl& target) const {
@@ -50,6 +60,13 @@ void LegalPage::onLoadFinished(bool ok) {
   }
   fellBack_ = true;
   emit showHtml(assetCopy());
+}
+
+void LegalPage::onWebViewFailed() {
+  if (!webView_) return;
+  webView_ = false;
+  emit webViewChanged();
+  stopLoading();
 }
 
 void LegalPage::stopLoading() {

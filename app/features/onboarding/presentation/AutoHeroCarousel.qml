@@ -1,63 +1,100 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 import Velmora.Onboarding
 
 // The self-paging sign-in hero: four slides, moving on every 4 seconds, swipeable, with page dots.
 // Without `carouselHeight` it takes the height it is given.
+//
+// Where the pager stands is `position`, in slides; at rest the pager's offset is always
+// `position` times its width and every slide is exactly that wide, so a resize keeps the current
+// slide whole and in place. Between moves nothing changes, so nothing is drawn.
 Item {
     id: carousel
     property real carouselHeight: -1
     property real dotsBottom: 24 * AppScale.factor
     readonly property int index: ticker.index
+    // The pager's place, in slides: whole at rest, in between while it moves.
+    property real position: 0
 
     implicitHeight: carouselHeight >= 0 ? carouselHeight : 0
     clip: true
 
     AutoHeroCarouselState {
         id: ticker
-        attached: pager.width > 0 && pager.count > 0
-        onAdvance: page => {
-            slide.stop();
-            slide.from = pager.contentX;
-            slide.to = page * pager.width;
-            slide.start();
-        }
+        attached: pager.width > 0 && row.count > 0
+        onAdvance: page => carousel.moveTo(page, 400)
     }
 
-    ListView {
+    function moveTo(page: int, duration: int) {
+        slide.stop();
+        slide.from = carousel.position;
+        slide.to = page;
+        slide.duration = duration;
+        slide.start();
+    }
+
+    // A swipe moves one slide on in its direction once it has gone a tenth of the width; a shorter
+    // one springs back.
+    function endSwipe() {
+        if (pager.width <= 0)
+            return;
+        const at = pager.contentX / pager.width;
+        const moved = at - ticker.index;
+        const target = Math.max(0, Math.min(row.count - 1, ticker.index + (moved > 0.1 ? 1 : (moved < -0.1 ? -1 : 0))));
+        carousel.position = at;
+        carousel.moveTo(target, 250);
+    }
+
+    Flickable {
         id: pager
         objectName: "heroPager"
         anchors.fill: parent
-        orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
+        contentWidth: pager.width * row.count
+        contentHeight: pager.height
+        flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        model: ticker.slides
-        delegate: HeroCarousel {
-            required property var modelData
-            width: ListView.view.width
-            height: ListView.view.height
-            title: modelData.title
-            subtitle: modelData.text
-            index: modelData.page
+        // The pager follows the finger and then moves whole slides itself: it is never flung.
+        maximumFlickVelocity: 0
+        onDraggingChanged: {
+            if (pager.dragging)
+                slide.stop();
+            else
+                carousel.endSwipe();
         }
 
-        function settled() {
-            if (width > 0)
-                ticker.settle(Math.round(contentX / width));
+        Row {
+            Repeater {
+                id: row
+                model: ticker.slides
+                delegate: HeroCarousel {
+                    required property var modelData
+                    objectName: "heroSlide" + modelData.page
+                    width: pager.width
+                    height: pager.height
+                    title: modelData.title
+                    subtitle: modelData.text
+                    index: modelData.page
+                }
+            }
         }
-        onMovementEnded: settled()
-        // Keep the current slide in place when the window is resized or the texts change.
-        onWidthChanged: if (!slide.running) contentX = ticker.index * width
-        onCountChanged: if (!slide.running) contentX = ticker.index * width
+    }
+
+    // Outside a swipe the offset follows the position, whatever the width.
+    Binding {
+        target: pager
+        property: "contentX"
+        value: carousel.position * pager.width
+        when: !pager.dragging
+        restoreMode: Binding.RestoreNone
     }
 
     NumberAnimation {
         id: slide
-        target: pager
-        property: "contentX"
-        duration: 400
+        target: carousel
+        property: "position"
         easing.type: Easing.InOutQuad
-        onFinished: pager.settled()
+        onFinished: ticker.settle(Math.round(carousel.position))
     }
 
     CarouselDots {

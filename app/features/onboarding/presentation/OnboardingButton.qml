@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 import Velmora.Onboarding
 
-// The outlined pill of an onboarding slide; a tap anywhere on it emits `tap`.
+// The outlined pill of an onboarding slide; a tap anywhere on it, or Enter or Space while it has
+// the keyboard focus, emits `tap`.
 Rectangle {
     id: button
     required property string label
@@ -11,6 +12,19 @@ Rectangle {
 
     readonly property real k: AppScale.factor
     readonly property var labelStyle: AppText.sans(18.9, {weight: 700, color: AppColors.nautilus})
+
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.tap()
+    Keys.onEnterPressed: button.tap()
+    Keys.onSpacePressed: button.tap()
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.focusable: true
+    Accessible.onPressAction: button.tap()
+
+    FocusRing {
+        controlRadius: button.radius
+    }
 
     height: 61.4 * k
     radius: Math.min(200 * k, height / 2)

@@ -26,6 +26,8 @@ Rectangle {
             height: ListView.view.height
             page: modelData
             slideIndex: index
+            // Only the slide on screen takes keys and taps: Tab never lands on the other one.
+            enabled: index === modelData.current
             onNext: modelData.onNext()
             onStart: modelData.onStart()
         }

@@ -137,27 +137,45 @@ class TestAuthData : public QObject {
   }
 
   void googleFailures_data() {
-    QTest::addColumn<int>("kind");  // 0 cancelled, 1 other client error, 2 no ID token, 3 other error
+    // 0 cancelled, 1 other client error, 2 no ID token, 3 other error, 4 the client's set-up fails
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("cancelled") << 0 << kCancelled;
     QTest::newRow("client error") << 1 << "Google sign-in failed (interrupted). Try again.";
     QTest::newRow("no ID token") << 2 << "Google didn\u2019t return an ID token. Check the web client id configuration.";
     QTest::newRow("other error passes on") << 3 << "browser gone";
+    QTest::newRow("no client id") << 4 << "Google sign-in failed (clientConfigurationError). Try again.";
   }
+  // The same messages from a sign-in and from a registration that has to sign in with Google first.
   void googleFailures() {
     QFETCH(int, kind);
     QFETCH(QString, message);
-    AuthRig rig;
-    if (kind == 0) rig.google.failWith = GoogleSignInError(GoogleSignInErrorCode::canceled, "x");
-    if (kind == 1) rig.google.failWith = GoogleSignInError(GoogleSignInErrorCode::interrupted, "x");
-    if (kind == 2) rig.google.account.idToken.clear();
-    if (kind == 3) rig.google.other = std::make_exception_ptr(std::runtime_error("browser gone"));
-    const auto result = rig.run(rig.repository.signInWithGoogle());
-    QCOMPARE(AuthRig::messageOf(result), message);
-    // Only a cancelled sign-in is told apart, by its kind, never by its text.
-    QCOMPARE(result.failure().kind() == FailureKind::cancelled, kind == 0);
-    QVERIFY(rig.identity.calls.isEmpty());
-    QVERIFY(rig.server.requests().isEmpty());
+    for (const bool registration : {false, true}) {
+      AuthRig rig;
+      if (kind == 0) rig.google.failWith = GoogleSignInError(GoogleSignInErrorCode::canceled, "x");
+      if (kind == 1) rig.google.failWith = GoogleSignInError(GoogleSignInErrorCode::interrupted, "x");
+      if (kind == 2) rig.google.account.idToken.clear();
+      if (kind == 3) rig.google.other = std::make_exception_ptr(std::runtime_error("browser gone"));
+      if (kind == 4) rig.google.failInitialize = true;
+      QString got;
+      FailureKind failure = FailureKind::other;
+      if (registration) {
+        const auto result = rig.run(rig.repository.registerStudent("", "Asha", "1"));
+        QVERIFY(result.isErr());
+        got = AuthRig::messageOf(result);
+        failure = result.failure().kind();
+      } else {
+        const auto result = rig.run(rig.repository.signInWithGoogle());
+        QVERIFY(result.isErr());
+        got = AuthRig::messageOf(result);
+        failure = result.failure().kind();
+      }
+      QCOMPARE(got, message);
+      // Only a cancelled sign-in is told apart, by its kind, never by its text.
+      QCOMPARE(failure == FailureKind::cancelled, kind == 0);
+      QVERIFY(rig.identity.calls.isEmpty());
+      QVERIFY(rig.server.requests().isEmpty());
+    }
   }
 
   void aFailedGoogleSetUpIsTriedAgain() {

@@ -64,6 +64,29 @@ class TestAuthScreensView : public QObject {
     for (const char* c = text; *c; ++c) QTest::keyClick(window_.get(), *c);
   }
   LoginPage* login() { return static_cast<LoginPage*>(page_.get()); }
+
+  // The control that has the keyboard focus, by name: the focused item or its nearest named
+  // ancestor (a field's "input" counts as its field).
+  QString focused() const {
+    for (QQuickItem* item = window_->activeFocusItem(); item; item = item->parentItem())
+      if (!item->objectName().isEmpty() && item->objectName() != "input") return item->objectName();
+    return {};
+  }
+  // Presses Tab `count` times; the controls reached, in order. Each must be shown, show its focus
+  // indicator and have an accessible name.
+  QStringList tabThrough(int count, Qt::KeyboardModifiers modifiers = {}) {
+    QStringList reached;
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(window_.get(), Qt::Key_Tab, modifiers);
+      QQuickItem* item = window_->activeFocusItem();
+      if (!item) return reached << "(none)";
+      reached << focused();
+      if (!test::isShown(item)) reached.last() += " (not shown)";
+      if (!test::showsFocus(item)) reached.last() += " (no focus indicator)";
+      if (test::accessibleName(item).isEmpty()) reached.last() += " (no accessible name)";
+    }
+    return reached;
+  }
   SignUpPage* signUp() { return static_cast<SignUpPage*>(page_.get()); }
 
   void show(const char* screen, QObject* page, int width, int height = 860) {
@@ -159,6 +182,151 @@ class TestAuthScreensView : public QObject {
     // The typed text and the mode survive the failure.
     QCOMPARE(email->property("text").toString(), "a@b.c");
     QVERIFY(find("emailField")->isVisible());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Everything the panel offers, with the keyboard alone: Tab goes round the shown controls in
+  // reading order, Enter or Space acts, and opening the e-mail mode puts the caret in its first
+  // field.
+  void theSignInPanelWithTheKeyboard() {
+    test::WarningGuard guard;
+    showLogin(1000);
+    const QStringList google{"googleButton", "registerRow", "toEmail"};
+    QCOMPARE(tabThrough(6), google + google);
+    QCOMPARE(tabThrough(2, Qt::ShiftModifier), (QStringList{"registerRow", "googleButton"}));
+
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(focused(), "toEmail");
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(login()->emailMode());
+    QTRY_COMPARE(focused(), "emailField");
+    type("a@b.c");
+    QCOMPARE(tabThrough(3), (QStringList{"passwordField", "emailButton", "toGoogle"}));
+    QCOMPARE(tabThrough(1), QStringList{"emailField"});
+    QCOMPARE(findItem(find("emailField"), "input")->property("text").toString(), "a@b.c");
+
+    // Back to Google: the focus goes to the Google button, and Space signs in with it.
+    QTest::keyClick(window_.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), "toGoogle");
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QVERIFY(!login()->emailMode());
+    QTRY_COMPARE(focused(), "googleButton");
+    repo_->held = true;
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(repo_->calls, QStringList{"google"});
+    // While it runs the focus stays put and nothing else starts.
+    QCOMPARE(focused(), "googleButton");
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(repo_->calls, QStringList{"google"});
+    repo_->release();
+
+    // "register" with the keyboard, where the focus was left.
+    QTRY_VERIFY(!login()->busy());
+    QCOMPARE(focused(), "registerRow");
+    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    QTRY_COMPARE(repo_->calls, (QStringList{"google", "google"}));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // While a device sheet is up the keys stay in it: what is typed, Enter and Tab reach nothing of
+  // the login screen below. Tab reaches the sheet's button and Enter presses it.
+  void typingUnderADeviceSheetChangesNothingBelow() {
+    test::WarningGuard guard;
+    showLogin(1000);
+    click(find("toEmail"));
+    QTRY_COMPARE(focused(), "emailField");
+    type("a@b.c");
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    type("pw");
+    repo_->signInAnswer = Ok{SignInOutcome::deviceExists};
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTRY_COMPARE(login()->sheet(), LoginPage::RevokeSheet);
+    auto signIns = [this] { return repo_->calls.filter("email:").size(); };
+    QCOMPARE(signIns(), 1);
+
+    QQuickItem* password = findItem(find("passwordField"), "input");
+    type("zz");
+    QTest::keyClick(window_.get(), Qt::Key_Backspace);
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(password->property("text").toString(), "pw");
+    QCOMPARE(signIns(), 1);
+    QVERIFY(!repo_->calls.contains("revoke"));
+    // Tab goes round the sheet's one button.
+    QCOMPARE(tabThrough(3), (QStringList{"revokeButton", "revokeButton", "revokeButton"}));
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTRY_VERIFY(repo_->calls.contains("revoke"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theRevokeFormTakesWhatIsTypedAndTheWholeBoxTakesTheClick() {
+    test::WarningGuard guard;
+    showLogin(1000);
+    click(find("toEmail"));
+    QTRY_COMPARE(focused(), "emailField");
+    type("a@b.c");
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    type("pw");
+    repo_->signInAnswer = Ok{SignInOutcome::deviceExhausted};
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTRY_COMPARE(login()->sheet(), LoginPage::RequestRevokeSheet);
+    QCOMPARE(tabThrough(1), QStringList{"requestRevokeButton"});
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTRY_COMPARE(login()->sheet(), LoginPage::RevokeFormSheet);
+    // The form's field has the keys at once.
+    QCOMPARE(focused(), "reasonField");
+    type("lost it");
+    QCOMPARE(login()->reason(), "lost it");
+    QCOMPARE(findItem(find("passwordField"), "input")->property("text").toString(), "pw");
+
+    // Away to the button, then a click low in the box, far below the one line of text.
+    QCOMPARE(tabThrough(1), QStringList{"submitReasonButton"});
+    QQuickItem* box = find("reasonBox");
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, box->mapToScene({box->width() / 2, box->height() - 6}).toPoint());
+    QCOMPARE(focused(), "reasonField");
+    type(" now");
+    QCOMPARE(login()->reason(), "lost it now");
+    QCOMPARE(tabThrough(2), (QStringList{"submitReasonButton", "reasonField"}));
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTRY_COMPARE(login()->sheet(), LoginPage::InReviewSheet);
+    QCOMPARE(repo_->calls.last(), "request:[lost it now]");
+    QCOMPARE(tabThrough(1), QStringList{"ayeCaptainButton"});
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTRY_COMPARE(login()->sheet(), LoginPage::NoSheet);
+    // The login screen takes the keys again, where they were.
+    QTRY_COMPARE(focused(), "passwordField");
+    type("2");
+    QCOMPARE(findItem(find("passwordField"), "input")->property("text").toString(), "pw2");
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Tab goes through the sign-up form in reading order and never to a control that is not shown;
+  // Enter and Space follow the links.
+  void theSignUpFormWithTheKeyboard_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide") << QSize(1280, 800);
+    QTest::newRow("narrow") << QSize(700, 860);
+  }
+  void theSignUpFormWithTheKeyboard() {
+    QFETCH(QSize, size);
+    test::WarningGuard guard;
+    showSignUp(size);
+    const QStringList form{"nameField", "rollField", "friendField", "startButton",
+                           "haveAccountRow", "termsLink", "privacyLink"};
+    QCOMPARE(tabThrough(int(form.size()) + 1), form + QStringList{"nameField"});
+    QCOMPARE(tabThrough(2, Qt::ShiftModifier), (QStringList{"privacyLink", "termsLink"}));
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(pages_.pushed, QStringList{"/profile/terms"});
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(pages_.pushed, (QStringList{"/profile/terms", "/profile/privacy"}));
+    QCOMPARE(tabThrough(3, Qt::ShiftModifier), (QStringList{"termsLink", "haveAccountRow", "startButton"}));
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(focused(), "haveAccountRow");
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(pages_.gone, QStringList{"/login"});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -315,7 +483,9 @@ class TestAuthScreensView : public QObject {
     QQuickItem* legal = find("legal");
     QVERIFY(legal->width() <= 340 * s);
     // The sentence takes two lines at this width and the links the next one: no empty line between.
-    QCOMPARE(legal->property("lineCount").toInt(), 3);
+    QQuickItem* sentence = find("legalSentence");
+    QCOMPARE(sentence->property("lineCount").toInt(), 2);
+    QCOMPARE(find("legalLinks")->y(), sentence->height());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -63,6 +63,27 @@ class TestLegalPage : public QObject {
     QVERIFY(!page.loading());
   }
 
+  // Where no web view can start, or the one made fails, the shipped copy shows at once, without
+  // its page colours (the theme's apply) and without a spinner.
+  void withoutAWebViewTheShippedCopyShowsAtOnce() {
+    LegalPage page(pages_, LegalDocument::terms, QStringLiteral("https://velmora.example"), false);
+    QVERIFY(!page.webView());
+    QVERIFY(!page.loading());
+    QVERIFY(page.shippedCopy().contains(QStringLiteral("These terms apply")));
+    QVERIFY(page.assetCopy().contains(QStringLiteral("<style")));
+    QVERIFY(!page.shippedCopy().contains(QStringLiteral("<style")));
+    QVERIFY(!page.shippedCopy().contains(QStringLiteral("background")));
+
+    LegalPage failing(pages_, LegalDocument::privacy, QStringLiteral("https://velmora.example"));
+    QSignalSpy changed(&failing, &LegalPage::webViewChanged);
+    QVERIFY(failing.webView());
+    QVERIFY(failing.loading());
+    failing.onWebViewFailed();
+    QVERIFY(!failing.webView());
+    QVERIFY(!failing.loading());
+    QCOMPARE(changed.count(), 1);
+  }
+
   void aLoadedWebsitePageNeverFallsBack() {
     LegalPage page(pages_, LegalDocument::terms, QStringLiteral("https://velmora.example"));
     QSignalSpy html(&page, &LegalPage::showHtml);

@@ -105,6 +105,59 @@ class TestEntryScreensView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // After any change of width the current slide is whole and in its place and the dots follow
+  // it: at rest, across the slides' own 700 breakpoint, and in the middle of a move. Between
+  // moves nothing is drawn.
+  void heroStaysWholeThroughResizes() {
+    test::WarningGuard guard;
+    QScopedPointer<QQuickItem> hero(
+        show(qmlScreen("Velmora.Onboarding", "AutoHeroCarousel"), {{"carouselHeight", 500}}, {900, 500}));
+    QVERIFY(hero);
+    auto* dots = findItem(hero.data(), "heroDots");
+    auto wholeAndInPlace = [&](int index) {
+      const qreal width = hero->width();
+      for (int i = 0; i < 4; ++i) {
+        QQuickItem* slide = findItem(hero.data(), qPrintable(QStringLiteral("heroSlide%1").arg(i)));
+        if (!slide && i == index) return QStringLiteral("no slide %1").arg(i);
+        if (!slide) continue;
+        const QPointF at = slide->mapToItem(hero.data(), QPointF(0, 0));
+        if (slide->width() != width || at != QPointF((i - index) * width, 0))
+          return QStringLiteral("slide %1 at %2,%3, %4 wide, in a carousel %5 wide showing slide %6")
+              .arg(i).arg(at.x()).arg(at.y()).arg(slide->width()).arg(width).arg(index);
+      }
+      if (hero->property("index").toInt() != index || dots->property("index").toInt() != index)
+        return QStringLiteral("index %1, dots %2").arg(hero->property("index").toInt()).arg(dots->property("index").toInt());
+      return QString();
+    };
+    auto resize = [&](int width) {
+      window_->resize(width, 500);
+      hero->setWidth(width);
+      test::waitForFrame(window_);
+    };
+
+    clock_->advance(AutoHeroCarouselState::kTick);
+    QTRY_COMPARE(hero->property("index").toInt(), 1);
+    for (const int width : {700, 699, 480, 1280, 833, 900}) {
+      resize(width);
+      QTRY_COMPARE(wholeAndInPlace(1), QString());
+    }
+    // Resized while it moves on: it still comes to rest whole on the next slide.
+    clock_->advance(AutoHeroCarouselState::kTick);
+    resize(620);
+    QTRY_COMPARE(hero->property("index").toInt(), 2);
+    QTRY_COMPARE(wholeAndInPlace(2), QString());
+    resize(1100);
+    QTRY_COMPARE(wholeAndInPlace(2), QString());
+
+    // At rest it draws nothing until the next tick.
+    QSignalSpy frames(window_, &QQuickWindow::frameSwapped);
+    QVERIFY2(!QTest::qWaitFor([&] { return frames.count() > 0; }, 500), qPrintable(QString::number(frames.count())));
+    clock_->advance(AutoHeroCarouselState::kTick);
+    QTRY_VERIFY(frames.count() > 0);
+    QTRY_COMPARE(wholeAndInPlace(3), QString());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void onboardingWideAndNarrow() {
     test::WarningGuard guard;
     test::FakePageContext pages;
@@ -146,6 +199,30 @@ class TestEntryScreensView : public QObject {
     // No updater here: the gate falls back at once and says so.
     page.gate()->update();
     QTRY_VERIFY(findItem(view.data(), "updateMessage")->isVisible());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Unreachable: Tab reaches "Try again", with its focus ring and its name, and Enter retries.
+  void unreachableRetriesWithTheKeyboard() {
+    test::WarningGuard guard;
+    auto decision = std::make_shared<NeverDecides>();
+    auto cubit = std::make_shared<BootCubit>(decision, clock_);
+    test::FakePageContext pages;
+    SplashPage page(pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
+    QScopedPointer<QQuickItem> view(
+        show(qmlScreen("Velmora.Boot", "SplashPageScreen"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
+    QVERIFY(view);
+    clock_->advance(BootCubit::minimumSplash);
+    QTRY_VERIFY(findItem(view.data(), "retryButton") && findItem(view.data(), "retryButton")->isVisible());
+    QTest::keyClick(window_, Qt::Key_Tab);
+    QQuickItem* retry = window_->activeFocusItem();
+    QVERIFY(retry);
+    QCOMPARE(retry->objectName(), QStringLiteral("retryButton"));
+    QVERIFY(test::showsFocus(retry));
+    QCOMPARE(test::accessibleName(retry), QStringLiteral("Try again"));
+    decision->answer = BootDestination::login;
+    QTest::keyClick(window_, Qt::Key_Return);
+    QTRY_COMPARE(pages.gone, QStringList{"/login"});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

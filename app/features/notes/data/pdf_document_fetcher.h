@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/core/error/exceptions.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+namespace velmora {
+
+// A document that could not be fetched or opened; the text names the cause and the address
+// without its query or fragment, so a signed address never reaches a log.
+class PdfOpenError : public ThrownError {
+ public:
+  explicit PdfOpenError(QString text) : text_(std::move(text)) {}
+  QString text() const override { return text_; }
+  FailureKind kind() const override { return FailureKind::network; }
+
+ private:
+  QString text_;
+};
+
+// `text` with every spelling of `url` replaced by the address without its query and fragment.
+QString withoutUrlSecrets(QString text, const QUrl& url);
+
+// Downloads notes documents into memory. Its network manager is its own: the requests carry no
+// header of the app's (the identity token goes only to the API origin), and a redirect may not
+// leave HTTPS for HTTP.
+class PdfDocumentFetcher {
+ public:
+  // `network` is borrowed; none: one of its own.
+  explicit PdfDocumentFetcher(QNetworkAccessManager* network = nullptr);
+  ~PdfDocumentFetcher();
+  PdfDocumentFetcher(const PdfDocumentFetcher&) = delete;
+  PdfDocumentFetcher& operator=(const PdfDocumentFetcher&) = delete;
+
+  // The document's bytes. Only http and https addresses are fetched; anything else, a transport
+  // failure or an answer other than 200 throws `PdfOpenError`. A transfer that sends nothing for
+  // 30 seconds fails.
+  QCoro::Task<QByteArray> fetch(QUrl url);
+
+ private:
+  QNetworkAccessManager* network_;
+  bool owned_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#include "app/features/notes/notes_module.h"
+
+#include "app/core/di/app_context.h"
+#include "app/core/media/pdf_viewer.h"
+#include "app/core/router/app_router.h"
+#include "app/core/router/screen_url.h"
+#include "app/features/notes/data/pdf_document_fetcher.h"
+#include "app/features/notes/presentation/pdf_viewer_page.h"
+
+namespace velmora {
+
+namespace {
+
+void registerServices(AppContext& app) {
+  // One network manager for every document, apart from the REST client's.
+  app.sl.registerLazySingleton<PdfDocumentFetcher>([] { return std::make_shared<PdfDocumentFetcher>(); });
+}
+
+void addRoutes(AppContext& app) {
+  // Full screen, above the page that opened it; its arguments travel as the location's extra
+  // (a location without them shows the failure view).
+  app.router().addRoute(RouteDef{QString::fromLatin1(pdfViewerLocation), RouteKind::Page, false,
+                                 qmlScreen("Velmora.Notes", "PdfViewerScreen"), [&app](const RouteMatch& m) {
+                                   return new PdfViewerPage(
+                                       {.pages = app.pages(), .fetcher = app.sl.get<PdfDocumentFetcher>()},
+                                       m.extra.value<PdfViewerArgs>());
+                                 }});
+}
+
+}  // namespace
+
+AppModule notesModule() { return {"notes", registerServices, addRoutes}; }
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/features/notes/presentation/pdf_render_cache.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+namespace velmora {
+
+// One page of the notes column: draws the page its cache renders for the item's size (the closest
+// size held while that one is made, plain paper before any), and repaints when it arrives.
+class PdfPageItem : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(velmora::PdfRenderCache* cache READ cache WRITE setCache NOTIFY cacheChanged)
+  Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+  Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+  // Whether the page at the item's size has been drawn (tests and the benchmark wait on it).
+  Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
+
+ public:
+  explicit PdfPageItem(QQuickItem* parent = nullptr);
+
+  PdfRenderCache* cache() const { return cache_; }
+  void setCache(PdfRenderCache* cache);
+  int page() const { return page_; }
+  void setPage(int page);
+  bool dark() const { return dark_; }
+  void setDark(bool dark);
+  bool drawn() const { return drawn_; }
+
+  void paint(QPainter* painter) override;
+
+ signals:
+  void cacheChanged();
+  void pageChanged();
+  void darkChanged();
+  void drawnChanged();
+
+ protected:
+  void geometryChange(const QRectF& next, const QRectF& old) override;
+
+ private:
+  void onRendered(int page);
+  void setDrawn(bool drawn);
+
+  QPointer<PdfRenderCache> cache_;
+  QMetaObject::Connection renderedConnection_;
+  int page_ = 0;
+  bool dark_ = false;
+  bool drawn_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+
+#include <list>
+#include <memory>
+#include <mutex>
+
+class QPdfDocument;
+
+namespace velmora {
+
+// Rendered pages of one document, made on a worker thread and kept per page, width and reading
+// mode until the byte budget is spent (the least recently drawn go first). Pages are drawn on
+// white, and through the dark filter for dark reading.
+class PdfRenderCache : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the notes viewer")
+
+ public:
+  struct Key {
+    int page = 0;  // from 1
+    int width = 0;
+    bool dark = false;
+    bool operator==(const Key&) const = default;
+  };
+
+  explicit PdfRenderCache(QObject* parent = nullptr);
+  ~PdfRenderCache() override;
+
+  // The document to render; it must outlive the cache's work (the viewer page owns both and
+  // waits for the worker before it goes).
+  void setDocument(QPdfDocument* document);
+  void setBudget(qint64 bytes) { budget_ = bytes; }
+  qint64 bytesHeld() const { return bytes_; }
+  int imagesHeld() const { return int(images_.size()); }
+
+  // The page at exactly that size when it is ready; otherwise starts rendering it (once) and
+  // answers the closest size held for the page and mode, or a null image.
+  QImage image(int page, QSize pixels, bool dark);
+  // Waits for every render under way (tests, benchmark, disposal).
+  void waitForIdle();
+
+ signals:
+  // A page finished rendering at some size.
+  void rendered(int page);
+
+ private:
+  void store(const Key& key, QImage image);
+  void touch(const Key& key);
+
+  QPointer<QPdfDocument> document_;
+  QThreadPool pool_;
+  QHash<Key, QImage> images_;
+  std::list<Key> order_;  // least recently drawn first
+  QSet<Key> pending_;
+  // The size last asked for per page and mode: a render started for an older size (the column
+  // was resizing) is skipped when its turn comes.
+  struct Wanted {
+    std::mutex lock;
+    QHash<std::pair<int, bool>, int> width;
+  };
+  std::shared_ptr<Wanted> wanted_ = std::make_shared<Wanted>();
+  qint64 bytes_ = 0;
+  qint64 budget_ = 48ll * 1024 * 1024;
+};
+
+size_t qHash(const PdfRenderCache::Key& key, size_t seed = 0);
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora
+import Velmora.Resources
+
+// The pinned tab bar: five tabs of fixed widths (not scaled) in a row that scrolls sideways; the
+// selected one in full ink over a rule.
+Rectangle {
+    id: bar
+    objectName: "resourceTabs"
+    property int selected: ResourcesPage.Notes
+    signal select(int tab)
+
+    readonly property real s: AppScale.factor
+    readonly property var labelStyle: AppText.sans(14, {weight: 500})
+
+    height: 48 * bar.s
+    color: AppColors.paper
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppColors.tabDivider
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: row.width
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: row
+            Repeater {
+                model: [
+                    {"tab": ResourcesPage.Videos, "label": AppStrings.videos, "width": 100, "name": "tabVideos"},
+                    {"tab": ResourcesPage.Notes, "label": AppStrings.notes, "width": 94, "name": "tabNotes"},
+                    {"tab": ResourcesPage.Quiz, "label": AppStrings.quiz, "width": 80, "name": "tabQuiz"},
+                    {"tab": ResourcesPage.ImportantQuestions, "label": AppStrings.importantQuestions2, "width": 165, "name": "tabImportantQuestions"},
+                    {"tab": ResourcesPage.Cheatsheet, "label": AppStrings.cheatsheet, "width": 106, "name": "tabCheatsheet"}
+                ]
+                delegate: ResourceTapTarget {
+                    id: tabItem
+                    required property var modelData
+                    readonly property bool current: tabItem.modelData.tab === bar.selected
+                    objectName: tabItem.modelData.name
+                    width: tabItem.modelData.width
+                    height: bar.height
+                    label: tabItem.modelData.label
+                    onTap: bar.select(tabItem.modelData.tab)
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: tabItem.modelData.label
+                        textFormat: Text.PlainText
+                        font: bar.labelStyle.font
+                        color: tabItem.current ? AppColors.blackPearl : ViewKit.lerp(AppColors.blackPearl, Qt.rgba(1, 1, 1, 1), 0.25)
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 3 * bar.s
+                        color: AppColors.blackPearl
+                        visible: tabItem.current
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Velmora
+
+// A tappable area that is also a keyboard stop: reached with Tab, pressed with Enter or Space,
+// named by `label`, ringed while focused. Disabled (`enabled` false), it takes neither.
+Item {
+    id: target
+    property string label: ""
+    property real ringRadius: 0
+    signal tap
+
+    activeFocusOnTab: target.enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: target.label
+    Keys.onReturnPressed: if (target.enabled) target.tap()
+    Keys.onEnterPressed: if (target.enabled) target.tap()
+    Keys.onSpacePressed: if (target.enabled) target.tap()
+
+    FocusRing {
+        radius: target.ringRadius
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: target.enabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: target.tap()
+    }
+}

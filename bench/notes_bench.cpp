@@ -1,0 +1,223 @@
+// The notes viewer on a 500-page document: the time from opening to the first page visible
+// against a bare QPdfDocument load and render of that page at the same size (same run), the time
+// of a jump to a far page until it is drawn, each frame while scrolling through every page, and
+// the memory held after that scroll against the same scroll through a 10-page document. The
+// documents are generated here and served from 127.0.0.1; the viewer's page and screen are the
+// app's.
+//
+//   bench_notes [rounds] [pixels per scroll frame]
+//
+// Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
+// the basic render loop, so each one is timed on this thread from the scroll step to its swap.
+#include "app/core/router/screen_url.h"
+#include "app/features/notes/presentation/pdf_viewer_page.h"
+#include "tests/fakes/fake_http_server.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/pdf_fixture.h"
+#include "tests/fakes/view_support.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+bool nextFrame(QQuickWindow& window) {
+  QEventLoop loop;
+  bool swapped = false;
+  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+    swapped = true;
+    loop.quit();
+  });
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  window.update();
+  loop.exec();
+  QObject::disconnect(c);
+  return swapped;
+}
+
+// Resident memory of the process, in MB.
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+QByteArray document(int pages) {
+  test::PdfFixture f;
+  f.pages = pages;
+  for (int p = 1; p <= pages; p += 10)
+    f.outline << test::PdfFixtureHeading{QStringLiteral("Chapter %1").arg(p / 10 + 1), p, {}};
+  return test::makePdf(f);
+}
+
+// Runs the event loop until `done` holds, drawing frames; false after 10 s.
+template <class F>
+bool until(QQuickWindow& window, F done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > 10000) return false;
+    nextFrame(window);
+  }
+  return true;
+}
+
+struct Viewer {
+  test::FakePageContext nav;
+  std::unique_ptr<PdfViewerPage> page;
+  std::unique_ptr<QQuickItem> root;
+
+  QQuickItem* item(const QString& name) const { return root ? root->findChild<QQuickItem*>(name) : nullptr; }
+  QQuickItem* drawnPage(int n) const {
+    QQuickItem* found = test::findItem(root.get(), qPrintable(QStringLiteral("pdfPageImage%1").arg(n)));
+    return found && found->property("drawn").toBool() ? found : nullptr;
+  }
+};
+
+// Opens the viewer on `url` and returns once page 1 is drawn; `ms` the time it took.
+std::unique_ptr<Viewer> open(QQuickWindow& window, QQmlEngine& engine, const QString& url, double* ms) {
+  auto v = std::make_unique<Viewer>();
+  QElapsedTimer t;
+  t.start();
+  v->page = std::make_unique<PdfViewerPage>(
+      PdfViewerPage::Deps{.pages = v->nav, .fetcher = std::make_shared<PdfDocumentFetcher>()},
+      PdfViewerArgs{.title = QStringLiteral("Bench"), .url = url});
+  QQmlComponent component(&engine, qmlScreen("Velmora.Notes", "PdfViewerScreen"));
+  v->root.reset(
+      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(v->page.get())}})));
+  if (!v->root) qFatal("%s", qPrintable(component.errorString()));
+  v->root->setParentItem(window.contentItem());
+  v->root->setSize(window.size());
+  if (!until(window, [&] { return v->drawnPage(1) != nullptr; })) qFatal("page 1 never showed");
+  nextFrame(window);
+  *ms = double(t.nsecsElapsed()) / 1e6;
+  return v;
+}
+
+// The bare engine: load the same bytes and render page 1 at the size the viewer draws it.
+double bareFirstPage(const QByteArray& bytes, QSize pixels) {
+  QElapsedTimer t;
+  t.start();
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  const QImage image = doc.render(0, pixels);
+  if (image.isNull()) qFatal("bare render failed");
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Scrolls through every page, `step` pixels a frame; the frame times.
+std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step) {
+  QQuickItem* column = v.root->findChild<QQuickItem*>(QStringLiteral("pdfPages"));
+  std::vector<double> frames;
+  const double end = v.page->contentHeight() - column->height();
+  for (double y = 0; y <= end; y += step) {
+    QElapsedTimer t;
+    t.start();
+    column->setProperty("contentY", y);
+    nextFrame(window);
+    frames.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  return frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  QGuiApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const double step = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 120;
+  test::prepareViewTest();
+
+  const QByteArray large = document(500);
+  const QByteArray small = document(10);
+  test::FakeHttpServer server;
+  server.on("GET", "/large.pdf", test::FakeHttpServer::Response::raw(200, large, "application/pdf"));
+  server.on("GET", "/small.pdf", test::FakeHttpServer::Response::raw(200, small, "application/pdf"));
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQuickWindow window;
+  window.resize(1280, 800);
+  window.show();
+  if (!nextFrame(window)) qFatal("the window shows nothing");
+  {
+    double warm = 0;
+    open(window, engine, server.origin() + "/small.pdf", &warm);
+  }
+
+  std::printf("notes viewer, %d rounds, 500 pages (%lld kB) against 10, scroll %.0f px a frame\n", rounds,
+              qlonglong(large.size() / 1024), step);
+  std::vector<double> firsts, bares, ratios, jumps;
+  for (int r = 0; r < rounds; ++r) {
+    double first = 0;
+    auto v = open(window, engine, server.origin() + "/large.pdf", &first);
+    const QQuickItem* page1 = v->drawnPage(1);
+    const QSize pixels(int(std::ceil(page1->width())), int(std::ceil(page1->height())));
+    const double bare = bareFirstPage(large, pixels);
+    firsts.push_back(first);
+    bares.push_back(bare);
+    ratios.push_back(first / bare);
+
+    QElapsedTimer t;
+    t.start();
+    v->page->goToPage(450, false);
+    if (!until(window, [&] { return v->drawnPage(450) != nullptr; })) qFatal("page 450 never showed");
+    jumps.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  std::printf("first page visible: median %.1f ms (bare load and render %.1f ms), ratio median %.2f (target <= 1.2)\n",
+              percentile(firsts, 0.5), percentile(bares, 0.5), percentile(ratios, 0.5));
+  std::printf("jump to page 450 until drawn: median %.1f ms, max %.1f ms (target < 100)\n", percentile(jumps, 0.5),
+              percentile(jumps, 1));
+
+  // Memory after a scroll through all pages, the 10-page document first.
+  double smallMb = 0, largeMb = 0;
+  std::vector<double> frames;
+  {
+    double ms = 0;
+    auto v = open(window, engine, server.origin() + "/small.pdf", &ms);
+    scrollThrough(window, *v, step);
+    smallMb = residentMb();
+  }
+  {
+    double ms = 0;
+    auto v = open(window, engine, server.origin() + "/large.pdf", &ms);
+    frames = scrollThrough(window, *v, step);
+    largeMb = residentMb();
+    std::printf("cache after the scroll: %d pages, %.1f MB\n", v->page->renderer()->imagesHeld(),
+                double(v->page->renderer()->bytesHeld()) / 1048576);
+  }
+  const long over = std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16; });
+  std::printf("scroll through 500 pages: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over 16 ms\n",
+              frames.size(), percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1), over);
+  std::printf(
+      "resident memory after the scroll: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB (target <= 60)\n",
+      smallMb, largeMb, largeMb - smallMb);
+  return 0;
+}

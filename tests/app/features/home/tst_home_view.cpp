@@ -1,0 +1,256 @@
+// The Learn tab and the suggest sheet in QML over their real page, state holder and sheet state,
+// with fake use cases: each home state on a narrow and a wide window, the refresh bar, the grid
+// on wide windows, the failure's code line, the keyboard path through the tabs, and the sheet's
+// loading, choosing and thank-you views. Any QML warning fails.
+#include "app/core/router/screen_url.h"
+#include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
+#include "app/core/view_state/view_cache.h"
+#include "app/features/home/presentation/home_page.h"
+#include "tests/fakes/fake_catalogue.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+using test::course;
+using test::findItem;
+
+namespace {
+
+CoursesByCategory mine() {
+  return {
+      {"Program Core",
+       {course("ds", "CS201", "Data Structures", "Program Core", {.progress = 42}),
+        course("dbms", "CS202", "Database Management Systems", "Program Core", {.progress = 18}),
+        course("os", "CS204", "Operating Systems", "Program Core")}},
+      {"University Core", {course("uhv", "UHV100", "Universal Human Values", "University Core", {.progress = 64})}}};
+}
+
+const QSize kNarrow(480, 800);
+const QSize kWide(1280, 800);
+
+}  // namespace
+
+class TestHomeView : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<test::FakeGetCourses> courses_;
+  std::unique_ptr<ViewCache> cache_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<QObject> owner_;
+  QQuickItem* root_ = nullptr;
+  test::FakePageContext pages_;
+
+  HomePage* page() const { return qobject_cast<HomePage*>(owner_.get()); }
+  bool shown(const char* name) {
+    QQuickItem* item = findItem(root_, name);
+    return item && item->isVisible();
+  }
+  QString textOf(const char* name) {
+    QQuickItem* item = findItem(root_, name);
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+  }
+  void click(const char* name) {
+    QQuickItem* at = findItem(root_, name);
+    QVERIFY2(at, name);
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
+  }
+
+  void load(const char* module, const char* screen, const QVariantMap& properties, QSize size) {
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(size);
+    QQmlComponent component(engine_.get(), qmlScreen(module, screen));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    QVERIFY(root_);
+    root_->setParentItem(window_->contentItem());
+    root_->setSize(window_->size());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(test::waitForFrame(window_.get()));
+  }
+  void showHome(QSize size) {
+    HomePage::Hooks hooks{
+        .loadBookmarks = {},
+        .afterFirstFrame = {},
+        .loadOptions = []() -> QCoro::Task<QList<SuggestionSubject>> { co_return QList<SuggestionSubject>{}; },
+        .sendSuggestion = [](QStringList, QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
+    };
+    owner_ =
+        std::make_unique<HomePage>(pages_, std::make_shared<HomeCubit>(courses_, nullptr, *cache_), std::move(hooks));
+    load("Velmora.Home", "HomeScreen", {{"page", QVariant::fromValue(page())}}, size);
+  }
+
+ private slots:
+  void initTestCase() {
+    test::prepareViewTest();
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  }
+  void init() {
+    AppStrings::use("en");
+    courses_ = std::make_shared<test::FakeGetCourses>();
+    courses_->p.answer = Ok{mine()};
+    cache_ = std::make_unique<ViewCache>();
+    pages_ = {};
+  }
+  void cleanup() {
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+    owner_.reset();
+  }
+
+  void loadingThenCourses_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("narrow") << kNarrow;
+    QTest::newRow("wide") << kWide;
+  }
+  void loadingThenCourses() {
+    QFETCH(QSize, size);
+    const bool wide = size == kWide;
+    test::WarningGuard guard;
+    courses_->p.hold();
+    showHome(size);
+    QVERIFY(shown(wide ? "wideLoader" : "stackedLoader"));
+    QCOMPARE(textOf(wide ? "paneTitle" : "heroTitle"), QString("Not feeling confident?"));
+    QVERIFY(!shown("categoryTab_Program Core"));
+    courses_->p.gate->open();
+    QTRY_VERIFY(shown("courseTile_ds"));
+    QVERIFY(test::waitForFrame(window_.get()));
+    QCOMPARE(textOf(wide ? "paneTitle" : "heroTitle"), QString("Ready for war."));
+    QVERIFY(shown("categoryTab_Program Core"));
+    QVERIFY(shown("categoryTab_University Core"));
+    QVERIFY(!shown(wide ? "stackedCourses" : "wideCourses"));
+    QCOMPARE(shown("heroTopBar"), !wide);
+    QQuickItem* grid = findItem(findItem(root_, wide ? "wideCourses" : "stackedCourses"), "courseGrid");
+    QCOMPARE(grid->isVisible(), wide);
+    if (wide) QCOMPARE(findItem(root_, "heroPane")->width(), 0.34 * 1280);
+    // The first course is highlighted.
+    QCOMPARE(findItem(findItem(root_, "courseTile_ds"), "tileHighlight")->property("color").value<QColor>(),
+             AppColors::highlightRow());
+    QCOMPARE(findItem(findItem(root_, "courseTile_dbms"), "tileHighlight")->property("color").value<QColor>(),
+             QColor(Qt::transparent));
+    QCOMPARE(textOf("tileSubtitle"), QString("CS201 • Program Core"));
+
+    click("categoryTab_University Core");
+    QTRY_VERIFY(shown("courseTile_uhv"));
+    QCOMPARE(page()->selected(), QString("University Core"));
+    click("courseTile_uhv");
+    QCOMPARE(pages_.pushed, QStringList{"/subject/uhv"});
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void aRevisitRefreshesUnderTheBar() {
+    test::WarningGuard guard;
+    cache_->put("home", mine());
+    courses_->p.hold();
+    showHome(kNarrow);
+    QTRY_VERIFY(findItem(root_, "stackedRefresh")->property("active").toBool());
+    QVERIFY(shown("courseTile_ds"));
+    courses_->p.gate->open();
+    QTRY_VERIFY(!findItem(root_, "stackedRefresh")->property("active").toBool());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void emptyOnEveryWindow_data() { loadingThenCourses_data(); }
+  void emptyOnEveryWindow() {
+    QFETCH(QSize, size);
+    test::WarningGuard guard;
+    courses_->p.answer = Ok{CoursesByCategory{}};
+    showHome(size);
+    QTRY_VERIFY(shown("homeEmpty"));
+    QVERIFY(shown("stateTopBar"));
+    QVERIFY(!shown("homeWide"));
+    QCOMPARE(textOf("emptyTitle"), QString("Oops, we aren\u2019t there yet"));
+    click("searchCoursesPill");
+    click("helpPill");
+    QCOMPARE(pages_.pushed, QStringList{"/search"});
+    QCOMPARE(pages_.gone, QStringList{"/for-you?focus=relax"});
+    click("suggestPill");
+    QCOMPARE(pages_.sheets.size(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void failureOnAWideWindowIsStacked() {
+    test::WarningGuard guard;
+    courses_->p.answer = Err{ServerFailure("E42")};
+    showHome(kWide);
+    QTRY_VERIFY(shown("homeFailure"));
+    QVERIFY(shown("stateTopBar"));
+    QCOMPARE(textOf("failureMessage"), QString("Error Code: E42"));
+    courses_->p.answer = Ok{mine()};
+    click("homeRetry");
+    QTRY_VERIFY(shown("courseTile_ds"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theTabsWorkFromTheKeyboard() {
+    test::WarningGuard guard;
+    showHome(kWide);
+    QTRY_VERIFY(shown("courseTile_ds"));
+    QQuickItem* tab = findItem(root_, "categoryTab_University Core");
+    for (int i = 0; i < 12 && !tab->hasActiveFocus(); ++i) QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QVERIFY(tab->hasActiveFocus());
+    QVERIFY(findItem(tab, "focusRing")->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(page()->selected(), QString("University Core"));
+    QTRY_VERIFY(shown("courseTile_uhv"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theSuggestSheetFromLoadingToThanks() {
+    test::WarningGuard guard;
+    test::Programmed<QList<SuggestionSubject>> options{
+        Ok{QList<SuggestionSubject>{
+            {"Compiler Design", false, false}, {"Data Structures", true, false}, {"Cyber Security", false, true}}},
+        nullptr};
+    options.hold();
+    QList<QStringList> sent;
+    owner_ = std::make_unique<SuggestCourseSheetState>(
+        [&options]() -> QCoro::Task<QList<SuggestionSubject>> {
+          auto r = co_await options.respond();
+          co_return QList<SuggestionSubject>(r.value());
+        },
+        [&sent](QStringList subjects, QString text) -> QCoro::Task<std::optional<QString>> {
+          sent << subjects + QStringList{text};
+          co_return std::nullopt;
+        });
+    auto* state = qobject_cast<SuggestCourseSheetState*>(owner_.get());
+    load("Velmora.Home", "SuggestCourseSheet", {{"sheetState", QVariant::fromValue(state)}}, kNarrow);
+    QVERIFY(shown("suggestSpinner"));
+    QVERIFY(!shown("subjectRow0"));
+    options.gate->open();
+    QTRY_VERIFY(shown("subjectRow2"));
+    QCOMPARE(findItem(findItem(root_, "subjectRow1"), "subjectLabel")->property("text").toString(),
+             QString("On Velmora"));
+    QCOMPARE(findItem(findItem(root_, "subjectRow2"), "subjectLabel")->property("text").toString(),
+             QString("Requested"));
+    click("suggestSend");
+    QVERIFY(sent.isEmpty());
+    click("subjectRow0");
+    QVERIFY(state->canSend());
+    // Typed text reaches the state.
+    findItem(root_, "suggestInput")->forceActiveFocus();
+    for (const char c : QByteArray("Robotics")) QTest::keyClick(window_.get(), c);
+    QTRY_COMPARE(state->text(), QString("Robotics"));
+    click("suggestSend");
+    QTRY_VERIFY(state->done());
+    QCOMPARE(sent, (QList<QStringList>{{"Compiler Design", "Robotics"}}));
+    QTRY_COMPARE(textOf("suggestTitle"), QString("Thank you!"));
+    QVERIFY(!shown("suggestChoices"));
+    QCOMPARE(findItem(root_, "suggestSend")->property("label").toString(), QString("Done"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+};
+
+QTEST_MAIN(TestHomeView)
+#include "tst_home_view.moc"

@@ -1,0 +1,304 @@
+// The unit resources screen in QML over its real page and state holder, with fake use cases and
+// viewers: the spinner and the failure view, one column below 900 pixels and two panes from 900,
+// the collapsing header, the preview banner, each tab's content, the important questions with
+// rich text, the quiz marked as it is answered with its verdict, and the keyboard. Any QML
+// warning fails the test.
+#include "app/core/layout/scale.h"
+#include "app/core/rewards/mudra_reward.h"
+#include "app/core/router/screen_url.h"
+#include "app/core/strings/app_strings.h"
+#include "app/features/resources/presentation/resources_page.h"
+#include "tests/fakes/fake_bookmarks_repository.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/fake_unit_resources.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+using test::findItem;
+
+namespace {
+
+QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name) {
+  QList<QQuickItem*> out;
+  if (!from || !from->isVisible()) return out;
+  if (name.endsWith('*') ? from->objectName().startsWith(name.chopped(1)) : from->objectName() == name) out << from;
+  for (QQuickItem* child : from->childItems()) out << visibleItems(child, name);
+  return out;
+}
+
+}  // namespace
+
+class TestResourcesView : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<test::FakeGetUnitResources> get_;
+  std::shared_ptr<test::FakeReportActivity> report_;
+  std::shared_ptr<test::FakeSubmitQuiz> submit_;
+  std::shared_ptr<test::FakeBookmarksRepository> store_;
+  std::shared_ptr<test::FakeViewers> viewers_;
+  std::unique_ptr<RewardBus> bus_;
+  test::FakePageContext pages_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<ResourcesPage> page_;
+  QQuickItem* root_ = nullptr;
+
+  QQuickItem* shown(const QString& name) {
+    const QList<QQuickItem*> items = visibleItems(root_, name);
+    if (items.size() != 1) qWarning("%lld visible items named %s", items.size(), qPrintable(name));
+    return items.value(0);
+  }
+  void click(QQuickItem* at) {
+    QVERIFY(at);
+    QVERIFY(test::waitForFrame(window_.get()));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
+  }
+  static QString accessibleName(QQuickItem* item) {
+    return QQmlProperty(item, "Accessible.name", qmlContext(item)).read().toString();
+  }
+
+  void show(int width, std::optional<QString> tab = {}, int height = 800) {
+    auto cubit = std::make_shared<ResourcesCubit>(ResourcesUseCases{.getUnitResources = get_,
+                                                                    .reportActivity = report_,
+                                                                    .submitQuiz = submit_,
+                                                                    .getQuiz = std::make_shared<test::FakeGetQuiz>()},
+                                                  bus_.get(), std::make_shared<test::FakeClock>());
+    page_ = std::make_unique<ResourcesPage>(
+        pages_, cubit, std::make_shared<BookmarksCubit>(store_),
+        StudyViewers{.pdf = viewers_, .video = viewers_, .mindmap = viewers_, .flashcards = viewers_},
+        ResourcesPage::Route{.courseId = "c1", .unitId = "u1", .tab = tab, .open = std::nullopt});
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(width, height);
+    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Resources", "ResourcesScreen"));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    root_ =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
+    QVERIFY(root_);
+    root_->setParentItem(window_->contentItem());
+    root_->setSize(window_->size());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(test::waitForFrame(window_.get()));
+  }
+
+ private slots:
+  void initTestCase() {
+    test::prepareViewTest();
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  }
+  void init() {
+    AppStrings::use("en");
+    get_ = std::make_shared<test::FakeGetUnitResources>();
+    get_->p.answer = Ok{test::sampleUnit()};
+    report_ = std::make_shared<test::FakeReportActivity>();
+    report_->p.answer = Ok{ActivityProgress{"c1", "u1", 10, 20, {}}};
+    submit_ = std::make_shared<test::FakeSubmitQuiz>();
+    store_ = std::make_shared<test::FakeBookmarksRepository>();
+    viewers_ = std::make_shared<test::FakeViewers>();
+    bus_ = std::make_unique<RewardBus>();
+    pages_ = {};
+  }
+  void cleanup() {
+    viewers_->closeAll();
+    store_->answerAll();
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+    page_.reset();
+    AppStrings::use("en");
+  }
+
+  void spinnerThenFailureWithoutHeaderOrTabs() {
+    test::WarningGuard guard;
+    get_->p.hold();
+    get_->p.answer = Err{ServerFailure("The unit could not be read.")};
+    show(480);
+    QVERIFY(shown("resourcesSpinner"));
+    get_->p.gate->open();
+    test::drainEvents();
+    QQuickItem* error = shown("resourcesError");
+    QVERIFY(error);
+    QCOMPARE(findItem(error, "message")->property("text").toString(), QString("The unit could not be read."));
+    QVERIFY(visibleItems(root_, "resourceTabs").isEmpty());
+    QVERIFY(visibleItems(root_, "resourcesHero").isEmpty());
+    get_->p.gate.reset();
+    get_->p.answer = Ok{test::sampleUnit()};
+    click(findItem(error, "retryButton"));
+    QTRY_VERIFY(shown("resourcesSingle"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // 899 pixels: one column with the collapsing header; 900: two panes.
+  void layoutFollowsTheWindowWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("panes");
+    QTest::newRow("899") << 899 << false;
+    QTest::newRow("900") << 900 << true;
+  }
+  void layoutFollowsTheWindowWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, panes);
+    test::WarningGuard guard;
+    show(width);
+    QCOMPARE(!visibleItems(root_, "resourcesPanes").isEmpty(), panes);
+    QCOMPARE(!visibleItems(root_, "resourcesSingle").isEmpty(), !panes);
+    QCOMPARE(visibleItems(root_, "noteRow*").size(), 2);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theHeaderCollapsesAsTheListScrolls() {
+    test::WarningGuard guard;
+    show(480);
+    const qreal s = Scale::factor();
+    QQuickItem* hero = shown("resourcesHero");
+    QCOMPARE(hero->height(), 465 * s);
+    QCOMPARE(shown("heroUnitLabel")->property("text").toString(), QString("UNIT 2"));
+    // Half way: the label and description have faded, the header is half way down to 307.
+    shown("resourcesList")->setProperty("contentY", (465 - 307) * s / 2);
+    QCOMPARE(hero->height(), 386 * s);
+    QCOMPARE(findItem(hero, "heroUnitLabel")->opacity(), 0.0);
+    QVERIFY(shown("heroUnitTitle"));
+    shown("resourcesList")->setProperty("contentY", 400 * s);
+    QCOMPARE(hero->height(), 307 * s);
+    QCOMPARE(shown("resourceTabs")->y(), 307 * s);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void aPreviewUnitShowsTheBannerAndOnlyTwoTabs() {
+    test::WarningGuard guard;
+    UnitResources unit = test::sampleUnit(3);
+    unit.preview = true;
+    get_->p.answer = Ok{unit};
+    show(1280, "videos");
+    QCOMPARE(shown("previewTitle")->property("text").toString(), QString("Locked"));
+    QCOMPARE(shown("previewBody")->property("text").toString(),
+             QString("This part comes with the full unit. The rest is reserved for Sessional 2."));
+    QVERIFY(visibleItems(root_, "videoCard*").isEmpty());
+    click(shown("tabNotes"));
+    QCOMPARE(shown("previewTitle")->property("text").toString(), QString("Free preview"));
+    QCOMPARE(visibleItems(root_, "noteRow*").size(), 2);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void eachTabShowsItsContent() {
+    test::WarningGuard guard;
+    UnitResources unit = test::sampleUnit();
+    unit.videos[1].watched = true;
+    unit.notes.clear();
+    get_->p.answer = Ok{unit};
+    show(480, "videos");
+    QCOMPARE(visibleItems(root_, "videoCard*").size(), 2);
+    QCOMPARE(visibleItems(root_, "videoWatched").size(), 1);
+    QCOMPARE(visibleItems(root_, "videoCard*")[0]->height(), 189 * Scale::factor());
+    click(visibleItems(root_, "videoCard*")[1]);
+    QCOMPARE(viewers_->videos.size(), 1);
+    QCOMPARE(viewers_->videos[0].startIndex, 1);
+    viewers_->closeAll();
+
+    click(shown("tabNotes"));
+    // No notes, but the unit has some: the inert row.
+    QVERIFY(shown("studyNotesRow"));
+    QVERIFY(visibleItems(root_, "noteRow*").isEmpty());
+    click(shown("studyNotesRow"));
+    QVERIFY(viewers_->pdfs.isEmpty());
+
+    // The last tab lies beyond a narrow window's edge: the keyboard reaches it.
+    shown("tabCheatsheet")->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QVERIFY(shown("flashcardsRow"));
+    click(shown("mindmapsRow"));
+    QCOMPARE(viewers_->picks.size(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void questionsOpenWithTheirAnswers() {
+    test::WarningGuard guard;
+    show(480, "importantQuestions", 1100);
+    QCOMPARE(visibleItems(root_, "sectionHeader*").size(), 2);
+    QCOMPARE(accessibleName(shown("sectionHeader0")), QString("2 Marks Questions"));
+    click(shown("sectionHeader0"));
+    QCOMPARE(visibleItems(root_, "question_*").size(), 2);
+    click(shown("question_q2"));
+    QQuickItem* answer = findItem(shown("question_q2"), "questionAnswer");
+    QVERIFY(answer->isVisible());
+    QCOMPARE(answer->property("textFormat").toInt(), int(Qt::RichText));
+    QVERIFY(shown("questionDiagram"));
+    QCOMPARE(findItem(shown("question_q1"), "questionTitle")->property("textFormat").toInt(), int(Qt::PlainText));
+    click(findItem(shown("question_q1"), "questionSave"));
+    QCOMPARE(store_->calls.last(), QString("save important_question|q1|"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theQuizIsMarkedAndGivesItsVerdict() {
+    test::WarningGuard guard;
+    submit_->p.answer =
+        Ok{QuizResult{.attemptNo = 1, .scorePercent = 100, .correct = 3, .total = 3, .mudrasEarned = {{20, "Quiz"}}}};
+    show(1280, "quiz");
+    QCOMPARE(shown("quizCount")->property("text").toString(), QString("3 questions"));
+    click(shown("quizOption_2_0"));
+    QCOMPARE(shown("quizCount")->property("text").toString(), QString("0 / 3 correct"));
+    QVERIFY(shown("optionRight"));
+    QVERIFY(shown("optionWrong"));
+    QVERIFY(!shown("quizOption_2_2")->property("enabled").toBool());
+    // The keyboard answers too: Tab to an option of the first question, then Space.
+    shown("quizOption_1_0")->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    shown("quizOption_3_1")->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    test::drainEvents();
+    QCOMPARE(shown("quizScore")->property("text").toString(), QString("100%"));
+    QVERIFY(shown("quizAced"));
+    QCOMPARE(shown("quizMudras")->property("text").toString(), QString("+20 mudras"));
+    QCOMPARE(accessibleName(shown("quizAgain")), QString("Take it again"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void aFailedAttemptOffersToSendItAgain() {
+    test::WarningGuard guard;
+    submit_->p.answer = Err{ServerFailure("Can’t reach Velmora right now.")};
+    show(480, "quiz");
+    for (const char* name : {"quizOption_1_0", "quizOption_2_0", "quizOption_3_0"}) {
+      shown(name)->forceActiveFocus();
+      QTest::keyClick(window_.get(), Qt::Key_Space);
+    }
+    test::drainEvents();
+    QCOMPARE(shown("quizFailureMessage")->property("text").toString(), QString("Can’t reach Velmora right now."));
+    QVERIFY(visibleItems(root_, "quizVerdict").isEmpty());
+    submit_->p.answer = Ok{QuizResult{.attemptNo = 1, .scorePercent = 33, .correct = 1, .total = 3}};
+    shown("quizResubmit")->forceActiveFocus();
+    QVERIFY(shown("focusRing"));
+    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    test::drainEvents();
+    QCOMPARE(submit_->sent.size(), 2);
+    QCOMPARE(shown("quizScore")->property("text").toString(), QString("33%"));
+    QCOMPARE(accessibleName(shown("quizAgain")), QString("Try again"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void tabsAreKeyboardStopsAndFollowTheLanguage() {
+    test::WarningGuard guard;
+    show(480);
+    QQuickItem* videos = shown("tabVideos");
+    QCOMPARE(videos->width(), 100.0);
+    QCOMPARE(shown("tabImportantQuestions")->width(), 165.0);
+    videos->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(page_->tab(), ResourcesPage::Videos);
+    AppStrings::use("hi");
+    QCOMPARE(accessibleName(shown("tabQuiz")), QString::fromUtf8("क्विज़"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+};
+
+QTEST_MAIN(TestResourcesView)
+#include "tst_resources_view.moc"

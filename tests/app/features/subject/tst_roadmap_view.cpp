@@ -1,0 +1,193 @@
+// The unit roadmap in QML over its real page and a fake repository: the two layouts, the unit
+// chosen by the route (or the first), its overview and outcomes, "Start Unit", the failure with
+// its retry and way back, a course without units; and the course line's title rule. Any QML
+// warning fails the test.
+#include "app/core/router/screen_url.h"
+#include "app/core/view_state/view_cache.h"
+#include "app/features/subject/presentation/roadmap_page.h"
+#include "tests/app/features/subject/course_page_fixture.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/fake_subject_repository.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+
+class TestRoadmapView : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QQmlEngine> engine_;
+  std::shared_ptr<test::FakeSubjectRepository> repo_;
+  std::unique_ptr<ViewCache> cache_;
+  test::FakePageContext pages_;
+  std::unique_ptr<RoadmapPage> page_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<test::WarningGuard> warnings_;
+
+  QQuickItem* find(const char* name) const { return test::findItem(window_->contentItem(), name); }
+  QString text(const char* name) const {
+    QQuickItem* item = find(name);
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+  }
+  void click(const char* name) {
+    QQuickItem* item = find(name);
+    QVERIFY2(item && item->isVisible(), name);
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    test::drainEvents();
+  }
+  QQuickItem* load(const QUrl& screen, const QVariantMap& properties, QSize size) {
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(size);
+    QQmlComponent component(engine_.get(), screen);
+    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!root) qWarning("%s", qPrintable(component.errorString()));
+    root->setParentItem(window_->contentItem());
+    root->setWidth(size.width());
+    if (root->height() == 0) root->setHeight(size.height());
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+    test::drainEvents();
+    return root;
+  }
+  void show(QList<Result<SubjectDetail>> answers, const QString& unitId, QSize size = QSize(1280, 800)) {
+    repo_->subjectAnswers = std::move(answers);
+    auto cubit = std::make_shared<SubjectCubit>(
+        SubjectCubit::UseCases{std::make_shared<GetSubject>(repo_), std::make_shared<SubmitReview>(repo_),
+                               std::make_shared<EnrollCourse>(repo_), std::make_shared<ReportReview>(repo_),
+                               std::make_shared<BlockReviewer>(repo_)},
+        *cache_);
+    page_ = std::make_unique<RoadmapPage>(pages_, cubit, QStringLiteral("ds-101"), unitId);
+    load(qmlScreen("Velmora.Subject", "RoadmapScreen"), {{"page", QVariant::fromValue(page_.get())}}, size);
+  }
+
+ private slots:
+  void initTestCase() {
+    test::prepareViewTest();
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  }
+  void init() {
+    repo_ = std::make_shared<test::FakeSubjectRepository>();
+    cache_ = std::make_unique<ViewCache>();
+    pages_ = {};
+    warnings_ = std::make_unique<test::WarningGuard>();
+  }
+  void cleanup() {
+    repo_->release();
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+    window_.reset();
+    page_.reset();
+  }
+
+  void layoutFollowsTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("twoPanes");
+    QTest::newRow("900: two panes") << 900 << true;
+    QTest::newRow("899: hero above") << 899 << false;
+  }
+  void layoutFollowsTheWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, twoPanes);
+    show({Ok{test::courseDetail()}}, QStringLiteral("u2"), QSize(width, 800));
+    QTRY_VERIFY(find("roadmapUnitTitle")->isVisible());
+    QCOMPARE(find("roadmapSideHero")->isVisible(), twoPanes);
+    QCOMPARE(find("roadmapTopHero")->isVisible(), !twoPanes);
+    if (twoPanes)
+      QCOMPARE(find("roadmapList")->x(), width * 0.42);
+    else
+      QCOMPARE(find("roadmapTopHero")->height(), 258.0);
+  }
+
+  void showsTheRouteUnitAndStartsIt() {
+    SubjectDetail detail = test::courseDetail();
+    detail.units[1].overview.clear();
+    show({Ok{detail}}, QStringLiteral("u2"));
+    QTRY_COMPARE(page_->look(), RoadmapPage::Shown);
+    QCOMPARE(text("roadmapUnitNumber"), QString("UNIT 2"));
+    QCOMPARE(text("roadmapUnitTitle"), QString("Unit title 2"));
+    // Without an overview the description shows.
+    QCOMPARE(text("roadmapOverview"), QString("Description 2"));
+    QCOMPARE(find("roadmapProgress")->property("percent").toInt(), 20);
+    click("startUnitButton");
+    QCOMPARE(pages_.pushed, QStringList({"/subject/resources/ds-101/u2"}));
+    // Keyboard: Start Unit is reached with Tab and pressed with Space.
+    for (int i = 0; i < 10 && !find("startUnitButton")->hasActiveFocus(); ++i)
+      QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QVERIFY(find("startUnitButton")->hasActiveFocus());
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(pages_.pushed.size(), 2);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QCOMPARE(pages_.popped.size(), 1);
+  }
+
+  // An id the course lacks shows the first unit, and Start opens the route's id all the same,
+  // as one encoded segment.
+  void unknownUnitShowsTheFirst() {
+    show({Ok{test::courseDetail()}}, QStringLiteral("gone/away"));
+    QTRY_COMPARE(page_->look(), RoadmapPage::Shown);
+    QCOMPARE(text("roadmapUnitTitle"), QString("Unit title 1"));
+    page_->onStart();
+    QCOMPARE(pages_.pushed, QStringList({"/subject/resources/ds-101/gone%2Faway"}));
+  }
+
+  void failureOffersRetryAndBack() {
+    show({Err{ServerFailure{"Course not found."}}, Ok{test::courseDetail()}}, QStringLiteral("u1"));
+    QTRY_VERIFY(find("roadmapError") && find("roadmapError")->isVisible());
+    QCOMPARE(text("message"), QString("Course not found."));
+    click("backButton");
+    QCOMPARE(pages_.popped.size(), 1);
+    click("retryButton");
+    QTRY_COMPARE(page_->look(), RoadmapPage::Shown);
+  }
+
+  void courseWithoutUnitsShowsNothingYet() {
+    SubjectDetail detail = test::courseDetail();
+    detail.units.clear();
+    show({Ok{detail}}, QStringLiteral("u1"));
+    QTRY_COMPARE(page_->look(), RoadmapPage::Empty);
+    QVERIFY(find("roadmapEmpty")->isVisible());
+    QCOMPARE(text("roadmapEmpty"), QString("Nothing here yet."));
+    page_->onStart();
+    QCOMPARE(pages_.pushed.size(), 1);  // the route's unit, as with any other
+  }
+
+  void courseLineTitleRule_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<bool>("showPrice");
+    QTest::newRow("20 characters") << "Operating Systems II" << false << true;
+    QTest::newRow("21 characters") << "Operating Systems III" << true << false;
+  }
+  void courseLineTitleRule() {
+    QFETCH(QString, title);
+    QFETCH(bool, wraps);
+    QFETCH(bool, showPrice);
+    QCOMPARE(title.size(), wraps ? 21 : 20);
+    const Course course({.id = "os-204",
+                         .code = "CS304",
+                         .title = title,
+                         .category = "Program Core",
+                         .description = "d",
+                         .price = 549});
+    QQuickItem* line = load(qmlScreen("Velmora.Subject", "CourseLine"),
+                            {{"course", course.toVariantMap()}, {"showPrice", showPrice}}, QSize(600, 200));
+    QQuickItem* titleText = test::findItem(line, "courseLineTitle");
+    if (wraps)
+      QCOMPARE(titleText->width(), 233.0);
+    else
+      QVERIFY(titleText->width() < 233.0);
+    QCOMPARE(test::findItem(line, "courseLinePrice")->isVisible(), showPrice);
+    if (showPrice) QCOMPARE(test::findItem(line, "courseLinePrice")->property("text").toString(), QString("₹549"));
+    delete line;
+  }
+};
+
+QTEST_MAIN(TestRoadmapView)
+#include "tst_roadmap_view.moc"

@@ -1,0 +1,48 @@
+// Qt's note about a Latin face inside a Devanagari or Telugu run stays off the terminal; every
+// other message still goes through.
+#include "shell/font_notes.h"
+
+#include <QtTest>
+
+namespace {
+QStringList seen;
+void record(QtMsgType, const QMessageLogContext&, const QString& message) { seen << message; }
+}  // namespace
+
+class TestFontNotes : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void whichMessagesAreTheNote_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("note");
+    QTest::newRow("as Qt prints it") << int(QtWarningMsg) << "  OpenType support missing for \"Funnel Sans\", script 11"
+                                     << true;
+    QTest::newRow("Telugu, another face")
+        << int(QtWarningMsg) << "  OpenType support missing for \"Funnel Display\", script 12" << true;
+    QTest::newRow("another warning") << int(QtWarningMsg) << "QFont::setPixelSize: Pixel size <= 0 (0)" << false;
+    QTest::newRow("only mentioning it") << int(QtWarningMsg) << "qrc:/x.qml:3: OpenType support missing for x" << false;
+    QTest::newRow("a critical message") << int(QtCriticalMsg)
+                                        << "OpenType support missing for \"Funnel Sans\", script 11" << false;
+  }
+  void whichMessagesAreTheNote() {
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    QFETCH(bool, note);
+    QCOMPARE(velmora::shell::isFontScriptNote(QtMsgType(type), message), note);
+  }
+
+  void theNoteIsDroppedTheRestPasses() {
+    const QtMessageHandler before = qInstallMessageHandler(record);
+    velmora::shell::quietFontScriptNotes();
+    velmora::shell::quietFontScriptNotes();  // twice is once
+    qWarning("  OpenType support missing for \"Funnel Sans\", script 11");
+    qWarning("a real problem");
+    qInstallMessageHandler(before);
+    QCOMPARE(seen, QStringList{"a real problem"});
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFontNotes)
+#include "tst_font_notes.moc"
