@@ -1,18 +1,11 @@
-// A student studies a unit's cheat sheets: opens its mind map, taps a node, saves it as a bookmark
-// from the detail dialog and closes the map; then opens its flash cards, turns the first card and
-// marks it "Revisit", which saves it for revisiting, and leaves with the close button. The real app
-// against the identity emulator and the devserver, driven with real mouse and keyboard events.
-//
-// The unit resources page is not built yet: this test stands in for it, reading the unit with the
-// app's own use case and opening the viewers through `openMindmap` and `openFlashcards` with the
-// bookmark hook and marks that page hands them.
+// A student studies a unit's cheat sheets from the unit page: opens its mind map, taps a node,
+// saves it as a bookmark from the detail dialog and closes the map, back on the unit page; then
+// opens its flash cards, turns the first card and marks it "Revisit", which saves it for
+// revisiting, and leaves with the close button. The real app against the identity emulator and the
+// devserver, driven with real mouse and keyboard events.
 #include "app/core/di/app_context.h"
 #include "app/core/router/app_router.h"
-#include "app/core/utils/detached.h"
-#include "app/features/bookmarks/presentation/bookmark_hooks.h"
-#include "app/features/flashcards/presentation/open_flashcards.h"
 #include "app/features/mindmap/presentation/mindmap_page.h"
-#include "app/features/mindmap/presentation/open_mindmap.h"
 #include "app/features/subject/domain/subject_use_cases.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
@@ -32,6 +25,11 @@
 
 using namespace velmora;
 using namespace velmora::test;
+
+namespace {
+const QString kUnitPage = QStringLiteral("/subject/resources/ds-101/u1");
+const QString kCheatSheets = kUnitPage + QStringLiteral("?tab=cheatsheet");
+}  // namespace
 
 class TestCheatSheetsScenario : public QObject {
   Q_OBJECT
@@ -85,22 +83,18 @@ class TestCheatSheetsScenario : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
   }
 
+  // The unit page, on its cheat-sheet tab.
+  void showCheatSheets() {
+    app_.router().go(kCheatSheets);
+    QVERIFY(app_.waitForSettled("mindmapsRow"));
+  }
+
   void aMindMapNodeIsSavedFromItsDetail() {
     AppContext& app = *app_.app();
-    auto bookmarks = app.sl.get<BookmarksCubit>();
     const MindmapItem map = unit_.mindmaps.first();
-    bool closed = false;
-    const MindmapBookmarkHook hook = mindmapBookmarks(bookmarks, {.courseId = "ds-101",
-                                                                  .mindmapTitle = map.title,
-                                                                  .mindmapId = map.id,
-                                                                  .unitId = "u1",
-                                                                  .where = "DS101 • Unit 1"});
-    const MindmapOpenNotes noNotes = [](PageContext&, const QString&, std::optional<qint64>, bool) { return false; };
-    detached([&app, &closed, map, hook, noNotes]() -> QCoro::Task<void> {
-      auto shown = openMindmap(app.pages(), map, hook, std::nullopt, noNotes);
-      co_await std::move(shown);
-      closed = true;
-    });
+    showCheatSheets();
+    // The unit has one map: the row opens it without the picker.
+    QVERIFY(app_.click("mindmapsRow"));
     QVERIFY(app_.waitForSettled("mindmapCanvas"));
     QTRY_COMPARE(app_.location(), QString("/mindmap"));
     auto* page = qobject_cast<MindmapPage*>(app.router().pageAt(app.router().depth() - 1));
@@ -115,6 +109,8 @@ class TestCheatSheetsScenario : public QObject {
     QTest::mouseClick(app_.window(), Qt::LeftButton, {}, at.toPoint());
     QVERIFY(app_.waitForSettled("mindDetailDialog"));
     QCOMPARE(app_.find("mindDetailTitle")->property("text").toString(), node->label);
+    // The node's notes are the unit's: the unit page offers them.
+    QVERIFY(page->canGoToNotes());
 
     QVERIFY(app_.click("mindDetailSave"));
     QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 1);
@@ -127,39 +123,24 @@ class TestCheatSheetsScenario : public QObject {
     app_.pressKey(Qt::Key_Escape);
     QVERIFY(app_.waitUntilGone("mindDetailDialog"));
     QVERIFY(app_.click("mindmapClose"));
-    QTRY_VERIFY(closed);
-    QTRY_COMPARE(app_.location(), QString("/home"));
+    QTRY_VERIFY(app_.location().startsWith(kUnitPage));
+    QVERIFY(app_.waitForSettled("mindmapsRow"));
   }
 
   void aFlashCardMarkedRevisitIsSaved() {
-    AppContext& app = *app_.app();
-    auto bookmarks = app.sl.get<BookmarksCubit>();
     const Flashcard first = unit_.flashcards.first();
-    bool closed = false;
-    FlashcardsArgs args{.cards = unit_.flashcards};
-    const auto bookmarkOf = [](const Flashcard& card) {
-      return Bookmark{.kind = BookmarkKind::flashcard,
-                      .courseId = "ds-101",
-                      .unitId = "u1",
-                      .resourceId = card.id,
-                      .title = card.front,
-                      .subtitle = "Flashcard • DS101 • Unit 1"};
-    };
-    args.onRevisit = [bookmarks, bookmarkOf](const Flashcard& card) { detached(bookmarks->add(bookmarkOf(card))); };
-    args.onKnown = [bookmarks, bookmarkOf](const Flashcard& card) { detached(bookmarks->remove(bookmarkOf(card))); };
-    detached([&app, &closed, args]() -> QCoro::Task<void> {
-      auto shown = openFlashcards(app.pages(), args);
-      co_await std::move(shown);
-      closed = true;
-    });
+    const qsizetype before = requests("PUT", "/bookmarks").size();
+    showCheatSheets();
+    QVERIFY(app_.click("flashcardsRow"));
     QVERIFY(app_.waitForSettled("flashcardsScreen"));
+    QTRY_COMPARE(app_.location(), QString("/flashcards"));
     QCOMPARE(app_.find("cardFrontText")->property("text").toString(), first.front);
     QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(),
              QString("1 / %1").arg(unit_.flashcards.size()));
     QVERIFY(app_.click("flipButton"));
     QVERIFY(app_.waitForSettled("revisitButton"));
     QVERIFY(app_.click("revisitButton"));
-    QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 2);
+    QTRY_COMPARE(requests("PUT", "/bookmarks").size(), before + 1);
     const QJsonObject saved = body(requests("PUT", "/bookmarks").last());
     QCOMPARE(saved.value("kind").toString(), QString("flashcard"));
     QCOMPARE(saved.value("resource_id").toString(), first.id);
@@ -167,8 +148,8 @@ class TestCheatSheetsScenario : public QObject {
              QString("2 / %1").arg(unit_.flashcards.size()));
 
     QVERIFY(app_.click("flashcardsClose"));
-    QTRY_VERIFY(closed);
-    QTRY_COMPARE(app_.location(), QString("/home"));
+    QTRY_VERIFY(app_.location().startsWith(kUnitPage));
+    QVERIFY(app_.waitForSettled("flashcardsRow"));
   }
 };
 

@@ -543,8 +543,8 @@ int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int s
   const auto markers = std::make_shared<ValueNotifier<QSet<QString>>>(QSet<QString>{QStringLiteral("a")});
   const auto openMap = [&](const MindmapItem& item) {
     MindmapBookmarkHook hook{markers, [](QString, QString) -> QCoro::Task<void> { co_return; }, [] {}};
-    const MindmapOpenNotes notes = [](PageContext&, const QString&, std::optional<qint64>, bool) { return true; };
-    detached(openMindmap(app.pages(), item, hook, std::nullopt, notes));
+    const MindmapNotesLink notes = [](PageContext&, const QString&, std::optional<int>, bool) { return true; };
+    detached(openMindmap(app.pages(), {.item = item, .bookmarks = hook, .nodeId = std::nullopt, .notesLink = notes}));
   };
   const auto topPage = [&app] { return app.router().pageAt(app.router().depth() - 1); };
   const auto each = [&](const QString& name, const std::function<void()>& open, const std::function<void()>& close) {
@@ -590,7 +590,7 @@ int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int s
 
   const auto openDeck = [&](int marks) {
     home();
-    FlashcardsArgs args{.cards = unit.flashcards, .onKnown = [](const Flashcard&) {}, .onRevisit = [](const Flashcard&) {}};
+    FlashcardsRequest args{.cards = unit.flashcards, .onKnown = [](const Flashcard&) {}, .onRevisit = [](const Flashcard&) {}};
     detached(openFlashcards(app.pages(), args));
     auto* page = qobject_cast<FlashcardsPage*>(topPage());
     if (!page) return;

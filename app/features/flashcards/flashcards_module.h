@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-// The flash-card drill's full-screen route, "/flashcards", opened by `openFlashcards`.
+// The flash-card drill's full-screen route, "/flashcards", opened by `openFlashcards`, and the
+// `FlashcardsOpener` the unit resources page opens it through.
 AppModule flashcardsModule();
 
 }  // namespace velmora

@@ -4,16 +4,33 @@
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/utils/clock.h"
+#include "app/features/mindmap/domain/mindmap_opener.h"
 #include "app/features/mindmap/presentation/mindmap_page.h"
+#include "app/features/mindmap/presentation/mindmap_picker_sheet.h"
 #include "app/features/mindmap/presentation/open_mindmap.h"
 
 namespace velmora {
 
 namespace {
 
+// What the unit resources page opens mind maps through.
+class MindmapViewerOpener final : public MindmapOpener {
+ public:
+  QCoro::Task<void> openMindmap(PageContext& pages, MindmapViewerRequest request) override {
+    return velmora::openMindmap(pages, std::move(request));
+  }
+  QCoro::Task<std::optional<MindmapItem>> pickMindmap(PageContext& pages, QList<MindmapItem> items) override {
+    return MindmapPickerSheet::show(pages, std::move(items));
+  }
+};
+
+void registerServices(AppContext& app) {
+  app.sl.registerLazySingleton<MindmapOpener>([] { return std::make_shared<MindmapViewerOpener>(); });
+}
+
 void addRoutes(AppContext& app) {
   // The viewer is a route of its own, shown full screen over whatever opened it; it is reached
-  // only through `openMindmap`, which hands it the map, the hook and the notes callback.
+  // only through `openMindmap`, which hands it the map, the hook and the notes link.
   app.router().addRoute({.pattern = QString::fromLatin1(kMindmapRoute),
                          .kind = RouteKind::Plain,
                          .framed = false,
@@ -26,6 +43,6 @@ void addRoutes(AppContext& app) {
 
 }  // namespace
 
-AppModule mindmapModule() { return {"mindmap", nullptr, addRoutes}; }
+AppModule mindmapModule() { return {"mindmap", registerServices, addRoutes}; }
 
 }  // namespace velmora

@@ -32,15 +32,13 @@ StudyViewers studyViewers(AppContext& app) {
   const auto pending = std::make_shared<PendingViewers>();
   return {.pdf = openerOf<PdfViewerOpener>(app, pending),
           .video = openerOf<VideoPlayerOpener>(app, pending),
-          .mindmap = openerOf<MindmapOpener>(app, pending),
-          .flashcards = openerOf<FlashcardsOpener>(app, pending)};
+          .mindmap = app.sl.get<MindmapOpener>(),
+          .flashcards = app.sl.get<FlashcardsOpener>()};
 }
 
 QString pendingName(const QString& viewer) {
   if (viewer == QLatin1String("pdf")) return QStringLiteral("PdfViewerPage");
   if (viewer == QLatin1String("video")) return QStringLiteral("VideoPlayerPage");
-  if (viewer == QLatin1String("mindmap")) return QStringLiteral("MindmapScreen");
-  if (viewer == QLatin1String("flashcards")) return QStringLiteral("FlashcardsScreen");
   return viewer;
 }
 

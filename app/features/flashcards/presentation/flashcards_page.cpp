@@ -7,14 +7,14 @@ namespace velmora {
 
 namespace {
 
-FlashcardsCubit::Callbacks callbacksOf(const std::shared_ptr<FlashcardsArgs>& args) {
+FlashcardsCubit::Callbacks callbacksOf(const std::shared_ptr<FlashcardsRequest>& args) {
   if (!args) return {};
   return {.onKnown = args->onKnown, .onRevisit = args->onRevisit};
 }
 
 }  // namespace
 
-FlashcardsPage::FlashcardsPage(PageContext& pages, std::shared_ptr<FlashcardsArgs> args,
+FlashcardsPage::FlashcardsPage(PageContext& pages, std::shared_ptr<FlashcardsRequest> args,
                                FlashcardsCubit::Shuffle shuffle, QObject* parent)
     : QObject(parent),
       pages_(pages),

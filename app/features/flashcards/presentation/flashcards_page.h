@@ -44,7 +44,7 @@ class FlashcardsPage : public QObject {
   Q_ENUM(Body)
 
   // `args` may be null (a location typed without them): the drill then has no cards.
-  FlashcardsPage(PageContext& pages, std::shared_ptr<FlashcardsArgs> args, FlashcardsCubit::Shuffle shuffle = {},
+  FlashcardsPage(PageContext& pages, std::shared_ptr<FlashcardsRequest> args, FlashcardsCubit::Shuffle shuffle = {},
                  QObject* parent = nullptr);
   ~FlashcardsPage() override;
 

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-QCoro::Task<void> openFlashcards(PageContext& pages, FlashcardsArgs args) {
-  const QVariant extra = QVariant::fromValue(std::make_shared<FlashcardsArgs>(std::move(args)));
+QCoro::Task<void> openFlashcards(PageContext& pages, FlashcardsRequest request) {
+  const QVariant extra = QVariant::fromValue(std::make_shared<FlashcardsRequest>(std::move(request)));
   auto shown = pages.push(QString::fromLatin1(kFlashcardsRoute), extra);
   co_await std::move(shown);
 }

@@ -9,6 +9,16 @@
 
 namespace velmora {
 
+namespace {
+
+// A map may name any page from 1 up; the notes viewer counts pages in `int`.
+std::optional<int> notesPageOf(const MindDetail& detail) {
+  if (!detail.page) return std::nullopt;
+  return int(std::min<qint64>(*detail.page, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 MindmapPage::MindmapPage(PageContext& pages, std::shared_ptr<MindmapArgs> args, std::shared_ptr<Clock> clock,
                          QObject* parent)
     : QObject(parent), pages_(pages), args_(std::move(args)) {
@@ -24,7 +34,7 @@ MindmapPage::MindmapPage(PageContext& pages, std::shared_ptr<MindmapArgs> args, 
   }
   connect(state_.get(), &mindmap::MindmapScreenState::hintChanged, this, &MindmapPage::hintChanged);
   connect(state_.get(), &mindmap::MindmapScreenState::detailRequested, this, &MindmapPage::showDetail);
-  if (const auto& markers = args_->hook.markers)
+  if (const auto& markers = args_->bookmarks.markers)
     connect(markers.get(), &ValueNotifierBase::changed, this, &MindmapPage::savedChanged);
 }
 
@@ -59,22 +69,22 @@ QVariantMap MindmapPage::detail() const {
 
 bool MindmapPage::detailSaved() const {
   const MindNode* node = detailNode();
-  const auto& markers = args_ ? args_->hook.markers : nullptr;
+  const auto& markers = args_ ? args_->bookmarks.markers : nullptr;
   return node && markers && markers->value().contains(node->id);
 }
 
 int MindmapPage::notesPage() const {
   const MindNode* node = detailNode();
-  if (!node || !node->detail || !node->detail->page) return 0;
-  return int(std::min<qint64>(*node->detail->page, std::numeric_limits<int>::max()));
+  if (!node || !node->detail) return 0;
+  return notesPageOf(*node->detail).value_or(0);
 }
 
 void MindmapPage::showDetail(const QString& nodeId) {
   const MindNode* node = state_ ? state_->doc().node(nodeId) : nullptr;
   if (!node) return;
   const MindDetail detail = node->detail.value_or(MindDetail{});
-  canGoToNotes_ =
-      detail.notesId && args_->onOpenNotes && args_->onOpenNotes(pages_, *detail.notesId, detail.page, /*dryRun=*/true);
+  canGoToNotes_ = detail.notesId && args_->notesLink &&
+                  args_->notesLink(pages_, *detail.notesId, notesPageOf(detail), /*dryRun=*/true);
   detailNode_ = nodeId;
   emit detailChanged();
   emit savedChanged();
@@ -96,16 +106,16 @@ void MindmapPage::onCloseDetail() {
 
 void MindmapPage::onToggleSave() {
   const MindNode* node = detailNode();
-  if (!node || !args_->hook.toggle) return;
-  detached(args_->hook.toggle(node->id, node->label));
+  if (!node || !args_->bookmarks.toggle) return;
+  detached(args_->bookmarks.toggle(node->id, node->label));
 }
 
 void MindmapPage::onGoToNotes() {
   const MindNode* node = detailNode();
   if (!node || !canGoToNotes_ || !node->detail || !node->detail->notesId) return;
   const QString notesId = *node->detail->notesId;
-  const std::optional<qint64> page = node->detail->page;
-  const auto open = args_->onOpenNotes;
+  const std::optional<int> page = notesPageOf(*node->detail);
+  const auto open = args_->notesLink;
   onCloseDetail();
   open(pages_, notesId, page, /*dryRun=*/false);
 }

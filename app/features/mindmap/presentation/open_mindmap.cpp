@@ -4,13 +4,9 @@
 
 namespace velmora {
 
-QCoro::Task<void> openMindmap(PageContext& pages, MindmapItem item, MindmapBookmarkHook hook,
-                              std::optional<QString> nodeId, MindmapOpenNotes onOpenNotes) {
+QCoro::Task<void> openMindmap(PageContext& pages, MindmapViewerRequest request) {
   auto args = std::make_shared<MindmapArgs>();
-  args->item = std::move(item);
-  args->hook = std::move(hook);
-  args->nodeId = std::move(nodeId);
-  args->onOpenNotes = std::move(onOpenNotes);
+  static_cast<MindmapViewerRequest&>(*args) = std::move(request);
   const QVariant extra = QVariant::fromValue(args);
   auto shown = pages.push(QString::fromLatin1(kMindmapRoute), extra);
   co_await std::move(shown);

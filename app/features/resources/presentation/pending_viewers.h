@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/core/media/study_viewers.h"
-#include "app/features/flashcards/domain/flashcards_opener.h"
-#include "app/features/mindmap/domain/mindmap_opener.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -10,17 +8,13 @@
 namespace velmora {
 
 // Stands in for the study viewers that are not built yet: each opener shows a page naming its
-// viewer ("/study-viewer/<name>") and completes when the student leaves it. The map picker takes
-// the first map.
-class PendingViewers : public PdfViewerOpener, public VideoPlayerOpener, public MindmapOpener, public FlashcardsOpener {
+// viewer ("/study-viewer/<name>") and completes when the student leaves it.
+class PendingViewers : public PdfViewerOpener, public VideoPlayerOpener {
  public:
   static inline const QString route = QStringLiteral("/study-viewer/:viewer");
 
   QCoro::Task<void> openPdf(PageContext& pages, PdfViewerRequest request) override;
   QCoro::Task<QVariant> openVideoPlayer(PageContext& pages, VideoPlayerRequest request) override;
-  QCoro::Task<void> openMindmap(PageContext& pages, MindmapViewerRequest request) override;
-  QCoro::Task<std::optional<MindmapItem>> pickMindmap(PageContext& pages, QList<MindmapItem> items) override;
-  QCoro::Task<void> openFlashcards(PageContext& pages, FlashcardsRequest request) override;
 };
 
 // The page of a viewer not built yet: its name and a way back.

@@ -66,7 +66,7 @@ class TestFlashcardsView : public QObject {
   double progress() { return find("flashcardsProgressFill")->width() / find("flashcardsProgress")->width(); }
 
   void show(QList<Flashcard> cards, std::optional<QString> startAt = std::nullopt) {
-    auto args = std::make_shared<FlashcardsArgs>();
+    auto args = std::make_shared<FlashcardsRequest>();
     args->cards = std::move(cards);
     args->startAtId = std::move(startAt);
     args->onKnown = [this](const Flashcard& c) { marks_ << "known " + c.id; };

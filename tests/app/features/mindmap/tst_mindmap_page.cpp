@@ -43,8 +43,8 @@ struct HookProbe {
 // Answers the notes callback for the notes "n1" only, recording every call.
 struct NotesProbe {
   QStringList calls;
-  MindmapOpenNotes callback() {
-    return [this](PageContext&, const QString& id, std::optional<qint64> page, bool dryRun) {
+  MindmapNotesLink callback() {
+    return [this](PageContext&, const QString& id, std::optional<int> page, bool dryRun) {
       calls << QString("%1 %2 %3").arg(id, page ? QString::number(*page) : "-", dryRun ? "dry" : "open");
       return id == "n1";
     };
@@ -64,9 +64,9 @@ class TestMindmapPage : public QObject {
   std::unique_ptr<MindmapPage> open(const QString& source, std::optional<QString> nodeId = std::nullopt) {
     auto args = std::make_shared<MindmapArgs>();
     args->item = {.id = "m1", .title = "Cells (unit list)", .source = source};
-    args->hook = hook_.hook();
+    args->bookmarks = hook_.hook();
     args->nodeId = std::move(nodeId);
-    args->onOpenNotes = notes_.callback();
+    args->notesLink = notes_.callback();
     return std::make_unique<MindmapPage>(pages_, args, clock_);
   }
 
@@ -183,8 +183,10 @@ class TestMindmapPage : public QObject {
   void openMindmapPushesTheRouteAndDisposesTheHookOnce() {
     {
       // No page took the arguments (the fake completes the push at once): the opener disposes.
-      auto task = openMindmap(pages_, {.id = "m1", .title = "T", .source = kMap}, hook_.hook(), QString("a"),
-                              notes_.callback());
+      auto task = openMindmap(pages_, {.item = {.id = "m1", .title = "T", .source = kMap},
+                                       .bookmarks = hook_.hook(),
+                                       .nodeId = QString("a"),
+                                       .notesLink = notes_.callback()});
       test::settle(std::move(task));
       QCOMPARE(pages_.pushed, QStringList{"/mindmap"});
       QCOMPARE(hook_.disposed, 1);

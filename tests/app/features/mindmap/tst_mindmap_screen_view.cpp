@@ -68,13 +68,13 @@ class TestMindmapScreenView : public QObject {
   void show(const QString& source, QSize size = {1000, 700}) {
     auto args = std::make_shared<MindmapArgs>();
     args->item = {.id = "m1", .title = "Cells (list)", .source = source};
-    args->hook = {markers_,
+    args->bookmarks = {markers_,
                   [this](QString id, QString) -> QCoro::Task<void> {
                     toggled_ << id;
                     co_return;
                   },
                   [] {}};
-    args->onOpenNotes = [this](PageContext&, const QString& id, std::optional<qint64>, bool dryRun) {
+    args->notesLink = [this](PageContext&, const QString& id, std::optional<int>, bool dryRun) {
       notes_ << id + (dryRun ? " dry" : " open");
       return true;
     };
