@@ -102,16 +102,17 @@ Rectangle {
         // The card view.
         Item {
             id: cardView
+            readonly property bool revisiting: screen.page !== null && screen.page.revisiting
             visible: screen.body === FlashcardsPage.Card
             anchors.fill: parent
             anchors.margins: 24 * screen.s
 
+            // Kept at its own height; the card starts below it only while it shows.
             Text {
                 id: roundLine
                 objectName: "flashcardsRoundLine"
-                visible: screen.page !== null && screen.page.revisiting
+                visible: cardView.revisiting
                 width: parent.width
-                height: roundLine.visible ? implicitHeight : 0
                 text: screen.page ? AppStrings.roundCardsYouMissed(screen.page.round) : ""
                 textFormat: Text.PlainText
                 font: screen.roundStyle.font
@@ -123,8 +124,8 @@ Rectangle {
                 objectName: "flashcard"
                 property real turn: 0
                 property string key: ""
-                anchors.top: roundLine.bottom
-                anchors.topMargin: roundLine.visible ? 10 * screen.s : 0
+                anchors.top: parent.top
+                anchors.topMargin: cardView.revisiting ? roundLine.height + 10 * screen.s : 0
                 anchors.bottom: actions.top
                 anchors.bottomMargin: 16 * screen.s
                 width: parent.width
@@ -214,14 +215,14 @@ Rectangle {
                     visible: screen.page !== null && screen.page.flipped
                     width: parent.width
                     spacing: 12 * screen.s
-                    DeckButton {
+                    PillButton {
                         objectName: "revisitButton"
                         width: (parent.width - parent.spacing) / 2
                         outlined: true
                         label: AppStrings.revisit
                         onTap: screen.page.onAnswer(false)
                     }
-                    DeckButton {
+                    PillButton {
                         objectName: "gotItButton"
                         width: (parent.width - parent.spacing) / 2
                         fill: AppColors.blackPearl
@@ -268,7 +269,7 @@ Rectangle {
                     }
                 }
 
-                DeckButton {
+                PillButton {
                     objectName: "flipButton"
                     visible: screen.page !== null && !screen.page.flipped
                     width: parent.width
@@ -352,7 +353,7 @@ Rectangle {
                 width: parent.width
                 spacing: 12 * screen.s
 
-                DeckButton {
+                PillButton {
                     objectName: "revisitCardsButton"
                     visible: !summary.allKnown
                     width: parent.width
@@ -360,7 +361,7 @@ Rectangle {
                     label: screen.page ? AppStrings.revisitCards(screen.page.missed) : ""
                     onTap: screen.page.onRevisitMissed()
                 }
-                DeckButton {
+                PillButton {
                     objectName: summary.allKnown ? "doneButton" : "startOverButton"
                     width: parent.width
                     outlined: true

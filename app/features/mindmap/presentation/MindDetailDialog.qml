@@ -220,16 +220,7 @@ FocusScope {
                         icon: 0xE05F
                         iconLeading: true
                         label: dialog.page.notesPage > 0 ? AppStrings.goToNotesPage(dialog.page.notesPage) : AppStrings.goToTheNotes
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: notesButton.label
-                        Keys.onReturnPressed: notesButton.tap()
-                        Keys.onEnterPressed: notesButton.tap()
-                        Keys.onSpacePressed: notesButton.tap()
                         onTap: dialog.page.onGoToNotes()
-                        FocusRing {
-                            radius: height / 2
-                        }
                     }
                 }
             }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 import Velmora.Mindmap
@@ -18,8 +17,9 @@ Rectangle {
 
     color: AppColors.paper
 
-    // Everything under the dialog; while the dialog is open nothing here takes keys or taps.
-    Item {
+    // Everything under the dialog; while the dialog is open nothing here takes keys or taps. A focus
+    // scope, so that the control that had the keys gets them back when the dialog closes.
+    FocusScope {
         id: board
         anchors.fill: parent
         visible: screen.canvasShown
@@ -110,11 +110,16 @@ Rectangle {
         }
     }
 
+    // The dialog and the error screen are made only when shown. Their components read `screen`:
+    // the file is not under bound component behaviour, since Qt 6.4's Loader cannot make a bound
+    // component, and its linter flags that reading although the engine resolves it.
+    // qmllint disable unqualified
     Loader {
         objectName: "mindmapDetailLoader"
         anchors.fill: parent
         active: screen.canvasShown && screen.page.detailOpen
         sourceComponent: detailDialog
+        onActiveChanged: if (!active) board.forceActiveFocus()
     }
 
     Loader {
@@ -137,4 +142,5 @@ Rectangle {
             page: screen.page
         }
     }
+    // qmllint enable unqualified
 }

@@ -181,6 +181,10 @@ class TestFlashcardsView : public QObject {
     QCOMPARE(text("flashcardsCounter"), QString("1 / 2"));
     QCOMPARE(text("flashcardsRoundLine"), QString::fromUtf8("Round 2 • cards you missed"));
     QVERIFY(shown("flashcardsRoundLine"));
+    // The card starts below the line while it shows, and at the top again without it.
+    const qreal lineHeight = find("flashcardsRoundLine")->height();
+    QVERIFY(lineHeight > 0);
+    QVERIFY(find("flashcard")->y() > lineHeight);
     QCOMPARE(text("cardFrontText"), QString("Q3"));  // the missed cards, shuffled (reversed here)
     mark(false);
     mark(true);
@@ -188,6 +192,7 @@ class TestFlashcardsView : public QObject {
     click("startOverButton");
     QCOMPARE(text("flashcardsCounter"), QString("1 / 4"));
     QVERIFY(!shown("flashcardsRoundLine"));
+    QCOMPARE(find("flashcard")->y(), 0.0);
     QCOMPARE(marks_, (QStringList{"revisit c1", "known c2", "revisit c3", "known c4", "revisit c3", "known c1"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

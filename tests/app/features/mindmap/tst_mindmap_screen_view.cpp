@@ -227,6 +227,8 @@ class TestMindmapScreenView : public QObject {
     QCOMPARE(text("mindDetailTitle"), QString("Nucleus"));
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QTRY_VERIFY(!findItem(root_, "mindDetailDialog"));
+    // The keys come back to the canvas.
+    QTRY_VERIFY(canvas->hasActiveFocus());
 
     const double zoom = page_->screenState()->transform().scale;
     QTest::keyClick(window_.get(), Qt::Key_Plus);
@@ -272,7 +274,7 @@ class TestMindmapScreenView : public QObject {
     QVERIFY(findItem(first, "mindmapPickerDuration")->isVisible());
     QVERIFY(!findItem(second, "mindmapPickerDuration")->isVisible());
     const qreal s = Scale::factor();
-    QCOMPARE(second->y() - first->y(), first->height() + 8 * s);
+    QCOMPARE(second->mapToScene({}).y() - first->mapToScene({}).y(), first->height() + 8 * s);
 
     // A row is a keyboard stop named by its title.
     first->forceActiveFocus();
@@ -284,6 +286,9 @@ class TestMindmapScreenView : public QObject {
     QCOMPARE(choice.chosen()->id, QString("m2"));
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, first->mapToScene({4, 4}).toPoint());
     QCOMPARE(choice.chosen()->id, QString("m1"));
+    // The view goes before the choice it reads, as with the sheet host.
+    delete root_;
+    root_ = nullptr;
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
