@@ -527,14 +527,15 @@ int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int s
   const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
   const QList<QPair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token},
                                                      {"x-device-id", "velmora-screenshots"}};
-  UnitResources unit;
+  std::optional<UnitResources> read;
   try {
     const auto answer = test::httpCall("GET", api + QStringLiteral("/courses/ds-101/units/u1"), {}, headers);
-    unit = unitResourcesFromJson(json::parse(answer.body));
+    read = unitResourcesFromJson(json::parse(answer.body));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmora-screenshots: no unit from the devserver: %s\n", e.what());
     return 1;
   }
+  const UnitResources& unit = *read;
   if (unit.mindmaps.isEmpty() || unit.flashcards.isEmpty()) {
     std::fprintf(stderr, "velmora-screenshots: the demo unit has no cheat sheets\n");
     return 1;
