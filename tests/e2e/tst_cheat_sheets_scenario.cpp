@@ -7,6 +7,7 @@
 #include "app/core/router/app_router.h"
 #include "app/features/mindmap/presentation/mindmap_page.h"
 #include "app/features/subject/domain/subject_use_cases.h"
+#include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/settle.h"
@@ -37,7 +38,9 @@ class TestCheatSheetsScenario : public QObject {
   E2eBackend backend_;
   std::unique_ptr<WarningGuard> warnings_;
   AppDriver app_;
-  UnitResources unit_;
+  // The unit's cheat sheets as the server gives them.
+  QList<MindmapItem> mindmaps_;
+  QList<Flashcard> flashcards_;
 
   QJsonArray requests(const QString& method, const QString& path) {
     const auto all = httpCall("GET", backend_.devserver().apiOrigin() + "/_dev/requests").json().array();
@@ -73,9 +76,10 @@ class TestCheatSheetsScenario : public QObject {
 
     const auto read = settle(app_.app()->sl.get<GetUnitResources>()->call({.courseId = "ds-101", .unitId = "u1"}));
     QVERIFY(read.done && read.value && read.value->isOk());
-    unit_ = read.value->value();
-    QVERIFY(!unit_.mindmaps.isEmpty());
-    QVERIFY(!unit_.flashcards.isEmpty());
+    mindmaps_ = read.value->value().mindmaps;
+    flashcards_ = read.value->value().flashcards;
+    QCOMPARE(mindmaps_.size(), 1);  // the row opens it without the picker
+    QVERIFY(!flashcards_.isEmpty());
   }
 
   void cleanup() {
@@ -91,7 +95,7 @@ class TestCheatSheetsScenario : public QObject {
 
   void aMindMapNodeIsSavedFromItsDetail() {
     AppContext& app = *app_.app();
-    const MindmapItem map = unit_.mindmaps.first();
+    const MindmapItem map = mindmaps_.first();
     showCheatSheets();
     // The unit has one map: the row opens it without the picker.
     QVERIFY(app_.click("mindmapsRow"));
@@ -128,15 +132,14 @@ class TestCheatSheetsScenario : public QObject {
   }
 
   void aFlashCardMarkedRevisitIsSaved() {
-    const Flashcard first = unit_.flashcards.first();
+    const Flashcard first = flashcards_.first();
     const qsizetype before = requests("PUT", "/bookmarks").size();
     showCheatSheets();
     QVERIFY(app_.click("flashcardsRow"));
     QVERIFY(app_.waitForSettled("flashcardsScreen"));
     QTRY_COMPARE(app_.location(), QString("/flashcards"));
     QCOMPARE(app_.find("cardFrontText")->property("text").toString(), first.front);
-    QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(),
-             QString("1 / %1").arg(unit_.flashcards.size()));
+    QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(), QString("1 / %1").arg(flashcards_.size()));
     QVERIFY(app_.click("flipButton"));
     QVERIFY(app_.waitForSettled("revisitButton"));
     QVERIFY(app_.click("revisitButton"));
@@ -144,8 +147,7 @@ class TestCheatSheetsScenario : public QObject {
     const QJsonObject saved = body(requests("PUT", "/bookmarks").last());
     QCOMPARE(saved.value("kind").toString(), QString("flashcard"));
     QCOMPARE(saved.value("resource_id").toString(), first.id);
-    QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(),
-             QString("2 / %1").arg(unit_.flashcards.size()));
+    QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(), QString("2 / %1").arg(flashcards_.size()));
 
     QVERIFY(app_.click("flashcardsClose"));
     QTRY_VERIFY(app_.location().startsWith(kUnitPage));

@@ -69,11 +69,11 @@ class TestMindmapScreenView : public QObject {
     auto args = std::make_shared<MindmapArgs>();
     args->item = {.id = "m1", .title = "Cells (list)", .source = source};
     args->bookmarks = {markers_,
-                  [this](QString id, QString) -> QCoro::Task<void> {
-                    toggled_ << id;
-                    co_return;
-                  },
-                  [] {}};
+                       [this](QString id, QString) -> QCoro::Task<void> {
+                         toggled_ << id;
+                         co_return;
+                       },
+                       [] {}};
     args->notesLink = [this](PageContext&, const QString& id, std::optional<int>, bool dryRun) {
       notes_ << id + (dryRun ? " dry" : " open");
       return true;
