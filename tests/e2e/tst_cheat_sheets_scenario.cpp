@@ -53,6 +53,31 @@ class TestCheatSheetsScenario : public QObject {
     return QJsonDocument::fromJson(request.toObject().value("body").toString().toUtf8()).object();
   }
 
+  // The shown item of that name: the unit page keeps a tab's rows in both its layouts.
+  static QQuickItem* shownItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name && root->isVisible() && root->width() > 0) return root;
+    for (QQuickItem* child : root->childItems())
+      if (QQuickItem* found = shownItem(child, name)) return found;
+    return nullptr;
+  }
+
+  // The unit page, on its cheat-sheet tab; false when its rows are not shown.
+  bool showCheatSheets() {
+    app_.router().go(kCheatSheets);
+    return QTest::qWaitFor([&] {
+      return shownItem(app_.window()->contentItem(), "mindmapsRow") &&
+             shownItem(app_.window()->contentItem(), "flashcardsRow") && app_.waitForQuiet();
+    }, 10000);
+  }
+
+  // Clicks the shown row of that name.
+  void clickRow(const QString& name) {
+    QQuickItem* row = shownItem(app_.window()->contentItem(), name);
+    QVERIFY(row);
+    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint(),
+                      300);
+  }
+
  private slots:
   void initTestCase() {
     if (!backend_.start()) QFAIL(qPrintable(backend_.error()));
@@ -87,18 +112,12 @@ class TestCheatSheetsScenario : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
   }
 
-  // The unit page, on its cheat-sheet tab.
-  void showCheatSheets() {
-    app_.router().go(kCheatSheets);
-    QVERIFY(app_.waitForSettled("mindmapsRow"));
-  }
-
   void aMindMapNodeIsSavedFromItsDetail() {
     AppContext& app = *app_.app();
     const MindmapItem map = mindmaps_.first();
-    showCheatSheets();
+    QVERIFY(showCheatSheets());
     // The unit has one map: the row opens it without the picker.
-    QVERIFY(app_.click("mindmapsRow"));
+    clickRow("mindmapsRow");
     QVERIFY(app_.waitForSettled("mindmapCanvas"));
     QTRY_COMPARE(app_.location(), QString("/mindmap"));
     auto* page = qobject_cast<MindmapPage*>(app.router().pageAt(app.router().depth() - 1));
@@ -110,7 +129,7 @@ class TestCheatSheetsScenario : public QObject {
     QVERIFY(node);
     QQuickItem* canvas = app_.find("mindmapCanvas");
     const QPointF at = canvas->mapToScene(state->transform().toView(state->positions()[1]));
-    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, at.toPoint());
+    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, at.toPoint(), 300);
     QVERIFY(app_.waitForSettled("mindDetailDialog"));
     QCOMPARE(app_.find("mindDetailTitle")->property("text").toString(), node->label);
     // The node's notes are the unit's: the unit page offers them.
@@ -128,14 +147,16 @@ class TestCheatSheetsScenario : public QObject {
     QVERIFY(app_.waitUntilGone("mindDetailDialog"));
     QVERIFY(app_.click("mindmapClose"));
     QTRY_VERIFY(app_.location().startsWith(kUnitPage));
-    QVERIFY(app_.waitForSettled("mindmapsRow"));
+    QVERIFY(showCheatSheets());
   }
 
   void aFlashCardMarkedRevisitIsSaved() {
     const Flashcard first = flashcards_.first();
     const qsizetype before = requests("PUT", "/bookmarks").size();
-    showCheatSheets();
-    QVERIFY(app_.click("flashcardsRow"));
+    QVERIFY(showCheatSheets());
+    const int depth = app_.router().depth();
+    clickRow("flashcardsRow");
+    QTRY_COMPARE(app_.router().depth(), depth + 1);
     QVERIFY(app_.waitForSettled("flashcardsScreen"));
     QTRY_COMPARE(app_.location(), QString("/flashcards"));
     QCOMPARE(app_.find("cardFrontText")->property("text").toString(), first.front);
@@ -151,7 +172,7 @@ class TestCheatSheetsScenario : public QObject {
 
     QVERIFY(app_.click("flashcardsClose"));
     QTRY_VERIFY(app_.location().startsWith(kUnitPage));
-    QVERIFY(app_.waitForSettled("flashcardsRow"));
+    QVERIFY(showCheatSheets());
   }
 };
 
