@@ -64,18 +64,20 @@ class TestCheatSheetsScenario : public QObject {
   // The unit page, on its cheat-sheet tab; false when its rows are not shown.
   bool showCheatSheets() {
     app_.router().go(kCheatSheets);
-    return QTest::qWaitFor([&] {
-      return shownItem(app_.window()->contentItem(), "mindmapsRow") &&
-             shownItem(app_.window()->contentItem(), "flashcardsRow") && app_.waitForQuiet();
-    }, 10000);
+    return QTest::qWaitFor(
+        [&] {
+          return shownItem(app_.window()->contentItem(), "mindmapsRow") &&
+                 shownItem(app_.window()->contentItem(), "flashcardsRow") && app_.waitForQuiet();
+        },
+        10000);
   }
 
   // Clicks the shown row of that name.
   void clickRow(const QString& name) {
     QQuickItem* row = shownItem(app_.window()->contentItem(), name);
     QVERIFY(row);
-    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint(),
-                      300);
+    QTest::mouseClick(app_.window(), Qt::LeftButton, {},
+                      row->mapToScene({row->width() / 2, row->height() / 2}).toPoint(), 300);
   }
 
  private slots:
