@@ -5,8 +5,10 @@
 #include "app/features/bookmarks/bookmarks_module.h"
 #include "app/features/cart/cart_module.h"
 #include "app/features/for_you/for_you_module.h"
+#include "app/features/flashcards/flashcards_module.h"
 #include "app/features/home/home_module.h"
 #include "app/features/legal/legal_module.h"
+#include "app/features/mindmap/mindmap_module.h"
 #include "app/features/notes/notes_module.h"
 #include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
@@ -35,6 +37,8 @@ AppModules appModules() {
       notificationsModule(),
       onboardingModule(),
       legalModule(),
+      mindmapModule(),
+      flashcardsModule(),
       relaxModule(),
       notesModule(),
   };

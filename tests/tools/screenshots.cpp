@@ -27,6 +27,13 @@
 #include "app/features/resources/presentation/resources_page.h"
 #include "app/features/search/presentation/explore_page.h"
 #include "app/features/search/presentation/search_find_page.h"
+#include "app/features/flashcards/presentation/flashcards_page.h"
+#include "app/features/flashcards/presentation/open_flashcards.h"
+#include "app/features/mindmap/presentation/mindmap_page.h"
+#include "app/features/mindmap/presentation/mindmap_picker_sheet.h"
+#include "app/features/mindmap/presentation/open_mindmap.h"
+#include "app/features/subject/data/models/unit_resources_json.h"
+#include "app/core/utils/detached.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
 #include "app/features/subject/presentation/subject_page.h"
 #include "platform/config/app_config.h"
@@ -703,6 +710,100 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
+// The cheat sheets of the demo's first unit: the mind map (its canvas, a node's detail, and a map
+// with a fault), the map picker, and the flash cards (question, answer with a hint shown, and the
+// summary of a round with misses). The unit is read from the devserver as in the catalogue renders;
+// the viewers are opened as the unit resources page opens them.
+int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  AppContext& app = *driver.app();
+  const QString api = app.config().apiOrigin;
+  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
+  const QList<QPair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token},
+                                                     {"x-device-id", "velmora-screenshots"}};
+  std::optional<UnitResources> read;
+  try {
+    const auto answer = test::httpCall("GET", api + QStringLiteral("/courses/ds-101/units/u1"), {}, headers);
+    read = unitResourcesFromJson(json::parse(answer.body));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora-screenshots: no unit from the devserver: %s\n", e.what());
+    return 1;
+  }
+  const UnitResources& unit = *read;
+  if (unit.mindmaps.isEmpty() || unit.flashcards.isEmpty()) {
+    std::fprintf(stderr, "velmora-screenshots: the demo unit has no cheat sheets\n");
+    return 1;
+  }
+  int failures = 0;
+  const auto markers = std::make_shared<ValueNotifier<QSet<QString>>>(QSet<QString>{QStringLiteral("a")});
+  const auto openMap = [&](const MindmapItem& item) {
+    MindmapBookmarkHook hook{markers, [](QString, QString) -> QCoro::Task<void> { co_return; }, [] {}};
+    const MindmapNotesLink notes = [](PageContext&, const QString&, std::optional<int>, bool) { return true; };
+    detached(openMindmap(app.pages(), {.item = item, .bookmarks = hook, .nodeId = std::nullopt, .notesLink = notes}));
+  };
+  const auto topPage = [&app] { return app.router().pageAt(app.router().depth() - 1); };
+  const auto each = [&](const QString& name, const std::function<void()>& open, const std::function<void()>& close) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+      QCoro::waitFor(ThemeController::setMode(theme));
+      open();
+      failures += shootShown(driver, dir, name, theme, QStringLiteral("en"), settleMs);
+      close();
+    }
+    QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+    for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")}) {
+      AppStrings::use(language);
+      open();
+      failures += shootShown(driver, dir, name, QStringLiteral("light"), language, settleMs);
+      close();
+    }
+    AppStrings::use(QStringLiteral("en"));
+  };
+  const auto home = [&] { app.router().go(QStringLiteral("/home")); };
+
+  each(QStringLiteral("mindmap"), [&] { home(); openMap(unit.mindmaps.first()); }, home);
+  each(QStringLiteral("mindmap_detail"),
+       [&] {
+         home();
+         openMap(unit.mindmaps.first());
+         if (auto* page = qobject_cast<MindmapPage*>(topPage()); page && page->screenState())
+           page->screenState()->tapNode(1);
+       },
+       home);
+  MindmapItem faulty = unit.mindmaps.first();
+  faulty.source = QStringLiteral("mindmap \"Trees\"\nnode root \"Tree\" at 100,100\nlink root -> leaf\n");
+  faulty.title = QStringLiteral("Trees and their traversals");
+  each(QStringLiteral("mindmap_error"), [&] { home(); openMap(faulty); }, home);
+  MindmapItem second = unit.mindmaps.first();
+  second.title = QStringLiteral("Linked lists, step by step");
+  second.duration = QString();
+  each(QStringLiteral("mindmap_picker"),
+       [&] {
+         home();
+         detached(MindmapPickerSheet::show(app.pages(), {unit.mindmaps.first(), second}));
+       },
+       [&] { app.sheets().close(); });
+
+  const auto openDeck = [&](int marks) {
+    home();
+    FlashcardsRequest args{.cards = unit.flashcards, .onKnown = [](const Flashcard&) {}, .onRevisit = [](const Flashcard&) {}};
+    detached(openFlashcards(app.pages(), args));
+    auto* page = qobject_cast<FlashcardsPage*>(topPage());
+    if (!page) return;
+    if (marks < 0) {
+      page->onShowHint();
+      page->onFlip();
+    }
+    for (int i = 0; i < marks; ++i) {
+      page->onFlip();
+      page->onAnswer(i % 2 == 0);
+    }
+  };
+  each(QStringLiteral("flashcards"), [&] { openDeck(0); }, home);
+  each(QStringLiteral("flashcards_answer"), [&] { openDeck(-1); }, home);
+  each(QStringLiteral("flashcards_summary"), [&] { openDeck(int(unit.flashcards.size())); }, home);
+  return failures;
+}
+
 // The course page (its overview, sheets and the block dialog) and a unit's roadmap, as the demo
 // student sees them. Runs after shootFavourites, which signs the demo student in.
 int shootCoursePages(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
@@ -982,6 +1083,7 @@ int main(int argc, char* argv[]) {
   failures += shootHome(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
+  failures += shootCheatSheets(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 

@@ -33,14 +33,12 @@ StudyViewers studyViewers(AppContext& app) {
   // The notes module registers the notes viewer's opener.
   return {.pdf = app.sl.get<PdfViewerOpener>(),
           .video = openerOf<VideoPlayerOpener>(app, pending),
-          .mindmap = openerOf<MindmapOpener>(app, pending),
-          .flashcards = openerOf<FlashcardsOpener>(app, pending)};
+          .mindmap = app.sl.get<MindmapOpener>(),
+          .flashcards = app.sl.get<FlashcardsOpener>()};
 }
 
 QString pendingName(const QString& viewer) {
   if (viewer == QLatin1String("video")) return QStringLiteral("VideoPlayerPage");
-  if (viewer == QLatin1String("mindmap")) return QStringLiteral("MindmapScreen");
-  if (viewer == QLatin1String("flashcards")) return QStringLiteral("FlashcardsScreen");
   return viewer;
 }
 

@@ -20,22 +20,6 @@ QCoro::Task<QVariant> PendingViewers::openVideoPlayer(PageContext& pages, VideoP
   co_return QVariant();
 }
 
-QCoro::Task<void> PendingViewers::openMindmap(PageContext& pages, MindmapViewerRequest request) {
-  if (request.bookmarks.dispose) request.bookmarks.dispose();
-  auto shown = show(pages, "mindmap");
-  co_await std::move(shown);
-}
-
-QCoro::Task<std::optional<MindmapItem>> PendingViewers::pickMindmap(PageContext&, QList<MindmapItem> items) {
-  if (items.isEmpty()) co_return std::nullopt;
-  co_return std::optional<MindmapItem>(items.first());
-}
-
-QCoro::Task<void> PendingViewers::openFlashcards(PageContext& pages, FlashcardsRequest) {
-  auto shown = show(pages, "flashcards");
-  co_await std::move(shown);
-}
-
 void PendingViewerPage::onBack() { pages_.pop(); }
 
 }  // namespace velmora

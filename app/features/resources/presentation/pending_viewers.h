@@ -1,25 +1,19 @@
 #pragma once
 
 #include "app/core/media/study_viewers.h"
-#include "app/features/flashcards/domain/flashcards_opener.h"
-#include "app/features/mindmap/domain/mindmap_opener.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
 namespace velmora {
 
-// Stands in for the study viewers that are not built yet (the lesson player, mind maps, flash
-// cards): each opener shows a page naming its viewer ("/study-viewer/<name>") and completes when
-// the student leaves it. The map picker takes the first map.
-class PendingViewers : public VideoPlayerOpener, public MindmapOpener, public FlashcardsOpener {
+// Stands in for the study viewer that is not built yet (the lesson player): its opener shows a page
+// naming the viewer ("/study-viewer/<name>") and completes when the student leaves it.
+class PendingViewers : public VideoPlayerOpener {
  public:
   static inline const QString route = QStringLiteral("/study-viewer/:viewer");
 
   QCoro::Task<QVariant> openVideoPlayer(PageContext& pages, VideoPlayerRequest request) override;
-  QCoro::Task<void> openMindmap(PageContext& pages, MindmapViewerRequest request) override;
-  QCoro::Task<std::optional<MindmapItem>> pickMindmap(PageContext& pages, QList<MindmapItem> items) override;
-  QCoro::Task<void> openFlashcards(PageContext& pages, FlashcardsRequest request) override;
 };
 
 // The page of a viewer not built yet: its name and a way back.
