@@ -13,6 +13,7 @@
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
+#include "app/features/video/video_module.h"
 
 namespace velmora {
 
@@ -31,6 +32,7 @@ AppModules appModules() {
       legalModule(),
       relaxModule(),
       notesModule(),
+      videoModule(),
   };
   return modules;
 }

@@ -31,14 +31,13 @@ std::shared_ptr<Opener> openerOf(AppContext& app, const std::shared_ptr<PendingV
 StudyViewers studyViewers(AppContext& app) {
   const auto pending = std::make_shared<PendingViewers>();
   return {.pdf = openerOf<PdfViewerOpener>(app, pending),
-          .video = openerOf<VideoPlayerOpener>(app, pending),
+          .video = app.sl.get<VideoPlayerOpener>(),
           .mindmap = openerOf<MindmapOpener>(app, pending),
           .flashcards = openerOf<FlashcardsOpener>(app, pending)};
 }
 
 QString pendingName(const QString& viewer) {
   if (viewer == QLatin1String("pdf")) return QStringLiteral("PdfViewerPage");
-  if (viewer == QLatin1String("video")) return QStringLiteral("VideoPlayerPage");
   if (viewer == QLatin1String("mindmap")) return QStringLiteral("MindmapScreen");
   if (viewer == QLatin1String("flashcards")) return QStringLiteral("FlashcardsScreen");
   return viewer;

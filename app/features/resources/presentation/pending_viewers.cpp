@@ -19,13 +19,6 @@ QCoro::Task<void> PendingViewers::openPdf(PageContext& pages, PdfViewerRequest r
   co_await std::move(shown);
 }
 
-QCoro::Task<QVariant> PendingViewers::openVideoPlayer(PageContext& pages, VideoPlayerRequest request) {
-  if (request.bookmarks.dispose) request.bookmarks.dispose();
-  auto shown = show(pages, "video");
-  co_await std::move(shown);
-  co_return QVariant();
-}
-
 QCoro::Task<void> PendingViewers::openMindmap(PageContext& pages, MindmapViewerRequest request) {
   if (request.bookmarks.dispose) request.bookmarks.dispose();
   auto shown = show(pages, "mindmap");

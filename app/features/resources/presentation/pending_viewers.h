@@ -12,12 +12,11 @@ namespace velmora {
 // Stands in for the study viewers that are not built yet: each opener shows a page naming its
 // viewer ("/study-viewer/<name>") and completes when the student leaves it. The map picker takes
 // the first map.
-class PendingViewers : public PdfViewerOpener, public VideoPlayerOpener, public MindmapOpener, public FlashcardsOpener {
+class PendingViewers : public PdfViewerOpener, public MindmapOpener, public FlashcardsOpener {
  public:
   static inline const QString route = QStringLiteral("/study-viewer/:viewer");
 
   QCoro::Task<void> openPdf(PageContext& pages, PdfViewerRequest request) override;
-  QCoro::Task<QVariant> openVideoPlayer(PageContext& pages, VideoPlayerRequest request) override;
   QCoro::Task<void> openMindmap(PageContext& pages, MindmapViewerRequest request) override;
   QCoro::Task<std::optional<MindmapItem>> pickMindmap(PageContext& pages, QList<MindmapItem> items) override;
   QCoro::Task<void> openFlashcards(PageContext& pages, FlashcardsRequest request) override;
