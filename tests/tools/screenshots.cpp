@@ -25,6 +25,8 @@
 #include "app/features/search/presentation/search_find_page.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
 #include "app/features/subject/presentation/subject_page.h"
+#include "app/features/video/domain/video_player_opener.h"
+#include "app/features/video/presentation/video_player_page.h"
 #include "platform/config/app_config.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
@@ -371,6 +373,44 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
   missing.url = origin + QStringLiteral("/media/notes/missing.pdf");
   open(missing);
   failures += shootShown(driver, dir, QStringLiteral("notes_error"), light, en, settleMs);
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
+// The lesson player over the demo unit's generated videos (paused a second in, so the controls
+// stay), light and dark, and its failure view in the three languages.
+int shootVideo(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using velmora::VideoPlayerPage;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  const QString origin = driver.app()->config().websiteOrigin;
+  auto open = [&](const QString& file) -> VideoPlayerPage* {
+    velmora::VideoPlayerRequest request;
+    request.videos = {{QStringLiteral("ds-101-u1-v1"), QStringLiteral("Arrays"), origin + QStringLiteral("/media/videos/") + file},
+                      {QStringLiteral("ds-101-u1-v2"), QStringLiteral("Linked lists"), origin + QStringLiteral("/media/videos/lesson-2.mp4")}};
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().pushLocation(QString::fromLatin1(velmora::videoPlayerLocation), QVariant::fromValue(std::move(request)));
+    auto* page = qobject_cast<VideoPlayerPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    QTest::qWaitFor([&] { return page && page->status() != VideoPlayerPage::Loading; }, 10000);
+    if (page && page->status() == VideoPlayerPage::Ready) {
+      QTest::qWaitFor([&] { return page->controller()->value().positionMs > 1000; }, 5000);
+      page->onTogglePlay();
+    }
+    return page;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    open(QStringLiteral("lesson-1.mp4"));
+    failures += shootShown(driver, dir, QStringLiteral("video"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"en", "hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    open(QStringLiteral("missing.mp4"));
+    failures += shootShown(driver, dir, QStringLiteral("video_error"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
   driver.router().go(QStringLiteral("/home"));
   return failures;
 }
@@ -730,6 +770,7 @@ int main(int argc, char* argv[]) {
   failures += shootCart(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
   failures += shootNotes(driver, dir, settleMs);
+  failures += shootVideo(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));

@@ -97,6 +97,7 @@ void VideoPlayerPage::setup() {
   if (surface_) controller_->setSurface(surface_);
   connect(controller_.get(), &PlayerController::valueChanged, this, &VideoPlayerPage::onTick);
   setStatus(Loading);
+  emit tick();
   emit bookmarkedChanged();
   refreshPlayIcon();
   detached(initialise(controller_.get()));
