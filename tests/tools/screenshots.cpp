@@ -387,10 +387,13 @@ int shootVideo(velmora::test::AppDriver& driver, const QString& dir, int settleM
   const QString origin = driver.app()->config().websiteOrigin;
   auto open = [&](const QString& file) -> VideoPlayerPage* {
     velmora::VideoPlayerRequest request;
-    request.videos = {{QStringLiteral("ds-101-u1-v1"), QStringLiteral("Arrays"), origin + QStringLiteral("/media/videos/") + file},
-                      {QStringLiteral("ds-101-u1-v2"), QStringLiteral("Linked lists"), origin + QStringLiteral("/media/videos/lesson-2.mp4")}};
+    request.videos = {
+        {QStringLiteral("ds-101-u1-v1"), QStringLiteral("Arrays"), origin + QStringLiteral("/media/videos/") + file},
+        {QStringLiteral("ds-101-u1-v2"), QStringLiteral("Linked lists"),
+         origin + QStringLiteral("/media/videos/lesson-2.mp4")}};
     driver.router().go(QStringLiteral("/home"));
-    driver.router().pushLocation(QString::fromLatin1(velmora::videoPlayerLocation), QVariant::fromValue(std::move(request)));
+    driver.router().pushLocation(QString::fromLatin1(velmora::videoPlayerLocation),
+                                 QVariant::fromValue(std::move(request)));
     auto* page = qobject_cast<VideoPlayerPage*>(driver.router().pageAt(driver.router().depth() - 1));
     QTest::qWaitFor([&] { return page && page->status() != VideoPlayerPage::Loading; }, 10000);
     if (page && page->status() == VideoPlayerPage::Ready) {

@@ -18,15 +18,15 @@ void registerServices(AppContext& app) {
 void addRoutes(AppContext& app) {
   // Full screen, above the unit page; its request travels as the location's extra (a location
   // without one shows the failure view).
-  app.router().addRoute(RouteDef{
-      QString::fromLatin1(videoPlayerLocation), RouteKind::Page, false, qmlScreen("Velmora.Video", "VideoPlayerScreen"),
-      [&app](const RouteMatch& m) {
-        return new VideoPlayerPage({.pages = app.pages(),
-                                    .makeController = [](const QUrl& url) -> std::unique_ptr<PlayerController> {
-                                      return std::make_unique<MediaPlayerController>(url);
-                                    }},
-                                   m.extra.value<VideoPlayerRequest>());
-      }});
+  app.router().addRoute(RouteDef{QString::fromLatin1(videoPlayerLocation), RouteKind::Page, false,
+                                 qmlScreen("Velmora.Video", "VideoPlayerScreen"), [&app](const RouteMatch& m) {
+                                   return new VideoPlayerPage(
+                                       {.pages = app.pages(),
+                                        .makeController = [](const QUrl& url) -> std::unique_ptr<PlayerController> {
+                                          return std::make_unique<MediaPlayerController>(url);
+                                        }},
+                                       m.extra.value<VideoPlayerRequest>());
+                                 }});
 }
 
 }  // namespace

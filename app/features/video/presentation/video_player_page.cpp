@@ -67,7 +67,8 @@ double VideoPlayerPage::aspectRatio() const {
 
 QVariantList VideoPlayerPage::speeds() const {
   QVariantList rows;
-  for (const double s : kSpeeds) rows << QVariantMap{{QStringLiteral("label"), speedLabel(s)}, {QStringLiteral("value"), s}};
+  for (const double s : kSpeeds)
+    rows << QVariantMap{{QStringLiteral("label"), speedLabel(s)}, {QStringLiteral("value"), s}};
   return rows;
 }
 
@@ -180,9 +181,7 @@ QCoro::Task<void> VideoPlayerPage::closeLater() {
   nav_.pop(QString::fromLatin1(completed));
 }
 
-void VideoPlayerPage::scheduleHide() {
-  detached(hideLater(++hideGeneration_));
-}
+void VideoPlayerPage::scheduleHide() { detached(hideLater(++hideGeneration_)); }
 
 QCoro::Task<void> VideoPlayerPage::hideLater(quint64 generation) {
   QPointer<VideoPlayerPage> self(this);

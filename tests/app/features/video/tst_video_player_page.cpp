@@ -72,9 +72,7 @@ class TestVideoPlayerPage : public QObject {
     test::drainEvents();
   }
   // Plays the current video to its end, where the player stops.
-  void playToTheEnd() {
-    last()->reach(last()->current.durationMs, false);
-  }
+  void playToTheEnd() { last()->reach(last()->current.durationMs, false); }
 
  private slots:
   void init() {
@@ -133,12 +131,12 @@ class TestVideoPlayerPage : public QObject {
     const QList<BufferedRange> gaps{{0, 20'000}, {50'000, 120'000}, {30'000, 40'000}};
     QTest::newRow("not initialised") << false << qint64(200'000) << qint64(50'000) << gaps << false << 0.0 << 0.0;
     QTest::newRow("duration 0") << true << qint64(0) << qint64(0) << gaps << false << 0.0 << 0.0;
-    QTest::newRow("furthest end, gaps included") << true << qint64(200'000) << qint64(50'000) << gaps << false << 0.25
-                                                 << 0.6;
+    QTest::newRow("furthest end, gaps included")
+        << true << qint64(200'000) << qint64(50'000) << gaps << false << 0.25 << 0.6;
     QTest::newRow("nothing buffered") << true << qint64(200'000) << qint64(100'000) << QList<BufferedRange>{} << false
                                       << 0.5 << 0.0;
-    QTest::newRow("a drag shows its own place") << true << qint64(200'000) << qint64(100'000) << gaps << true << 0.75
-                                                << 0.6;
+    QTest::newRow("a drag shows its own place")
+        << true << qint64(200'000) << qint64(100'000) << gaps << true << 0.75 << 0.6;
   }
   void scrubBarArithmetic() {
     QFETCH(bool, initialised);
@@ -148,7 +146,8 @@ class TestVideoPlayerPage : public QObject {
     QFETCH(bool, dragging);
     QFETCH(double, played);
     QFETCH(double, bufferedFraction);
-    const PlayerValue v{.initialised = initialised, .positionMs = position, .durationMs = duration, .buffered = buffered};
+    const PlayerValue v{
+        .initialised = initialised, .positionMs = position, .durationMs = duration, .buffered = buffered};
     const ScrubFractions f = scrubFractions(v, dragging, 0.75);
     QCOMPARE(f.played, played);
     QCOMPARE(f.buffered, bufferedFraction);
