@@ -15,8 +15,8 @@ MediaPlayerController::MediaPlayerController(QUrl url, QObject* parent)
     // After a successful start the player's errors are not followed.
     if (init_ == Init::Pending) settle(Init::Failed);
   });
-  for (auto changed : {&QMediaPlayer::positionChanged, &QMediaPlayer::durationChanged})
-    connect(&player_, changed, this, &PlayerController::valueChanged);
+  connect(&player_, &QMediaPlayer::positionChanged, this, &PlayerController::valueChanged);
+  connect(&player_, &QMediaPlayer::durationChanged, this, [this] { onStatus(player_.mediaStatus()); });
   connect(&player_, &QMediaPlayer::playbackStateChanged, this, &PlayerController::valueChanged);
   connect(&player_, &QMediaPlayer::bufferProgressChanged, this, &PlayerController::valueChanged);
   connect(&player_, &QMediaPlayer::metaDataChanged, this, &PlayerController::valueChanged);
@@ -66,7 +66,10 @@ void MediaPlayerController::onStatus(QMediaPlayer::MediaStatus status) {
       settle(Init::Failed);
       return;
     }
-    if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) {
+    // Ready once loaded and its length is known (GStreamer may tell the length a moment later).
+    const bool loaded = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+                        status == QMediaPlayer::BufferingMedia;
+    if (loaded && player_.duration() > 0) {
       settle(Init::Ready);
       return;
     }

@@ -1,4 +1,5 @@
 pragma ComponentBehavior: Bound
+import QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora
@@ -56,8 +57,10 @@ Item {
             color: "white"
             radius: 4 * button.s
         }
-        Repeater {
+        Instantiator {
             model: button.page.speeds
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
             delegate: MenuItem {
                 id: entry
                 required property var modelData

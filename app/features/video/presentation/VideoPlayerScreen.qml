@@ -57,7 +57,8 @@ Rectangle {
         }
         Timer {
             id: singleTap
-            interval: Qt.styleHints.mouseDoubleClickInterval
+            // Qt.styleHints is a QStyleHints; qmllint 6.4 types it as a plain QObject.
+            interval: Qt.styleHints.mouseDoubleClickInterval // qmllint disable
             onTriggered: screen.page.onTap()
         }
     }

@@ -284,7 +284,7 @@ class TestVideoPlayerView : public QObject {
     QVERIFY(!server.lastRequest().hasHeader("x-device-id"));
     PlayerValue v = controller.value();
     QVERIFY(v.initialised);
-    QVERIFY(qAbs(v.durationMs - 8000) < 300);
+    QVERIFY2(qAbs(v.durationMs - 8000) < 300, qPrintable(QString::number(v.durationMs)));
     QCOMPARE(v.aspectRatio, 16.0 / 9.0);
     controller.play();
     QTRY_VERIFY_WITH_TIMEOUT(controller.value().positionMs > 300, 10000);
