@@ -97,7 +97,13 @@ class TestVideoScenario : public QObject {
 
     // The saved moment, from the favourites: the player opens at that second.
     app_.router().go("/favourites");
-    QVERIFY(app_.waitForSettled("favouriteRow0"));
+    QTRY_COMPARE(app_.location(), QString("/favourites"));
+    if (!app_.waitForSettled("favouriteRow0", 20000)) {
+      for (const char* name :
+           {"favouritesScreen", "favouritesSpinner", "favouritesError", "favouritesEmpty", "favouritesList"})
+        std::fprintf(stderr, "%s: %s\n", name, app_.find(name) && app_.find(name)->isVisible() ? "shown" : "not shown");
+      QFAIL("no saved moment on the favourites page");
+    }
     QVERIFY(app_.click("favouriteRow0"));
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/video-player"), 15000);
     page = player();
