@@ -377,6 +377,20 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
   return failures;
 }
 
+// The mudras' celebration left over from the quiz renders covers the window: its Continue ends it.
+void dismissCelebration(velmora::test::AppDriver& driver) {
+  QQuickItem* celebration = driver.find(QStringLiteral("celebration"));
+  if (!celebration || !celebration->isVisible()) return;
+  QTest::qWaitFor(
+      [&] {
+        QQuickItem* band = driver.find(QStringLiteral("continueBand"));
+        return band && band->opacity() >= 0.5;
+      },
+      15000);
+  driver.click(QStringLiteral("continueBand"));
+  driver.waitUntilGone(QStringLiteral("celebration"));
+}
+
 // The lesson player over the demo unit's generated videos (paused a second in, so the controls
 // stay), light and dark, and its failure view in the three languages.
 int shootVideo(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
@@ -772,6 +786,7 @@ int main(int argc, char* argv[]) {
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
+  dismissCelebration(driver);
   failures += shootNotes(driver, dir, settleMs);
   failures += shootVideo(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
