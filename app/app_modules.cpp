@@ -18,6 +18,7 @@
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
+#include "app/features/video/video_module.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ AppModules appModules() {
       flashcardsModule(),
       relaxModule(),
       notesModule(),
+      videoModule(),
   };
   return modules;
 }

@@ -36,6 +36,8 @@
 #include "app/core/utils/detached.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
 #include "app/features/subject/presentation/subject_page.h"
+#include "app/features/video/domain/video_player_opener.h"
+#include "app/features/video/presentation/video_player_page.h"
 #include "platform/config/app_config.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
@@ -508,6 +510,61 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
   return failures;
 }
 
+// The mudras' celebration left over from the quiz renders covers the window: its Continue ends it.
+void dismissCelebration(velmora::test::AppDriver& driver) {
+  QQuickItem* celebration = driver.find(QStringLiteral("celebration"));
+  if (!celebration || !celebration->isVisible()) return;
+  QTest::qWaitFor(
+      [&] {
+        QQuickItem* band = driver.find(QStringLiteral("continueBand"));
+        return band && band->opacity() >= 0.5;
+      },
+      15000);
+  driver.click(QStringLiteral("continueBand"));
+  driver.waitUntilGone(QStringLiteral("celebration"));
+}
+
+// The lesson player over the demo unit's generated videos (paused a second in, so the controls
+// stay), light and dark, and its failure view in the three languages.
+int shootVideo(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using velmora::VideoPlayerPage;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  const QString origin = driver.app()->config().websiteOrigin;
+  auto open = [&](const QString& file) -> VideoPlayerPage* {
+    velmora::VideoPlayerRequest request;
+    request.videos = {
+        {QStringLiteral("ds-101-u1-v1"), QStringLiteral("Arrays"), origin + QStringLiteral("/media/videos/") + file},
+        {QStringLiteral("ds-101-u1-v2"), QStringLiteral("Linked lists"),
+         origin + QStringLiteral("/media/videos/lesson-2.mp4")}};
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().pushLocation(QString::fromLatin1(velmora::videoPlayerLocation),
+                                 QVariant::fromValue(std::move(request)));
+    auto* page = qobject_cast<VideoPlayerPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    QTest::qWaitFor([&] { return page && page->status() != VideoPlayerPage::Loading; }, 10000);
+    if (page && page->status() == VideoPlayerPage::Ready) {
+      QTest::qWaitFor([&] { return page->controller()->value().positionMs > 1000; }, 5000);
+      page->onTogglePlay();
+    }
+    return page;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    open(QStringLiteral("lesson-1.mp4"));
+    failures += shootShown(driver, dir, QStringLiteral("video"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"en", "hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    open(QStringLiteral("missing.mp4"));
+    failures += shootShown(driver, dir, QStringLiteral("video_error"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
 // The unit resources page of the demo student (signed in by the favourites' renders): each tab,
 // an important question open with its rich answer and diagram, the quiz with its verdict, a
 // preview unit, and the stand-in page of a viewer not built yet.
@@ -571,8 +628,6 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
   show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
-  show(QStringLiteral("/study-viewer/video"), "pendingViewerName");
-  failures += shootShown(driver, dir, QStringLiteral("study-viewer_video"), light, en, settleMs);
   return failures;
 }
 
@@ -623,8 +678,6 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
   show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
   failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
-  show(QStringLiteral("/study-viewer/pdf"), "pendingViewerName");
-  failures += shootShown(driver, dir, QStringLiteral("study-viewer_pdf"), light, en, settleMs);
   return failures;
 }
 
@@ -1081,7 +1134,9 @@ int main(int argc, char* argv[]) {
   failures += shootPackages(driver, dir, settleMs);
   failures += shootPayment(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
+  dismissCelebration(driver);
   failures += shootNotes(driver, dir, settleMs);
+  failures += shootVideo(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootCheatSheets(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
