@@ -631,56 +631,6 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
-// The unit resources page of the demo student (signed in by the favourites' renders): each tab,
-// an important question open with its rich answer and diagram, the quiz with its verdict, a
-// preview unit, and the stand-in page of a viewer not built yet.
-int shootResources(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
-  int failures = 0;
-  const QString light = QStringLiteral("light");
-  const QString en = QStringLiteral("en");
-  auto show = [&](const QString& location, const char* waitFor) {
-    driver.router().go(location);
-    driver.waitFor(QString::fromLatin1(waitFor));
-  };
-  for (const char* theme : {"light", "dark"}) {
-    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
-    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
-    failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme), en, settleMs);
-  }
-  QCoro::waitFor(velmora::ThemeController::setMode(light));
-  for (const char* language : {"hi", "te"}) {
-    velmora::AppStrings::use(QString::fromLatin1(language));
-    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
-    failures += shootShown(driver, dir, QStringLiteral("resources"), light, QString::fromLatin1(language), settleMs);
-  }
-  velmora::AppStrings::use(en);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=videos"), "videoCard0");
-  failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
-  failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
-       "questionAnswer");
-  failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
-
-  for (const char* theme : {"light", "dark"}) {
-    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
-    show(QStringLiteral("/subject/resources/ds-101/u2?tab=quiz"), "quizCount");
-    auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
-    if (page) {
-      for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
-      driver.waitFor(QStringLiteral("quizVerdict"));
-    }
-    failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
-  }
-  QCoro::waitFor(velmora::ThemeController::setMode(light));
-  // A unit the student has not bought: a preview.
-  show(QStringLiteral("/subject/resources/dbms-202/u3?tab=videos"), "previewBanner");
-  failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
-  failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
-  return failures;
-}
-
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
