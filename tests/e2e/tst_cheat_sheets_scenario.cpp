@@ -122,6 +122,8 @@ class TestCheatSheetsScenario : public QObject {
     clickRow("mindmapsRow");
     QVERIFY(app_.waitForSettled("mindmapCanvas"));
     QTRY_COMPARE(app_.location(), QString("/mindmap"));
+    // Opening the map earned mudras: their celebration goes first.
+    QVERIFY(app_.leaveCelebration());
     auto* page = qobject_cast<MindmapPage*>(app.router().pageAt(app.router().depth() - 1));
     QVERIFY(page && page->screenState());
 
@@ -161,6 +163,7 @@ class TestCheatSheetsScenario : public QObject {
     QTRY_COMPARE(app_.router().depth(), depth + 1);
     QVERIFY(app_.waitForSettled("flashcardsScreen"));
     QTRY_COMPARE(app_.location(), QString("/flashcards"));
+    QVERIFY(app_.leaveCelebration());
     QCOMPARE(app_.find("cardFrontText")->property("text").toString(), first.front);
     QCOMPARE(app_.find("flashcardsCounter")->property("text").toString(), QString("1 / %1").arg(flashcards_.size()));
     QVERIFY(app_.click("flipButton"));

@@ -55,6 +55,7 @@ class TestPackagesScenario : public QObject {
                       QJsonDocument(student).toJson(QJsonDocument::Compact))
                  .status,
              201);
+    warmUpWebEngine();
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));

@@ -135,13 +135,7 @@ class TestPaymentScenario : public QObject {
     email_ = QStringLiteral("pay.%1@velmora.test").arg(QDateTime::currentMSecsSinceEpoch());
     QVERIFY(!backend_.createAccount(email_, "pay-secret-1").isEmpty());
     QVERIFY(backend_.seedStudent(email_, "Asha", "21CS1091"));
-    {
-      // Qt 6.4's web engine module warns about some of its own types when first imported.
-      QQmlEngine engine;
-      QQmlComponent warmUp(&engine);
-      warmUp.setData("import QtQml\nimport QtWebEngine\nimport QtWebChannel\nQtObject {}", QUrl());
-      delete warmUp.create();
-    }
+    warmUpWebEngine();
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));

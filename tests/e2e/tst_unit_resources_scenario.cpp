@@ -121,11 +121,7 @@ class TestUnitResourcesScenario : public QObject {
     app_.router().go("/subject/resources/ds-101/u1?tab=notes");
     QVERIFY(app_.waitForSettled("noteRow0"));
     // The reopened question may have earned mudras: their celebration goes first.
-    if (app_.waitFor("celebration", 3000)) {
-      QTRY_VERIFY_WITH_TIMEOUT(app_.find("continueBand") && app_.find("continueBand")->opacity() >= 0.5, 15000);
-      QVERIFY(app_.click("continueBand"));
-      QVERIFY(app_.waitUntilGone("celebration"));
-    }
+    QVERIFY(app_.leaveCelebration());
     const qsizetype reportsBefore = requests("POST", "/activities").size();
     QVERIFY(app_.click("noteRow0"));
     QVERIFY(app_.waitFor("pdfViewerScreen", 15000));

@@ -511,18 +511,7 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
 }
 
 // The mudras' celebration left over from the quiz renders covers the window: its Continue ends it.
-void dismissCelebration(velmora::test::AppDriver& driver) {
-  QQuickItem* celebration = driver.find(QStringLiteral("celebration"));
-  if (!celebration || !celebration->isVisible()) return;
-  QTest::qWaitFor(
-      [&] {
-        QQuickItem* band = driver.find(QStringLiteral("continueBand"));
-        return band && band->opacity() >= 0.5;
-      },
-      15000);
-  driver.click(QStringLiteral("continueBand"));
-  driver.waitUntilGone(QStringLiteral("celebration"));
-}
+void dismissCelebration(velmora::test::AppDriver& driver) { (void)driver.leaveCelebration(0); }
 
 // The lesson player over the demo unit's generated videos (paused a second in, so the controls
 // stay), light and dark, and its failure view in the three languages.
@@ -542,9 +531,9 @@ int shootVideo(velmora::test::AppDriver& driver, const QString& dir, int settleM
     driver.router().pushLocation(QString::fromLatin1(velmora::videoPlayerLocation),
                                  QVariant::fromValue(std::move(request)));
     auto* page = qobject_cast<VideoPlayerPage*>(driver.router().pageAt(driver.router().depth() - 1));
-    QTest::qWaitFor([&] { return page && page->status() != VideoPlayerPage::Loading; }, 10000);
+    (void)QTest::qWaitFor([&] { return page && page->status() != VideoPlayerPage::Loading; }, 10000);
     if (page && page->status() == VideoPlayerPage::Ready) {
-      QTest::qWaitFor([&] { return page->controller()->value().positionMs > 1000; }, 5000);
+      (void)QTest::qWaitFor([&] { return page->controller()->value().positionMs > 1000; }, 5000);
       page->onTogglePlay();
     }
     return page;

@@ -200,6 +200,8 @@ class TestMindmapScreenView : public QObject {
     // The notes button closes the dialog and opens the notes.
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
     QTRY_VERIFY(findItem(root_, "mindDetailNotes"));
+    // The dialog's column is laid out on the next frame; the button's place is known only then.
+    QVERIFY(test::waitForFrame(window_.get()));
     QQuickItem* notes = find("mindDetailNotes");
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, notes->mapToScene({notes->width() / 2, 20}).toPoint());
     QTRY_VERIFY(!findItem(root_, "mindDetailDialog"));
