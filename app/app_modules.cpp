@@ -1,11 +1,11 @@
 #include "app/app_modules.h"
 
 #include "app/features/auth/auth_module.h"
-#include "app/features/boot/boot_module.h"
 #include "app/features/bookmarks/bookmarks_module.h"
+#include "app/features/boot/boot_module.h"
 #include "app/features/cart/cart_module.h"
-#include "app/features/for_you/for_you_module.h"
 #include "app/features/flashcards/flashcards_module.h"
+#include "app/features/for_you/for_you_module.h"
 #include "app/features/home/home_module.h"
 #include "app/features/legal/legal_module.h"
 #include "app/features/mindmap/mindmap_module.h"
@@ -24,25 +24,10 @@ namespace velmora {
 
 AppModules appModules() {
   static const AppModule modules[] = {
-      authModule(),
-      bootModule(),
-      bookmarksModule(),
-      subjectModule(),
-      resourcesModule(),
-      searchModule(),
-      cartModule(),
-      packagesModule(),
-      paymentModule(),
-      homeModule(),
-      forYouModule(),
-      notificationsModule(),
-      onboardingModule(),
-      legalModule(),
-      mindmapModule(),
-      flashcardsModule(),
-      relaxModule(),
-      notesModule(),
-      videoModule(),
+      authModule(),       bootModule(),          bookmarksModule(),  subjectModule(), resourcesModule(),
+      searchModule(),     cartModule(),          packagesModule(),   paymentModule(), homeModule(),
+      forYouModule(),     notificationsModule(), onboardingModule(), legalModule(),   mindmapModule(),
+      flashcardsModule(), relaxModule(),         notesModule(),      videoModule(),
   };
   return modules;
 }

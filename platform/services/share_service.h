@@ -10,7 +10,6 @@ class ShareService : public QObject {
  public:
   static constexpr const char* key = "share";
   explicit ShareService(QObject* parent = nullptr) : QObject(parent) {}
-
 };
 
 }  // namespace velmora::platform
