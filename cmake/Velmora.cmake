@@ -1,6 +1,32 @@
 # Project-wide compile settings, applied to each of our own targets.
+# Unity builds: the sources of a target compile in batches, each batch one translation unit
+# (unity_<n>_cxx.cxx in the target's build folder) that includes its files in turn, so the Qt,
+# standard and JSON headers are parsed once per batch instead of once per file. Files of a batch
+# share one scope: file-local helpers go in a named namespace of their file (docs/ARCHITECTURE.md,
+# "Build"). Generated sources (moc, QML type registration, resources) stay out of the batches.
+option(VELMORA_UNITY "Compile each target's sources in unity batches" ON)
+set(VELMORA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+
 function(velmora_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(VELMORA_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
+    # g++ spares a source's own file from this warning (a type of its anonymous namespace in a
+    # member or template argument), not the files a unity source includes: it only repeats there.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
+# Keeps the generated sources of `target` (those in the build folder) out of its unity batches.
+function(velmora_unity_skip_generated target)
+  get_target_property(_sources ${target} SOURCES)
+  foreach(_source IN LISTS _sources)
+    get_filename_component(_path ${_source} ABSOLUTE)
+    if(_path MATCHES "^${CMAKE_BINARY_DIR}/")
+      set_source_files_properties(${_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
 # Sources of a folder tree, found anew at each build so that adding a file needs no list edit.
@@ -73,6 +99,7 @@ function(velmora_qml_module target)
     SOURCES ${_sources} ${M_SOURCES}
     QML_FILES ${_qml})
 
+  velmora_unity_skip_generated(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/app/generated)
   velmora_precompile(${target} ${PROJECT_SOURCE_DIR}/cmake/pch/app_pch.h)
   # Qt 6.4's QML type registration includes each registered header by its bare file name.

@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_app_fonts {
+
 class TestAppFonts : public QObject {
   Q_OBJECT
 
@@ -31,4 +33,7 @@ class TestAppFonts : public QObject {
 };
 
 QTEST_MAIN(TestAppFonts)
+
+}  // namespace tst_app_fonts
+
 #include "tst_app_fonts.moc"

@@ -18,6 +18,8 @@
 
 using namespace velmora;
 
+namespace tst_app_shell_view {
+
 namespace {
 QQuickItem* findVisible(QQuickItem* root, const QString& name) {
   if (!root || !root->isVisible()) return nullptr;
@@ -205,4 +207,7 @@ class TestAppShellView : public QObject {
 };
 
 QTEST_MAIN(TestAppShellView)
+
+}  // namespace tst_app_shell_view
+
 #include "tst_app_shell_view.moc"

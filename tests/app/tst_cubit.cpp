@@ -6,6 +6,8 @@
 
 using namespace velmora;
 
+namespace tst_cubit {
+
 namespace {
 struct Counter : Cubit<int> {
   Counter() : Cubit<int>(0) {}
@@ -31,4 +33,7 @@ class TestCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCubit)
+
+}  // namespace tst_cubit
+
 #include "tst_cubit.moc"

@@ -10,6 +10,8 @@
 using namespace velmora;
 using test::FakeHttpServer;
 
+namespace tst_foreground_check {
+
 class TestForegroundCheck : public QObject {
   Q_OBJECT
 
@@ -95,4 +97,7 @@ class TestForegroundCheck : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestForegroundCheck)
+
+}  // namespace tst_foreground_check
+
 #include "tst_foreground_check.moc"

@@ -14,6 +14,8 @@
 
 using namespace velmora;
 
+namespace tst_injection {
+
 class TestInjection : public QObject {
   Q_OBJECT
  private slots:
@@ -64,4 +66,7 @@ class TestInjection : public QObject {
 };
 
 QTEST_MAIN(TestInjection)
+
+}  // namespace tst_injection
+
 #include "tst_injection.moc"

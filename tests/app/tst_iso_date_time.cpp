@@ -6,6 +6,8 @@
 
 using namespace velmora;
 
+namespace tst_iso_date_time {
+
 class TestIsoDateTime : public QObject {
   Q_OBJECT
  private slots:
@@ -47,4 +49,7 @@ class TestIsoDateTime : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestIsoDateTime)
+
+}  // namespace tst_iso_date_time
+
 #include "tst_iso_date_time.moc"

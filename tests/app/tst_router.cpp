@@ -10,6 +10,8 @@
 
 using namespace velmora;
 
+namespace tst_router {
+
 namespace {
 QString pageText(const AppRouter& r, int i) {
   auto* p = qobject_cast<PlaceholderPage*>(r.pageAt(i));
@@ -216,4 +218,7 @@ class TestRouter : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestRouter)
+
+}  // namespace tst_router
+
 #include "tst_router.moc"

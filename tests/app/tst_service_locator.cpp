@@ -5,6 +5,8 @@
 
 using namespace velmora;
 
+namespace tst_service_locator {
+
 namespace {
 struct Api {
   static inline int built = 0;
@@ -54,4 +56,7 @@ class TestServiceLocator : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestServiceLocator)
+
+}  // namespace tst_service_locator
+
 #include "tst_service_locator.moc"

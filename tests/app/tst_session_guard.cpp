@@ -9,6 +9,8 @@
 
 using namespace velmora;
 
+namespace tst_session_guard {
+
 namespace {
 QCoro::Task<void> slowStep(int* calls) {
   ++*calls;
@@ -58,4 +60,7 @@ class TestSessionGuard : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSessionGuard)
+
+}  // namespace tst_session_guard
+
 #include "tst_session_guard.moc"

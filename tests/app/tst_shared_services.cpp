@@ -16,6 +16,8 @@
 
 using namespace velmora;
 
+namespace tst_shared_services {
+
 class TestSharedServices : public QObject {
   Q_OBJECT
 
@@ -124,4 +126,7 @@ class TestSharedServices : public QObject {
 };
 
 QTEST_MAIN(TestSharedServices)
+
+}  // namespace tst_shared_services
+
 #include "tst_shared_services.moc"

@@ -11,6 +11,8 @@
 
 using namespace velmora::test;
 
+namespace tst_devserver {
+
 namespace {
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
@@ -414,4 +416,7 @@ class TestDevServer : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestDevServer)
+
+}  // namespace tst_devserver
+
 #include "tst_devserver.moc"

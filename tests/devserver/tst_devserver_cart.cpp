@@ -21,6 +21,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_devserver_cart {
+
 namespace {
 
 struct CartStudent {
@@ -195,4 +197,7 @@ class TestDevServerCart : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestDevServerCart)
+
+}  // namespace tst_devserver_cart
+
 #include "tst_devserver_cart.moc"

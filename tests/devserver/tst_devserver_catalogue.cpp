@@ -14,6 +14,8 @@
 
 using namespace velmora::test;
 
+namespace tst_devserver_catalogue {
+
 namespace {
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 }
@@ -302,4 +304,7 @@ class TestDevServerCatalogue : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestDevServerCatalogue)
+
+}  // namespace tst_devserver_catalogue
+
 #include "tst_devserver_catalogue.moc"

@@ -18,6 +18,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_devserver_payments {
+
 namespace {
 
 Course course(const char* id) { return Course({.id = id, .code = "", .title = "", .category = "", .description = ""}); }
@@ -153,4 +155,7 @@ class TestDevServerPayments : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestDevServerPayments)
+
+}  // namespace tst_devserver_payments
+
 #include "tst_devserver_payments.moc"

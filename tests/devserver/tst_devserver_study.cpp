@@ -18,6 +18,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_devserver_study {
+
 namespace {
 
 // One seeded student signed in on a device of their own, with the app's data layer over the
@@ -362,4 +364,7 @@ class TestDevServerStudy : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestDevServerStudy)
+
+}  // namespace tst_devserver_study
+
 #include "tst_devserver_study.moc"

@@ -13,6 +13,8 @@
 
 using namespace velmora::test;
 
+namespace tst_devserver_update_feed {
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -133,4 +135,7 @@ class TestDevServerUpdateFeed : public QObject {
 };
 
 QTEST_MAIN(TestDevServerUpdateFeed)
+
+}  // namespace tst_devserver_update_feed
+
 #include "tst_devserver_update_feed.moc"

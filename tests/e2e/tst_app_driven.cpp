@@ -14,6 +14,8 @@
 
 using namespace velmora::test;
 
+namespace tst_app_driven {
+
 class TestAppDriven : public QObject {
   Q_OBJECT
 
@@ -57,4 +59,7 @@ class TestAppDriven : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestAppDriven)
+
+}  // namespace tst_app_driven
+
 #include "tst_app_driven.moc"

@@ -23,6 +23,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_cart_scenario {
+
 class TestCartScenario : public QObject {
   Q_OBJECT
 
@@ -123,4 +125,7 @@ class TestCartScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestCartScenario)
+
+}  // namespace tst_cart_scenario
+
 #include "tst_cart_scenario.moc"

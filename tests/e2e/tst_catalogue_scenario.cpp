@@ -16,6 +16,8 @@
 
 using namespace velmora::test;
 
+namespace tst_catalogue_scenario {
+
 class TestCatalogueScenario : public QObject {
   Q_OBJECT
 
@@ -84,4 +86,7 @@ class TestCatalogueScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestCatalogueScenario)
+
+}  // namespace tst_catalogue_scenario
+
 #include "tst_catalogue_scenario.moc"

@@ -27,6 +27,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_cheat_sheets_scenario {
+
 namespace {
 const QString kUnitPage = QStringLiteral("/subject/resources/ds-101/u1");
 const QString kCheatSheets = kUnitPage + QStringLiteral("?tab=cheatsheet");
@@ -182,4 +184,7 @@ class TestCheatSheetsScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestCheatSheetsScenario)
+
+}  // namespace tst_cheat_sheets_scenario
+
 #include "tst_cheat_sheets_scenario.moc"

@@ -20,6 +20,8 @@
 
 using namespace velmora::test;
 
+namespace tst_course_page_scenario {
+
 class TestCoursePageScenario : public QObject {
   Q_OBJECT
 
@@ -146,4 +148,7 @@ class TestCoursePageScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestCoursePageScenario)
+
+}  // namespace tst_course_page_scenario
+
 #include "tst_course_page_scenario.moc"

@@ -19,6 +19,8 @@
 
 using namespace velmora::test;
 
+namespace tst_device_change_scenario {
+
 class TestDeviceChangeScenario : public QObject {
   Q_OBJECT
 
@@ -92,4 +94,7 @@ class TestDeviceChangeScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestDeviceChangeScenario)
+
+}  // namespace tst_device_change_scenario
+
 #include "tst_device_change_scenario.moc"

@@ -22,6 +22,8 @@
 
 using namespace velmora::test;
 
+namespace tst_favourites_scenario {
+
 class TestFavouritesScenario : public QObject {
   Q_OBJECT
 
@@ -130,4 +132,7 @@ class TestFavouritesScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestFavouritesScenario)
+
+}  // namespace tst_favourites_scenario
+
 #include "tst_favourites_scenario.moc"

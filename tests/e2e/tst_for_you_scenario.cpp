@@ -22,6 +22,8 @@
 
 using namespace velmora::test;
 
+namespace tst_for_you_scenario {
+
 class TestForYouScenario : public QObject {
   Q_OBJECT
 
@@ -111,4 +113,7 @@ class TestForYouScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestForYouScenario)
+
+}  // namespace tst_for_you_scenario
+
 #include "tst_for_you_scenario.moc"

@@ -23,6 +23,8 @@
 
 using namespace velmora::test;
 
+namespace tst_google_sign_in_scenario {
+
 class TestGoogleSignInScenario : public QObject {
   Q_OBJECT
 
@@ -97,4 +99,7 @@ class TestGoogleSignInScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestGoogleSignInScenario)
+
+}  // namespace tst_google_sign_in_scenario
+
 #include "tst_google_sign_in_scenario.moc"

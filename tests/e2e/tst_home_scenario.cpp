@@ -23,6 +23,8 @@
 
 using namespace velmora::test;
 
+namespace tst_home_scenario {
+
 class TestHomeScenario : public QObject {
   Q_OBJECT
 
@@ -155,4 +157,7 @@ class TestHomeScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestHomeScenario)
+
+}  // namespace tst_home_scenario
+
 #include "tst_home_scenario.moc"

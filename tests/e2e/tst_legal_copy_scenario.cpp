@@ -22,6 +22,8 @@
 
 using namespace velmora::test;
 
+namespace tst_legal_copy_scenario {
+
 class TestLegalCopyScenario : public QObject {
   Q_OBJECT
 
@@ -99,4 +101,7 @@ class TestLegalCopyScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestLegalCopyScenario)
+
+}  // namespace tst_legal_copy_scenario
+
 #include "tst_legal_copy_scenario.moc"

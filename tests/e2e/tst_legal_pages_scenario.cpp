@@ -19,6 +19,8 @@
 
 using namespace velmora::test;
 
+namespace tst_legal_pages_scenario {
+
 namespace {
 
 struct Shown {
@@ -142,4 +144,7 @@ class TestLegalPagesScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestLegalPagesScenario)
+
+}  // namespace tst_legal_pages_scenario
+
 #include "tst_legal_pages_scenario.moc"

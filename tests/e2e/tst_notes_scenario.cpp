@@ -24,6 +24,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_notes_scenario {
+
 class TestNotesScenario : public QObject {
   Q_OBJECT
 
@@ -108,4 +110,7 @@ class TestNotesScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestNotesScenario)
+
+}  // namespace tst_notes_scenario
+
 #include "tst_notes_scenario.moc"

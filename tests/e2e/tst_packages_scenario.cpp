@@ -24,6 +24,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_packages_scenario {
+
 class TestPackagesScenario : public QObject {
   Q_OBJECT
 
@@ -112,4 +114,7 @@ class TestPackagesScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestPackagesScenario)
+
+}  // namespace tst_packages_scenario
+
 #include "tst_packages_scenario.moc"

@@ -30,6 +30,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_payment_scenario {
+
 namespace {
 
 // The checkout page (not the blank page before it) has loaded.
@@ -209,4 +211,7 @@ class TestPaymentScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestPaymentScenario)
+
+}  // namespace tst_payment_scenario
+
 #include "tst_payment_scenario.moc"

@@ -13,6 +13,8 @@
 
 using namespace velmora::test;
 
+namespace tst_program_runs {
+
 class TestProgramRuns : public QObject {
   Q_OBJECT
 
@@ -162,4 +164,7 @@ class TestProgramRuns : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestProgramRuns)
+
+}  // namespace tst_program_runs
+
 #include "tst_program_runs.moc"

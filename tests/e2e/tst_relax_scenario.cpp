@@ -17,6 +17,8 @@
 
 using namespace velmora::test;
 
+namespace tst_relax_scenario {
+
 class TestRelaxScenario : public QObject {
   Q_OBJECT
 
@@ -100,4 +102,7 @@ class TestRelaxScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestRelaxScenario)
+
+}  // namespace tst_relax_scenario
+
 #include "tst_relax_scenario.moc"

@@ -15,6 +15,8 @@
 
 using namespace velmora;
 
+namespace tst_self_update {
+
 namespace {
 void writeAll(const QString& path, const QByteArray& bytes, bool executable = false) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -93,4 +95,7 @@ class TestSelfUpdate : public QObject {
 };
 
 QTEST_MAIN(TestSelfUpdate)
+
+}  // namespace tst_self_update
+
 #include "tst_self_update.moc"

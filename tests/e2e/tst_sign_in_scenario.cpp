@@ -16,6 +16,8 @@
 
 using namespace velmora::test;
 
+namespace tst_sign_in_scenario {
+
 class TestSignInScenario : public QObject {
   Q_OBJECT
 
@@ -78,4 +80,7 @@ class TestSignInScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestSignInScenario)
+
+}  // namespace tst_sign_in_scenario
+
 #include "tst_sign_in_scenario.moc"

@@ -17,6 +17,8 @@
 
 using namespace velmora::test;
 
+namespace tst_sign_up_scenario {
+
 namespace {
 // The pager keeps both slides alive; the button to press is the one on screen.
 QQuickItem* onScreen(QQuickItem* item, const QString& name, const QRectF& window) {
@@ -84,4 +86,7 @@ class TestSignUpScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestSignUpScenario)
+
+}  // namespace tst_sign_up_scenario
+
 #include "tst_sign_up_scenario.moc"

@@ -21,6 +21,8 @@
 
 using namespace velmora::test;
 
+namespace tst_unit_resources_scenario {
+
 class TestUnitResourcesScenario : public QObject {
   Q_OBJECT
 
@@ -140,4 +142,7 @@ class TestUnitResourcesScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestUnitResourcesScenario)
+
+}  // namespace tst_unit_resources_scenario
+
 #include "tst_unit_resources_scenario.moc"

@@ -21,6 +21,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_update_gate_scenario {
+
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes, bool executable = false) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -158,4 +160,7 @@ class TestUpdateGateScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestUpdateGateScenario)
+
+}  // namespace tst_update_gate_scenario
+
 #include "tst_update_gate_scenario.moc"

@@ -24,6 +24,8 @@
 using namespace velmora;
 using namespace velmora::test;
 
+namespace tst_video_scenario {
+
 class TestVideoScenario : public QObject {
   Q_OBJECT
 
@@ -117,4 +119,7 @@ class TestVideoScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestVideoScenario)
+
+}  // namespace tst_video_scenario
+
 #include "tst_video_scenario.moc"

@@ -14,6 +14,8 @@
 using namespace velmora::platform;
 using namespace velmora::test;
 
+namespace tst_google_sign_in {
+
 namespace {
 
 // Sends one raw request to the listener; gives the status line, or "" when the connection failed.
@@ -173,4 +175,7 @@ class TestGoogleSignIn : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestGoogleSignIn)
+
+}  // namespace tst_google_sign_in
+
 #include "tst_google_sign_in.moc"

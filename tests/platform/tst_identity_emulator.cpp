@@ -19,6 +19,8 @@
 using namespace velmora::platform;
 using namespace velmora::test;
 
+namespace tst_identity_emulator {
+
 class TestIdentityEmulator : public QObject {
   Q_OBJECT
 
@@ -199,4 +201,7 @@ class TestIdentityEmulator : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestIdentityEmulator)
+
+}  // namespace tst_identity_emulator
+
 #include "tst_identity_emulator.moc"

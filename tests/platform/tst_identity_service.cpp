@@ -17,6 +17,8 @@
 using namespace velmora::platform;
 using namespace velmora::test;
 
+namespace tst_identity_service {
+
 namespace {
 
 const QString kToolkit = QStringLiteral("/identitytoolkit.googleapis.com/v1/");
@@ -274,4 +276,7 @@ class TestIdentityService : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestIdentityService)
+
+}  // namespace tst_identity_service
+
 #include "tst_identity_service.moc"

@@ -11,6 +11,8 @@
 
 using namespace velmora::platform;
 
+namespace tst_platform_basics {
+
 namespace {
 void write(const QString& path, const QByteArray& text) {
   QFile f(path);
@@ -126,4 +128,7 @@ class TestPlatformBasics : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPlatformBasics)
+
+}  // namespace tst_platform_basics
+
 #include "tst_platform_basics.moc"

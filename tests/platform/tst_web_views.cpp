@@ -6,6 +6,8 @@
 
 using velmora::platform::WebViewService;
 
+namespace tst_web_views {
+
 class TestWebViews : public QObject {
   Q_OBJECT
 
@@ -40,4 +42,7 @@ class TestWebViews : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestWebViews)
+
+}  // namespace tst_web_views
+
 #include "tst_web_views.moc"

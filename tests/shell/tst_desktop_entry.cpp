@@ -15,6 +15,8 @@
 
 using namespace velmora;
 
+namespace tst_desktop_entry {
+
 namespace {
 
 const QString kId = QString::fromLatin1(shell::kAppId);
@@ -99,4 +101,7 @@ class TestDesktopEntry : public QObject {
 };
 
 QTEST_MAIN(TestDesktopEntry)
+
+}  // namespace tst_desktop_entry
+
 #include "tst_desktop_entry.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace tst_font_notes {
+
 namespace {
 QStringList seen;
 void record(QtMsgType, const QMessageLogContext&, const QString& message) { seen << message; }
@@ -45,4 +47,7 @@ class TestFontNotes : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestFontNotes)
+
+}  // namespace tst_font_notes
+
 #include "tst_font_notes.moc"

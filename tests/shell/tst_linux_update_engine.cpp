@@ -24,6 +24,8 @@ using test::HttpsTestServer;
 using Kind = test::CraftedEntry::Kind;
 using shell::UpdateItem;
 
+namespace tst_linux_update_engine {
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -484,4 +486,7 @@ class TestLinuxUpdateEngine : public QObject {
 };
 
 QTEST_MAIN(TestLinuxUpdateEngine)
+
+}  // namespace tst_linux_update_engine
+
 #include "tst_linux_update_engine.moc"

@@ -19,6 +19,8 @@
 using namespace velmora;
 using platform::MethodResponse;
 
+namespace tst_main_window {
+
 class TestMainWindow : public QObject {
   Q_OBJECT
 
@@ -159,4 +161,7 @@ class TestMainWindow : public QObject {
 };
 
 QTEST_MAIN(TestMainWindow)
+
+}  // namespace tst_main_window
+
 #include "tst_main_window.moc"

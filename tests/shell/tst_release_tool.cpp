@@ -15,6 +15,8 @@
 using namespace velmora::shell::update;
 using velmora::shell::UpdateItem;
 
+namespace tst_release_tool {
+
 namespace {
 
 struct Run {
@@ -130,4 +132,7 @@ class TestReleaseTool : public QObject {
 };
 
 QTEST_MAIN(TestReleaseTool)
+
+}  // namespace tst_release_tool
+
 #include "tst_release_tool.moc"

@@ -13,6 +13,8 @@ using velmora::shell::update::extractArchiveSafely;
 
 Q_DECLARE_METATYPE(QList<CraftedEntry>)
 
+namespace tst_safe_extractor {
+
 class TestSafeExtractor : public QObject {
   Q_OBJECT
 
@@ -113,4 +115,7 @@ class TestSafeExtractor : public QObject {
 };
 
 QTEST_MAIN(TestSafeExtractor)
+
+}  // namespace tst_safe_extractor
+
 #include "tst_safe_extractor.moc"

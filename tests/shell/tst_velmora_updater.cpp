@@ -13,6 +13,8 @@ using namespace velmora;
 using shell::UpdateChoice;
 using shell::VelmoraUpdateDriver;
 
+namespace tst_velmora_updater {
+
 namespace {
 
 // An engine that does nothing but count; its start can be made to fail.
@@ -213,4 +215,7 @@ class TestVelmoraUpdater : public QObject {
 };
 
 QTEST_MAIN(TestVelmoraUpdater)
+
+}  // namespace tst_velmora_updater
+
 #include "tst_velmora_updater.moc"

@@ -1,13 +1,12 @@
 #include "app/core/strings/app_strings_te.h"
+#include "app/core/strings/app_strings_format.h"
 
 namespace velmora {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString n_(int n) { return QString::number(n); }
-QString plural(int n, const char* one, const char* other) { return QString::fromUtf8(n == 1 ? one : other); }
-}  // namespace
+using strings_format::n_;
+using strings_format::plural;
 
 QString AppStringsTe::revokeDevice(int used, int max) {
   return u"డివైస్ తొలగించండి ("_s + n_(used) + u"/"_s + n_(max) + u")"_s;

@@ -21,6 +21,8 @@ using velmora::test::FakeHttpServer;
 using velmora::test::settle;
 using Response = FakeHttpServer::Response;
 
+namespace tst_api_client {
+
 namespace {
 
 const QString kNetwork = QString::fromUtf16(ApiException::networkMessage);
@@ -499,4 +501,7 @@ class TestApiClient : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestApiClient)
+
+}  // namespace tst_api_client
+
 #include "tst_api_client.moc"

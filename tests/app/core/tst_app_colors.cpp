@@ -6,6 +6,8 @@
 
 using namespace velmora;
 
+namespace tst_app_colors {
+
 namespace {
 QColor hex(const char* s) { return QColor(QLatin1String(s)); }
 
@@ -149,4 +151,7 @@ class TestAppColors : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestAppColors)
+
+}  // namespace tst_app_colors
+
 #include "tst_app_colors.moc"

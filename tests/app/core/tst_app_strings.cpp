@@ -7,6 +7,8 @@
 
 using namespace velmora;
 
+namespace tst_app_strings {
+
 class TestAppStrings : public QObject {
   Q_OBJECT
 
@@ -202,4 +204,7 @@ class TestAppStrings : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestAppStrings)
+
+}  // namespace tst_app_strings
+
 #include "tst_app_strings.moc"

@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_app_text {
+
 namespace {
 constexpr double kNarrow = 110.0 / 103.0;
 }
@@ -124,4 +126,7 @@ class TestAppText : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestAppText)
+
+}  // namespace tst_app_text
+
 #include "tst_app_text.moc"

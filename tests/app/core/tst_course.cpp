@@ -12,6 +12,8 @@
 
 using namespace velmora;
 
+namespace tst_course {
+
 namespace {
 
 // JSON written with single quotes, for readability in the case tables (moc misreads raw strings holding "#").
@@ -203,4 +205,7 @@ class TestCourse : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCourse)
+
+}  // namespace tst_course
+
 #include "tst_course.moc"

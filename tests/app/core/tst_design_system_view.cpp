@@ -15,6 +15,8 @@
 
 using namespace velmora;
 
+namespace tst_design_system_view {
+
 namespace {
 const char* kProbe = R"(
 import QtQuick
@@ -138,4 +140,7 @@ class TestDesignSystemView : public QObject {
 };
 
 QTEST_MAIN(TestDesignSystemView)
+
+}  // namespace tst_design_system_view
+
 #include "tst_design_system_view.moc"

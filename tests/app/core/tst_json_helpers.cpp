@@ -10,6 +10,8 @@
 #include <optional>
 
 using namespace velmora;
+namespace tst_json_helpers {
+
 namespace j = velmora::json;
 
 namespace {
@@ -246,4 +248,7 @@ class TestJsonHelpers : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestJsonHelpers)
+
+}  // namespace tst_json_helpers
+
 #include "tst_json_helpers.moc"

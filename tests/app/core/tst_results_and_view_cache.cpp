@@ -19,6 +19,8 @@
 using namespace velmora;
 using velmora::test::settle;
 
+namespace tst_results_and_view_cache {
+
 namespace {
 
 using Lists = QMap<QString, QStringList>;
@@ -195,4 +197,7 @@ class TestResults : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestResults)
+
+}  // namespace tst_results_and_view_cache
+
 #include "tst_results_and_view_cache.moc"

@@ -10,6 +10,8 @@
 
 using namespace velmora;
 
+namespace tst_scale {
+
 namespace {
 constexpr double kNarrow = 110.0 / 103.0;
 }
@@ -67,4 +69,7 @@ class TestScale : public QObject {
 };
 
 QTEST_MAIN(TestScale)
+
+}  // namespace tst_scale
+
 #include "tst_scale.moc"

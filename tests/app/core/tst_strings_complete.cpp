@@ -13,6 +13,8 @@
 
 using namespace velmora;
 
+namespace tst_strings_complete {
+
 namespace {
 
 // Numbers and placeholders ("%1", "{name}") of a text, sorted.
@@ -128,4 +130,7 @@ class TestStringsComplete : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestStringsComplete)
+
+}  // namespace tst_strings_complete
+
 #include "tst_strings_complete.moc"

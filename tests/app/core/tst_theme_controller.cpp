@@ -11,6 +11,8 @@
 
 using namespace velmora;
 
+namespace tst_theme_controller {
+
 namespace {
 
 // Stands in for the session bus: a programmable colour-scheme value, or no portal at all.
@@ -150,4 +152,7 @@ class TestThemeController : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestThemeController)
+
+}  // namespace tst_theme_controller
+
 #include "tst_theme_controller.moc"

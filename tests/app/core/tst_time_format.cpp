@@ -9,6 +9,8 @@
 
 using namespace velmora;
 
+namespace tst_time_format {
+
 class TestTimeFormat : public QObject {
   Q_OBJECT
 
@@ -125,4 +127,7 @@ class TestTimeFormat : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestTimeFormat)
+
+}  // namespace tst_time_format
+
 #include "tst_time_format.moc"

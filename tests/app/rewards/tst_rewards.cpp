@@ -12,6 +12,8 @@ using nlohmann::ordered_json;
 
 Q_DECLARE_METATYPE(QList<MudraReward>)
 
+namespace tst_rewards {
+
 class TestRewards : public QObject {
   Q_OBJECT
 
@@ -158,4 +160,7 @@ class TestRewards : public QObject {
 };
 
 QTEST_MAIN(TestRewards)
+
+}  // namespace tst_rewards
+
 #include "tst_rewards.moc"

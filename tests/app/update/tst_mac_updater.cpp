@@ -10,6 +10,8 @@
 using namespace velmora;
 using platform::MethodResponse;
 
+namespace tst_mac_updater {
+
 namespace {
 QVariantMap report(const QString& state, QVariant progress = {}, QVariant message = {}) {
   QVariantMap m{{"state", state}};
@@ -171,4 +173,7 @@ class TestMacUpdater : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestMacUpdater)
+
+}  // namespace tst_mac_updater
+
 #include "tst_mac_updater.moc"

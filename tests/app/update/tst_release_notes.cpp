@@ -13,6 +13,8 @@
 
 using namespace velmora;
 
+namespace tst_release_notes {
+
 namespace {
 struct FixedPackage : platform::PackageInfo {
   QString build = "37";
@@ -136,4 +138,7 @@ class TestReleaseNotes : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestReleaseNotes)
+
+}  // namespace tst_release_notes
+
 #include "tst_release_notes.moc"

@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_loop_media {
+
 class TestLoopMedia : public QObject {
   Q_OBJECT
 
@@ -85,4 +87,7 @@ class TestLoopMedia : public QObject {
 };
 
 QTEST_MAIN(TestLoopMedia)
+
+}  // namespace tst_loop_media
+
 #include "tst_loop_media.moc"

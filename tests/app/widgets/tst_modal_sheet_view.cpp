@@ -20,6 +20,8 @@
 using namespace velmora;
 using velmora::test::findItem;
 
+namespace tst_modal_sheet_view {
+
 namespace {
 
 const QUrl kWhatsNew = qmlScreen("Velmora", "WhatsNewSheet");
@@ -199,4 +201,7 @@ class TestModalSheetView : public QObject {
 };
 
 QTEST_MAIN(TestModalSheetView)
+
+}  // namespace tst_modal_sheet_view
+
 #include "tst_modal_sheet_view.moc"

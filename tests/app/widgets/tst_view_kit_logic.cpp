@@ -16,6 +16,8 @@
 
 using namespace velmora;
 
+namespace tst_view_kit_logic {
+
 namespace {
 
 const MetricColors kLight{QColor(0x24527A), QColor(0x263A61), QColor(0xD4A72C), QColor(0x9E2A2B), QColor(0xF5F0E6)};
@@ -294,4 +296,7 @@ class TestViewKitLogic : public QObject {
 };
 
 QTEST_MAIN(TestViewKitLogic)
+
+}  // namespace tst_view_kit_logic
+
 #include "tst_view_kit_logic.moc"

@@ -29,6 +29,8 @@
 using namespace velmora;
 using velmora::test::findItem;
 
+namespace tst_view_kit_view {
+
 class TestViewKitView : public QObject {
   Q_OBJECT
 
@@ -278,4 +280,7 @@ Item {
 };
 
 QTEST_MAIN(TestViewKitView)
+
+}  // namespace tst_view_kit_view
+
 #include "tst_view_kit_view.moc"

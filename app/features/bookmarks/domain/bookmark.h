@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <array>
@@ -41,3 +42,6 @@ struct Bookmark {
 };
 
 }  // namespace velmora
+
+// Tests carry bookmarks in data rows and signal arguments.
+Q_DECLARE_METATYPE(velmora::Bookmark)

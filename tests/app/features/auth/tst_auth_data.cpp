@@ -14,6 +14,8 @@ using platform::GoogleSignInError;
 using platform::GoogleSignInErrorCode;
 using platform::IdentityError;
 
+namespace tst_auth_data {
+
 namespace {
 const QString kCancelled = "Sign-in was cancelled.";
 
@@ -420,4 +422,7 @@ class TestAuthData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestAuthData)
+
+}  // namespace tst_auth_data
+
 #include "tst_auth_data.moc"

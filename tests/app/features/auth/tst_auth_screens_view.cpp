@@ -29,6 +29,8 @@
 using namespace velmora;
 using velmora::test::findItem;
 
+namespace tst_auth_screens_view {
+
 namespace {
 
 // The texts of the visible text items under `from`, as set (styled texts keep their markup).
@@ -505,4 +507,7 @@ class TestAuthScreensView : public QObject {
 };
 
 QTEST_MAIN(TestAuthScreensView)
+
+}  // namespace tst_auth_screens_view
+
 #include "tst_auth_screens_view.moc"

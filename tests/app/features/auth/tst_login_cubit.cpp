@@ -9,6 +9,8 @@ using namespace velmora;
 
 Q_DECLARE_METATYPE(velmora::LoginState)
 
+namespace tst_login_cubit {
+
 namespace {
 const QString kCancelled = "Sign-in was cancelled.";
 const QString kNetwork =
@@ -169,4 +171,7 @@ class TestLoginCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestLoginCubit)
+
+}  // namespace tst_login_cubit
+
 #include "tst_login_cubit.moc"

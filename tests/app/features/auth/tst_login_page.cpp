@@ -11,6 +11,8 @@
 
 using namespace velmora;
 
+namespace tst_login_page {
+
 class TestLoginPage : public QObject {
   Q_OBJECT
 
@@ -175,4 +177,7 @@ class TestLoginPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestLoginPage)
+
+}  // namespace tst_login_page
+
 #include "tst_login_page.moc"

@@ -7,6 +7,8 @@
 
 using namespace velmora;
 
+namespace tst_signup_cubit {
+
 class TestSignUpCubit : public QObject {
   Q_OBJECT
 
@@ -128,4 +130,7 @@ class TestSignUpCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSignUpCubit)
+
+}  // namespace tst_signup_cubit
+
 #include "tst_signup_cubit.moc"

@@ -9,6 +9,8 @@
 
 using namespace velmora;
 
+namespace tst_signup_page {
+
 class TestSignUpPage : public QObject {
   Q_OBJECT
 
@@ -125,4 +127,7 @@ class TestSignUpPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSignUpPage)
+
+}  // namespace tst_signup_page
+
 #include "tst_signup_page.moc"

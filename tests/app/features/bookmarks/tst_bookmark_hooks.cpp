@@ -10,6 +10,8 @@
 using namespace velmora;
 using test::FakeBookmarksRepository;
 
+namespace tst_bookmark_hooks {
+
 namespace {
 
 Bookmark notesAt(const QString& note, const QString& marker) {
@@ -139,4 +141,7 @@ class TestBookmarkHooks : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestBookmarkHooks)
+
+}  // namespace tst_bookmark_hooks
+
 #include "tst_bookmark_hooks.moc"

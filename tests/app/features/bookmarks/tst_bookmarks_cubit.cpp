@@ -19,6 +19,8 @@
 using namespace velmora;
 using test::FakeBookmarksRepository;
 
+namespace tst_bookmarks_cubit {
+
 namespace {
 
 Bookmark page(const QString& marker, const QString& note = "n1") {
@@ -225,4 +227,7 @@ class TestBookmarksCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestBookmarksCubit)
+
+}  // namespace tst_bookmarks_cubit
+
 #include "tst_bookmarks_cubit.moc"

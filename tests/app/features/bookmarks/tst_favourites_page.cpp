@@ -11,7 +11,7 @@
 using namespace velmora;
 using test::FakeBookmarksRepository;
 
-Q_DECLARE_METATYPE(velmora::Bookmark)
+namespace tst_favourites_page {
 
 namespace {
 
@@ -116,4 +116,7 @@ class TestFavouritesPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestFavouritesPage)
+
+}  // namespace tst_favourites_page
+
 #include "tst_favourites_page.moc"

@@ -20,6 +20,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_favourites_view {
+
 namespace {
 
 Bookmark of(BookmarkKind kind, const QString& resource, const QString& title, const QString& subtitle,
@@ -232,4 +234,7 @@ class TestFavouritesView : public QObject {
 };
 
 QTEST_MAIN(TestFavouritesView)
+
+}  // namespace tst_favourites_view
+
 #include "tst_favourites_view.moc"

@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_resource_target {
+
 class TestResourceTarget : public QObject {
   Q_OBJECT
 
@@ -112,4 +114,7 @@ class TestResourceTarget : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestResourceTarget)
+
+}  // namespace tst_resource_target
+
 #include "tst_resource_target.moc"

@@ -9,6 +9,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_boot_cubit {
+
 namespace {
 // A decision that completes when the test says so.
 class HeldDecision : public QObject, public ResolveStartDestination {
@@ -118,4 +120,7 @@ class TestBootCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestBootCubit)
+
+}  // namespace tst_boot_cubit
+
 #include "tst_boot_cubit.moc"

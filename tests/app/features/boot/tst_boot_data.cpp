@@ -16,6 +16,8 @@ using Response = FakeHttpServer::Response;
 
 Q_DECLARE_METATYPE(FakeHttpServer::Response)
 
+namespace tst_boot_data {
+
 namespace {
 // "home", "login", "update" or "unreachable".
 QString describe(const Result<BootDestination>& r) {
@@ -211,4 +213,7 @@ class TestBootData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestBootData)
+
+}  // namespace tst_boot_data
+
 #include "tst_boot_data.moc"

@@ -12,6 +12,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_splash_page {
+
 namespace {
 // Answers each decision with the next queued result at once.
 class QueuedDecision : public ResolveStartDestination {
@@ -168,4 +170,7 @@ class TestSplashPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSplashPage)
+
+}  // namespace tst_splash_page
+
 #include "tst_splash_page.moc"

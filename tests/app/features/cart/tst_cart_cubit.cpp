@@ -13,6 +13,8 @@
 using namespace velmora;
 using test::FakeCartRepository;
 
+namespace tst_cart_cubit {
+
 namespace {
 
 Course course(const char* id, qint64 price = 100) {
@@ -244,4 +246,7 @@ class TestCartCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCartCubit)
+
+}  // namespace tst_cart_cubit
+
 #include "tst_cart_cubit.moc"

@@ -21,6 +21,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_cart_data {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -375,4 +377,7 @@ class TestCartData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCartData)
+
+}  // namespace tst_cart_data
+
 #include "tst_cart_data.moc"

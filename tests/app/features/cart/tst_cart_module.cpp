@@ -22,6 +22,8 @@
 
 using namespace velmora;
 
+namespace tst_cart_module {
+
 class TestCartModule : public QObject {
   Q_OBJECT
 
@@ -63,4 +65,7 @@ class TestCartModule : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCartModule)
+
+}  // namespace tst_cart_module
+
 #include "tst_cart_module.moc"

@@ -14,6 +14,8 @@
 using namespace velmora;
 using test::FakeCartRepository;
 
+namespace tst_cart_page {
+
 namespace {
 
 Course course(const char* id, qint64 price) {
@@ -211,4 +213,7 @@ class TestCartPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCartPage)
+
+}  // namespace tst_cart_page
+
 #include "tst_cart_page.moc"

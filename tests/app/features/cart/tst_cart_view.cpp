@@ -22,6 +22,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_cart_view {
+
 namespace {
 
 Course course(const char* id, const char* title, qint64 price) {
@@ -300,4 +302,7 @@ class TestCartView : public QObject {
 };
 
 QTEST_MAIN(TestCartView)
+
+}  // namespace tst_cart_view
+
 #include "tst_cart_view.moc"

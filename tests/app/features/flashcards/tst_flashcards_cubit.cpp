@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_flashcards_cubit {
+
 namespace {
 
 // Cards c1…cN; the even ones carry a hint.
@@ -279,4 +281,7 @@ class TestFlashcardsCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestFlashcardsCubit)
+
+}  // namespace tst_flashcards_cubit
+
 #include "tst_flashcards_cubit.moc"

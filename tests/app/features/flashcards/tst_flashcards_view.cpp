@@ -21,6 +21,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_flashcards_view {
+
 namespace {
 
 QList<Flashcard> deck(int n) {
@@ -247,4 +249,7 @@ class TestFlashcardsView : public QObject {
 };
 
 QTEST_MAIN(TestFlashcardsView)
+
+}  // namespace tst_flashcards_view
+
 #include "tst_flashcards_view.moc"

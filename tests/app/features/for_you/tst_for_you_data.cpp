@@ -15,6 +15,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_for_you_data {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -269,4 +271,7 @@ class TestForYouData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestForYouData)
+
+}  // namespace tst_for_you_data
+
 #include "tst_for_you_data.moc"

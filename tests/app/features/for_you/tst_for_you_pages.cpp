@@ -14,6 +14,8 @@
 #include <QtTest>
 
 using namespace velmora;
+namespace tst_for_you_pages {
+
 namespace pc = velmora::progress_chart;
 
 namespace {
@@ -350,4 +352,7 @@ class TestForYouPages : public QObject {
 };
 
 QTEST_MAIN(TestForYouPages)
+
+}  // namespace tst_for_you_pages
+
 #include "tst_for_you_pages.moc"

@@ -12,6 +12,8 @@
 
 using namespace velmora;
 
+namespace tst_for_you_state {
+
 namespace {
 
 class FakeGetForYou : public GetForYou {
@@ -143,4 +145,7 @@ class TestForYouState : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestForYouState)
+
+}  // namespace tst_for_you_state
+
 #include "tst_for_you_state.moc"

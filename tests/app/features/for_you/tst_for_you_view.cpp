@@ -22,6 +22,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_for_you_view {
+
 namespace {
 
 class FakeGetForYou : public GetForYou {
@@ -230,4 +232,7 @@ class TestForYouView : public QObject {
 };
 
 QTEST_MAIN(TestForYouView)
+
+}  // namespace tst_for_you_view
+
 #include "tst_for_you_view.moc"

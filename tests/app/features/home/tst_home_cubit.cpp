@@ -12,6 +12,8 @@
 using namespace velmora;
 using test::course;
 
+namespace tst_home_cubit {
+
 namespace {
 
 class CountingRegistrar : public PushRegistrar {
@@ -151,4 +153,7 @@ class TestHomeCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestHomeCubit)
+
+}  // namespace tst_home_cubit
+
 #include "tst_home_cubit.moc"

@@ -13,6 +13,8 @@
 using namespace velmora;
 using test::course;
 
+namespace tst_home_page {
+
 namespace {
 
 CoursesByCategory mine() {
@@ -165,4 +167,7 @@ class TestHomePage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestHomePage)
+
+}  // namespace tst_home_page
+
 #include "tst_home_page.moc"

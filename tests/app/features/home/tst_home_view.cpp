@@ -22,6 +22,8 @@ using namespace velmora;
 using test::course;
 using test::findItem;
 
+namespace tst_home_view {
+
 namespace {
 
 CoursesByCategory mine() {
@@ -253,4 +255,7 @@ class TestHomeView : public QObject {
 };
 
 QTEST_MAIN(TestHomeView)
+
+}  // namespace tst_home_view
+
 #include "tst_home_view.moc"

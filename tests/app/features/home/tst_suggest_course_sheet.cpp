@@ -9,6 +9,8 @@
 
 using namespace velmora;
 
+namespace tst_suggest_course_sheet {
+
 namespace {
 
 QList<SuggestionSubject> subjects() {
@@ -206,4 +208,7 @@ class TestSuggestCourseSheet : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSuggestCourseSheet)
+
+}  // namespace tst_suggest_course_sheet
+
 #include "tst_suggest_course_sheet.moc"

@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_legal_page {
+
 class TestLegalPage : public QObject {
   Q_OBJECT
 
@@ -123,4 +125,7 @@ class TestLegalPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestLegalPage)
+
+}  // namespace tst_legal_page
+
 #include "tst_legal_page.moc"

@@ -16,6 +16,8 @@
 
 using namespace velmora;
 
+namespace tst_cheat_sheet_openers {
+
 class TestCheatSheetOpeners : public QObject {
   Q_OBJECT
 
@@ -84,4 +86,7 @@ class TestCheatSheetOpeners : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCheatSheetOpeners)
+
+}  // namespace tst_cheat_sheet_openers
+
 #include "tst_cheat_sheet_openers.moc"

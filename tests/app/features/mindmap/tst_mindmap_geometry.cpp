@@ -15,6 +15,8 @@ using namespace velmora;
 using namespace velmora::mindmap;
 using namespace std::chrono_literals;
 
+namespace tst_mindmap_geometry {
+
 namespace {
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
@@ -433,4 +435,7 @@ class TestMindmapGeometry : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestMindmapGeometry)
+
+}  // namespace tst_mindmap_geometry
+
 #include "tst_mindmap_geometry.moc"

@@ -12,6 +12,8 @@
 
 using namespace velmora;
 
+namespace tst_mindmap_page {
+
 namespace {
 
 const QString kMap = QStringLiteral(
@@ -201,4 +203,7 @@ class TestMindmapPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestMindmapPage)
+
+}  // namespace tst_mindmap_page
+
 #include "tst_mindmap_page.moc"

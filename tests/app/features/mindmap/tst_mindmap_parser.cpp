@@ -9,6 +9,8 @@
 
 using namespace velmora;
 
+namespace tst_mindmap_parser {
+
 namespace {
 
 QString lines(std::initializer_list<const char*> parts) {
@@ -447,4 +449,7 @@ class TestMindmapParser : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestMindmapParser)
+
+}  // namespace tst_mindmap_parser
+
 #include "tst_mindmap_parser.moc"

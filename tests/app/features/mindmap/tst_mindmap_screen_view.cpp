@@ -25,6 +25,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_mindmap_screen_view {
+
 namespace {
 
 // A 1000 × 700 canvas shown in a 1000 × 700 window is fitted at 0.96: canvas point p shows at
@@ -305,4 +307,7 @@ class TestMindmapScreenView : public QObject {
 };
 
 QTEST_MAIN(TestMindmapScreenView)
+
+}  // namespace tst_mindmap_screen_view
+
 #include "tst_mindmap_screen_view.moc"

@@ -11,6 +11,8 @@
 
 using namespace velmora;
 
+namespace tst_notes_module {
+
 class TestNotesModule : public QObject {
   Q_OBJECT
 
@@ -43,4 +45,7 @@ class TestNotesModule : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestNotesModule)
+
+}  // namespace tst_notes_module
+
 #include "tst_notes_module.moc"

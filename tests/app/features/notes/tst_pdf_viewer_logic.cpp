@@ -12,6 +12,8 @@
 
 using namespace velmora;
 
+namespace tst_pdf_viewer_logic {
+
 namespace {
 
 PdfContentsEntry e(const char* title, int page, int level = 0) { return {QString::fromUtf8(title), page, level}; }
@@ -186,4 +188,7 @@ class TestPdfViewerLogic : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPdfViewerLogic)
+
+}  // namespace tst_pdf_viewer_logic
+
 #include "tst_pdf_viewer_logic.moc"

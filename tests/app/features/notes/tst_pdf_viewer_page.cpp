@@ -17,6 +17,8 @@ using namespace velmora;
 using namespace std::chrono_literals;
 using test::FakeHttpServer;
 
+namespace tst_pdf_viewer_page {
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -324,4 +326,7 @@ class TestPdfViewerPage : public QObject {
 };
 
 QTEST_MAIN(TestPdfViewerPage)
+
+}  // namespace tst_pdf_viewer_page
+
 #include "tst_pdf_viewer_page.moc"

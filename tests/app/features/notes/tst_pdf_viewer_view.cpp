@@ -23,6 +23,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using test::findItem;
 
+namespace tst_pdf_viewer_view {
+
 class TestPdfViewerView : public QObject {
   Q_OBJECT
 
@@ -199,4 +201,7 @@ class TestPdfViewerView : public QObject {
 };
 
 QTEST_MAIN(TestPdfViewerView)
+
+}  // namespace tst_pdf_viewer_view
+
 #include "tst_pdf_viewer_view.moc"

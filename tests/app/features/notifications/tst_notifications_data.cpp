@@ -12,6 +12,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_notifications_data {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -114,4 +116,7 @@ class TestNotificationsData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestNotificationsData)
+
+}  // namespace tst_notifications_data
+
 #include "tst_notifications_data.moc"

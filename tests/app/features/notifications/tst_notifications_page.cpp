@@ -10,6 +10,8 @@
 
 using namespace velmora;
 
+namespace tst_notifications_page {
+
 namespace {
 
 class FakeGetNotifications : public GetNotifications {
@@ -112,4 +114,7 @@ class TestNotificationsPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestNotificationsPage)
+
+}  // namespace tst_notifications_page
+
 #include "tst_notifications_page.moc"

@@ -18,6 +18,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_notifications_view {
+
 namespace {
 
 class FakeGetNotifications : public GetNotifications {
@@ -132,4 +134,7 @@ class TestNotificationsView : public QObject {
 };
 
 QTEST_MAIN(TestNotificationsView)
+
+}  // namespace tst_notifications_view
+
 #include "tst_notifications_view.moc"

@@ -11,6 +11,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_auto_hero_carousel {
+
 class TestAutoHeroCarousel : public QObject {
   Q_OBJECT
 
@@ -94,4 +96,7 @@ class TestAutoHeroCarousel : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestAutoHeroCarousel)
+
+}  // namespace tst_auto_hero_carousel
+
 #include "tst_auto_hero_carousel.moc"

@@ -23,6 +23,8 @@
 using namespace velmora;
 using velmora::test::findItem;
 
+namespace tst_entry_screens_view {
+
 namespace {
 
 class NeverDecides : public ResolveStartDestination {
@@ -255,4 +257,7 @@ class TestEntryScreensView : public QObject {
 };
 
 QTEST_MAIN(TestEntryScreensView)
+
+}  // namespace tst_entry_screens_view
+
 #include "tst_entry_screens_view.moc"

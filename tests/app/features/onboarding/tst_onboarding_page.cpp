@@ -10,6 +10,8 @@
 
 using namespace velmora;
 
+namespace tst_onboarding_page {
+
 class TestOnboardingPage : public QObject {
   Q_OBJECT
 
@@ -70,4 +72,7 @@ class TestOnboardingPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestOnboardingPage)
+
+}  // namespace tst_onboarding_page
+
 #include "tst_onboarding_page.moc"

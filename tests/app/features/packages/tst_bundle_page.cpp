@@ -9,6 +9,8 @@
 
 using namespace velmora;
 
+namespace tst_bundle_page {
+
 namespace {
 
 BundleOptions optionsOf(const char* text) {
@@ -263,4 +265,7 @@ class TestBundlePage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestBundlePage)
+
+}  // namespace tst_bundle_page
+
 #include "tst_bundle_page.moc"

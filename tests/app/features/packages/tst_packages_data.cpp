@@ -12,6 +12,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_packages_data {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -278,4 +280,7 @@ class TestPackagesData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPackagesData)
+
+}  // namespace tst_packages_data
+
 #include "tst_packages_data.moc"

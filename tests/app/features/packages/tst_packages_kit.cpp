@@ -9,6 +9,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_packages_kit {
+
 namespace {
 
 // A wall clock that moves with the fake clock.
@@ -119,4 +121,7 @@ class TestPackagesKit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPackagesKit)
+
+}  // namespace tst_packages_kit
+
 #include "tst_packages_kit.moc"

@@ -11,6 +11,8 @@
 
 using namespace velmora;
 
+namespace tst_packages_sheet {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -217,4 +219,7 @@ class TestPackagesSheet : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPackagesSheet)
+
+}  // namespace tst_packages_sheet
+
 #include "tst_packages_sheet.moc"

@@ -24,6 +24,8 @@ using namespace velmora;
 using namespace std::chrono_literals;
 using test::findItem;
 
+namespace tst_packages_view {
+
 namespace {
 
 Json jsonOf(const char* text) { return Json::parse(QByteArray(text).replace('\'', '"').toStdString()); }
@@ -237,4 +239,7 @@ class TestPackagesView : public QObject {
 };
 
 QTEST_MAIN(TestPackagesView)
+
+}  // namespace tst_packages_view
+
 #include "tst_packages_view.moc"

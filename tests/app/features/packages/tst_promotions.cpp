@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(PromotionTarget::Kind)
 
+namespace tst_promotions {
+
 namespace {
 
 Promotion promotion(qint64 id, std::optional<QColor> background = std::nullopt) {
@@ -146,4 +148,7 @@ class TestPromotions : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPromotions)
+
+}  // namespace tst_promotions
+
 #include "tst_promotions.moc"

@@ -13,6 +13,8 @@ Q_DECLARE_METATYPE(std::optional<CheckoutResult>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(CheckoutSession::Navigation)
 
+namespace tst_hosted_checkout {
+
 namespace {
 
 const QString kWebsite = QStringLiteral("http://127.0.0.1:8788");
@@ -201,4 +203,7 @@ class TestHostedCheckout : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestHostedCheckout)
+
+}  // namespace tst_hosted_checkout
+
 #include "tst_hosted_checkout.moc"

@@ -18,6 +18,8 @@ Q_DECLARE_METATYPE(PaymentState)
 Q_DECLARE_METATYPE(CheckoutResult)
 Q_DECLARE_METATYPE(QList<CheckoutResult>)
 
+namespace tst_payment_cubit {
+
 namespace {
 
 Course course(const char* id) {
@@ -286,4 +288,7 @@ class TestPaymentCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPaymentCubit)
+
+}  // namespace tst_payment_cubit
+
 #include "tst_payment_cubit.moc"

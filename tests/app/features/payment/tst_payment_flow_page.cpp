@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(PaymentChoosing)
 
+namespace tst_payment_flow_page {
+
 namespace {
 
 // A payment state holder whose states the test sets; its cart read never answers.
@@ -187,4 +189,7 @@ class TestPaymentFlowPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestPaymentFlowPage)
+
+}  // namespace tst_payment_flow_page
+
 #include "tst_payment_flow_page.moc"

@@ -21,6 +21,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_payment_view {
+
 namespace {
 
 Course course(const char* id, const char* title, qint64 price) {
@@ -284,4 +286,7 @@ class TestPaymentView : public QObject {
 };
 
 QTEST_MAIN(TestPaymentView)
+
+}  // namespace tst_payment_view
+
 #include "tst_payment_view.moc"

@@ -13,6 +13,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_reflection_states {
+
 class TestReflectionStates : public QObject {
   Q_OBJECT
 
@@ -162,4 +164,7 @@ class TestReflectionStates : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestReflectionStates)
+
+}  // namespace tst_reflection_states
+
 #include "tst_reflection_states.moc"

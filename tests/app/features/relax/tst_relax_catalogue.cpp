@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+namespace tst_relax_catalogue {
+
 namespace {
 
 StudyItem card(QString title, QString slug = {}, QString image = {}) {
@@ -121,4 +123,7 @@ class TestRelaxCatalogue : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestRelaxCatalogue)
+
+}  // namespace tst_relax_catalogue
+
 #include "tst_relax_catalogue.moc"

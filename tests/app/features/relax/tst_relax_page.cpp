@@ -14,6 +14,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_relax_page {
+
 class TestRelaxPage : public QObject {
   Q_OBJECT
 
@@ -75,4 +77,7 @@ class TestRelaxPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestRelaxPage)
+
+}  // namespace tst_relax_page
+
 #include "tst_relax_page.moc"

@@ -20,6 +20,8 @@ using namespace velmora;
 using namespace std::chrono_literals;
 using test::findItem;
 
+namespace tst_relax_screens_view {
+
 class TestRelaxScreensView : public QObject {
   Q_OBJECT
 
@@ -289,4 +291,7 @@ class TestRelaxScreensView : public QObject {
 };
 
 QTEST_MAIN(TestRelaxScreensView)
+
+}  // namespace tst_relax_screens_view
+
 #include "tst_relax_screens_view.moc"

@@ -12,6 +12,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_relax_timing {
+
 class TestRelaxTiming : public QObject {
   Q_OBJECT
 
@@ -170,4 +172,7 @@ class TestRelaxTiming : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestRelaxTiming)
+
+}  // namespace tst_relax_timing
+
 #include "tst_relax_timing.moc"

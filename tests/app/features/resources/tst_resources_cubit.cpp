@@ -13,6 +13,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_resources_cubit {
+
 namespace {
 
 ResourceActivity opened(const QString& id, const QString& type, const QString& name) {
@@ -354,4 +356,7 @@ class TestResourcesCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestResourcesCubit)
+
+}  // namespace tst_resources_cubit
+
 #include "tst_resources_cubit.moc"

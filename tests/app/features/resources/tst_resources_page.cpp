@@ -15,6 +15,8 @@
 using namespace velmora;
 using namespace std::chrono_literals;
 
+namespace tst_resources_page {
+
 class TestResourcesPage : public QObject {
   Q_OBJECT
 
@@ -369,4 +371,7 @@ class TestResourcesPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestResourcesPage)
+
+}  // namespace tst_resources_page
+
 #include "tst_resources_page.moc"

@@ -25,6 +25,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_resources_view {
+
 namespace {
 
 QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name) {
@@ -301,4 +303,7 @@ class TestResourcesView : public QObject {
 };
 
 QTEST_MAIN(TestResourcesView)
+
+}  // namespace tst_resources_view
+
 #include "tst_resources_view.moc"

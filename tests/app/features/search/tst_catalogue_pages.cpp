@@ -18,6 +18,8 @@
 using namespace velmora;
 using velmora::test::course;
 
+namespace tst_catalogue_pages {
+
 namespace {
 
 CoursesByCategory catalogue() {
@@ -276,4 +278,7 @@ class TestCataloguePages : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCataloguePages)
+
+}  // namespace tst_catalogue_pages
+
 #include "tst_catalogue_pages.moc"

@@ -23,6 +23,8 @@ using namespace velmora;
 using velmora::test::course;
 using velmora::test::findItem;
 
+namespace tst_catalogue_screens_view {
+
 namespace {
 
 CoursesByCategory catalogue() {
@@ -295,4 +297,7 @@ class TestCatalogueScreensView : public QObject {
 };
 
 QTEST_MAIN(TestCatalogueScreensView)
+
+}  // namespace tst_catalogue_screens_view
+
 #include "tst_catalogue_screens_view.moc"

@@ -10,6 +10,8 @@
 using namespace velmora;
 using velmora::test::course;
 
+namespace tst_search_cubit {
+
 namespace {
 
 CoursesByCategory catalogue() {
@@ -163,4 +165,7 @@ class TestSearchCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSearchCubit)
+
+}  // namespace tst_search_cubit
+
 #include "tst_search_cubit.moc"

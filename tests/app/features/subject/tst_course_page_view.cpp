@@ -20,6 +20,8 @@
 
 using namespace velmora;
 
+namespace tst_course_page_view {
+
 class TestCoursePageView : public QObject {
   Q_OBJECT
 
@@ -386,4 +388,7 @@ class TestCoursePageView : public QObject {
 };
 
 QTEST_MAIN(TestCoursePageView)
+
+}  // namespace tst_course_page_view
+
 #include "tst_course_page_view.moc"

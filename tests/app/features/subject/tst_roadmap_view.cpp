@@ -19,6 +19,8 @@
 
 using namespace velmora;
 
+namespace tst_roadmap_view {
+
 class TestRoadmapView : public QObject {
   Q_OBJECT
 
@@ -190,4 +192,7 @@ class TestRoadmapView : public QObject {
 };
 
 QTEST_MAIN(TestRoadmapView)
+
+}  // namespace tst_roadmap_view
+
 #include "tst_roadmap_view.moc"

@@ -12,6 +12,8 @@
 
 using namespace velmora;
 
+namespace tst_subject_cubit {
+
 namespace {
 
 const QString kCourse = QStringLiteral("ds-101");
@@ -228,4 +230,7 @@ class TestSubjectCubit : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSubjectCubit)
+
+}  // namespace tst_subject_cubit
+
 #include "tst_subject_cubit.moc"

@@ -18,6 +18,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_subject_data {
+
 namespace {
 
 const QDateTime kNow(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
@@ -351,4 +353,7 @@ class TestSubjectData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSubjectData)
+
+}  // namespace tst_subject_data
+
 #include "tst_subject_data.moc"

@@ -16,6 +16,8 @@
 
 using namespace velmora;
 
+namespace tst_subject_module {
+
 class TestSubjectModule : public QObject {
   Q_OBJECT
 
@@ -47,4 +49,7 @@ class TestSubjectModule : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSubjectModule)
+
+}  // namespace tst_subject_module
+
 #include "tst_subject_module.moc"

@@ -13,6 +13,8 @@
 
 using namespace velmora;
 
+namespace tst_subject_page {
+
 namespace {
 
 // The route's course id differs from the loaded course's: every call must use the route's.
@@ -420,4 +422,7 @@ class TestSubjectPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSubjectPage)
+
+}  // namespace tst_subject_page
+
 #include "tst_subject_page.moc"

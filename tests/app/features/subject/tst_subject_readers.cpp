@@ -15,6 +15,8 @@
 
 using namespace velmora;
 
+namespace tst_subject_readers {
+
 namespace {
 
 // JSON written with single quotes, for readability in the case tables (moc misreads raw strings
@@ -453,4 +455,7 @@ class TestSubjectReaders : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSubjectReaders)
+
+}  // namespace tst_subject_readers
+
 #include "tst_subject_readers.moc"

@@ -17,6 +17,8 @@ using namespace velmora;
 using namespace std::chrono_literals;
 using test::FakePlayerController;
 
+namespace tst_video_player_page {
+
 namespace {
 
 struct RecordingHook {
@@ -402,4 +404,7 @@ class TestVideoPlayerPage : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestVideoPlayerPage)
+
+}  // namespace tst_video_player_page
+
 #include "tst_video_player_page.moc"

@@ -27,6 +27,8 @@ using test::FakeHttpServer;
 using test::FakePlayerController;
 using test::findItem;
 
+namespace tst_video_player_view {
+
 class TestVideoPlayerView : public QObject {
   Q_OBJECT
 
@@ -295,4 +297,7 @@ class TestVideoPlayerView : public QObject {
 };
 
 QTEST_MAIN(TestVideoPlayerView)
+
+}  // namespace tst_video_player_view
+
 #include "tst_video_player_view.moc"
