@@ -18,6 +18,17 @@ function(velmora_target_defaults target)
   endif()
 endfunction()
 
+# Measuring a build on a shared machine: with -DVELMORA_CPU_LOG=ON every compile, link and
+# generating step runs through scripts/cpu-launch, which logs its CPU time to <build>/cpu.log;
+# scripts/build-cost prints those figures too (the step durations of .ninja_log grow with the load).
+option(VELMORA_CPU_LOG "Log each build step's CPU time to cpu.log in the build folder" OFF)
+if(VELMORA_CPU_LOG)
+  set(_launch "${PROJECT_SOURCE_DIR}/scripts/cpu-launch ${CMAKE_BINARY_DIR}/cpu.log")
+  set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE "${_launch} compile")
+  set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${_launch} link")
+  set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_launch} custom")
+endif()
+
 # Keeps the generated sources of `target` (those in the build folder) out of its unity batches.
 function(velmora_unity_skip_generated target)
   get_target_property(_sources ${target} SOURCES)

@@ -15,7 +15,7 @@
 namespace velmora::shell::update {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("InstallLayout", text); }
+QString trLayout(const char* text) { return QCoreApplication::translate("InstallLayout", text); }
 const QString kVersions = QStringLiteral("versions");
 
 // The text a symbolic link holds, as written (not resolved); empty when `path` is no link.
@@ -51,7 +51,8 @@ std::unique_ptr<QTemporaryDir> InstallLayout::createStaging(QString* error) cons
     auto dir = std::make_unique<QTemporaryDir>(staging + QStringLiteral("/run-XXXXXX"));
     if (dir->isValid()) return dir;
   }
-  if (error) *error = tr("The installation folder cannot be written to. Download the update from the website instead.");
+  if (error)
+    *error = trLayout("The installation folder cannot be written to. Download the update from the website instead.");
   return nullptr;
 }
 
@@ -86,7 +87,7 @@ bool InstallLayout::install(const QString& tree, qint64 build, const QString& ke
     if (error) *error = why;
     return false;
   };
-  const QString failed = tr("The update could not be installed.");
+  const QString failed = trLayout("The update could not be installed.");
   const QString oldTarget = currentTarget();
   const QString name = kVersions + QLatin1Char('/') + QString::number(build);
   if (name == oldTarget) return fail(failed);

@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxPicks = 4;
-const QString kHustler = QStringLiteral("hustler");
+const QString kHustlerMode = QStringLiteral("hustler");
 
 qint64 divideRounded(qint64 price, int n) { return qint64(std::llround(double(price) / n)); }
 
@@ -47,7 +47,7 @@ QList<BundleCandidate> BundlePage::eligible() const {
 }
 
 qint64 BundlePage::single(const BundleCandidate& c) const {
-  return modeKey_ == kHustler ? c.singleHustlerPrice : c.singleTopperPrice;
+  return modeKey_ == kHustlerMode ? c.singleHustlerPrice : c.singleTopperPrice;
 }
 
 qint64 BundlePage::singleTotal() const {
@@ -117,7 +117,7 @@ QVariantList BundlePage::modes() const {
   QVariantList out;
   if (!options_) return out;
   for (const BundleMode& m : options_->modes) {
-    const bool hustler = m.key == kHustler;
+    const bool hustler = m.key == kHustlerMode;
     QString badge = QStringLiteral("open");
     if (!m.available)
       badge = QStringLiteral("countdown");

@@ -8,6 +8,8 @@
 
 using namespace velmora;
 
+Q_DECLARE_METATYPE(QList<velmora::StudyItem>)
+
 namespace tst_relax_catalogue {
 
 namespace {
@@ -17,8 +19,6 @@ StudyItem card(QString title, QString slug = {}, QString image = {}) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(QList<velmora::StudyItem>)
 
 class TestRelaxCatalogue : public QObject {
   Q_OBJECT
