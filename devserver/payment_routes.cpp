@@ -23,7 +23,7 @@ std::string newPaymentId() {
   return id;
 }
 
-std::string orderCreatedAt() {
+std::string isoNow() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
@@ -163,12 +163,9 @@ void DevServer::installPaymentRoutes() {
         cart.value("mudra_discount", 0LL) + (cart["coupon"].is_object() ? cart["coupon"].value("discount", 0LL) : 0LL);
     const long long amount = std::max(0LL, subtotal - discount);
     const std::string paymentId = newPaymentId();
-    Json order{{"amount", amount},
-               {"courses", courses},
-               {"course_ids", courseIds},
-               {"mudras_used", cart.value("mudras_applied", 0LL)},
-               {"created_at", orderCreatedAt()},
-               {"state", "created"},
+    Json order{{"amount", amount},        {"courses", courses},
+               {"course_ids", courseIds}, {"mudras_used", cart.value("mudras_applied", 0LL)},
+               {"created_at", isoNow()},  {"state", "created"},
                {"pending_answers", 0}};
     Json answer{{"payment_id", paymentId}, {"amount", amount}};
     if (amount > 0) {
