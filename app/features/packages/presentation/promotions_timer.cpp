@@ -55,7 +55,9 @@ QCoro::Task<void> PromotionsTimer::loop(std::shared_ptr<Run> run, std::shared_pt
     // The flag is set before the timer goes, so `self` is alive whenever it is unset.
     if (run->cancelled) co_return;
     emit self->triggered();
+    // Periods missed while the loop was held up are dropped, not fired in a burst.
     next += period;
+    if (next <= clock->now()) next = clock->now() + period;
   }
 }
 

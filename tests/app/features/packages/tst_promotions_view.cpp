@@ -91,19 +91,26 @@ class TestPromotionsView : public QObject {
     clock_->advance(1ms);
     QCOMPARE(root_->property("index").toInt(), 1);
     QCOMPARE(findItem(root_, "promotionsBarTitle")->property("text").toString(), "Second");
-    clock_->advance(14s);
+    clock_->advance(7s);
+    QCOMPARE(root_->property("index").toInt(), 2);
+    clock_->advance(7s);
     QCOMPARE(root_->property("index").toInt(), 0);  // after the last, the first again
+    // A clock that jumps moves the banner on once, not once per missed period.
+    clock_->advance(30s);
+    QCOMPARE(root_->property("index").toInt(), 1);
+    clock_->advance(7s);
+    QCOMPARE(root_->property("index").toInt(), 2);
 
     // Hidden, it stands still; shown again, it waits a whole period.
     root_->setVisible(false);
     QVERIFY(!rotation->ticking());
     clock_->advance(20s);
-    QCOMPARE(root_->property("index").toInt(), 0);
+    QCOMPARE(root_->property("index").toInt(), 2);
     root_->setVisible(true);
     clock_->advance(6s);
-    QCOMPARE(root_->property("index").toInt(), 0);
+    QCOMPARE(root_->property("index").toInt(), 2);
     clock_->advance(1s);
-    QCOMPARE(root_->property("index").toInt(), 1);
+    QCOMPARE(root_->property("index").toInt(), 0);
   }
 
   void aSinglePromotionStaysPut() {
