@@ -7,9 +7,11 @@
 #include "app/core/di/app_context.h"
 #include "app/core/payments/course_cart.h"
 #include "app/core/router/app_router.h"
+#include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QDateTime>
@@ -79,10 +81,18 @@ class TestCartScenario : public QObject {
     QVERIFY(app_.waitUntilGone("packagesSheet"));
     QVERIFY(app_.app()->sl.get<CourseCart>()->contains("ds-101"));
 
-    // Not paying now: back from the review to the course page, then the cart tab.
-    QVERIFY(app_.waitForSettled("checkoutReviewScreen"));
-    QVERIFY(app_.click("backButton"));
+    // Not paying now: back from the review to the course page, back home, then the cart tab.
+    QQuickItem* review = app_.waitForSettled("checkoutReviewScreen");
+    QVERIFY(review);
+    // The course page below has a back button too: this one is the review's.
+    QQuickItem* back = findItem(review, "backButton");
+    QVERIFY(back && isShown(back));
+    QTest::mouseClick(app_.window(), Qt::LeftButton, {},
+                      back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
     QTRY_COMPARE(app_.location(), QString("/subject/ds-101"));
+    QVERIFY(app_.waitForSettled("enrollButton"));
+    app_.pressKey(Qt::Key_Escape);
+    QTRY_COMPARE(app_.location(), QString("/home"));
     QVERIFY(app_.waitForSettled("sideTab3"));
     QVERIFY(app_.click("sideTab3"));
     QTRY_COMPARE(app_.location(), QString("/cart"));
