@@ -34,6 +34,7 @@ Promotion promotion(qint64 id, QString title, QColor background) {
 class TestPromotionsView : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<test::WarningGuard> warnings_;
   std::unique_ptr<AppContext> app_;
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<QQuickWindow> window_;
@@ -60,6 +61,8 @@ class TestPromotionsView : public QObject {
  private slots:
   void initTestCase() { test::prepareViewTest(); }
   void init() {
+    warnings_.reset();  // one guard at a time
+    warnings_ = std::make_unique<test::WarningGuard>();
     clock_ = std::make_shared<test::FakeClock>();
     answer_ = {promotion(1, "First", Qt::darkBlue), promotion(2, "Second", Qt::darkRed),
                promotion(3, "Third", Qt::darkGreen)};
@@ -78,6 +81,7 @@ class TestPromotionsView : public QObject {
     window_.reset();
     engine_.reset();
     app_.reset();
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
   }
 
   void theBannerMovesOnEverySevenSeconds() {
