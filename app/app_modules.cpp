@@ -9,6 +9,7 @@
 #include "app/features/notes/notes_module.h"
 #include "app/features/notifications/notifications_module.h"
 #include "app/features/onboarding/onboarding_module.h"
+#include "app/features/profile/profile_module.h"
 #include "app/features/relax/relax_module.h"
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
@@ -31,6 +32,7 @@ AppModules appModules() {
       legalModule(),
       relaxModule(),
       notesModule(),
+      profileModule(),
   };
   return modules;
 }
