@@ -98,15 +98,13 @@ void DevServer::installProfileRoutes() {
                sendJson(res, 200, profileOf(s));
              }));
 
-  api_.Get("/me/username-available",
-           asStudent([this](Student& s, const httplib::Request& req, httplib::Response& res) {
+  api_.Get("/me/username-available", asStudent([this](Student& s, const httplib::Request& req, httplib::Response& res) {
              const std::string name = req.get_param_value("name");
              const std::string problem = usernameProblem(name, students_, s.uid);
              sendJson(res, 200, Json{{"available", problem.empty()}, {"reason", problem}});
            }));
 
-  api_.Put("/me/notification-settings",
-           asStudent([](Student& s, const httplib::Request& req, httplib::Response& res) {
+  api_.Put("/me/notification-settings", asStudent([](Student& s, const httplib::Request& req, httplib::Response& res) {
              auto body = objectBody(req, res);
              if (!body) return;
              const Json changes = body->value("settings", Json());

@@ -54,9 +54,15 @@ class FakeProfileRepository : public QObject, public ProfileRepository {
     saved << changes;
     return give(QStringLiteral("save"), saveQueue.isEmpty() ? settingsAnswer : saveQueue.takeFirst());
   }
-  QCoro::Task<Result<MyData>> getMyData() override { return give(QStringLiteral("data"), Result<MyData>(Ok{MyData{}})); }
-  QCoro::Task<Result<bool>> deleteData(QStringList) override { return give(QStringLiteral("delete data"), Result<bool>(Ok{true})); }
-  QCoro::Task<Result<bool>> deleteAccount() override { return give(QStringLiteral("delete account"), Result<bool>(Ok{true})); }
+  QCoro::Task<Result<MyData>> getMyData() override {
+    return give(QStringLiteral("data"), Result<MyData>(Ok{MyData{}}));
+  }
+  QCoro::Task<Result<bool>> deleteData(QStringList) override {
+    return give(QStringLiteral("delete data"), Result<bool>(Ok{true}));
+  }
+  QCoro::Task<Result<bool>> deleteAccount() override {
+    return give(QStringLiteral("delete account"), Result<bool>(Ok{true}));
+  }
   QCoro::Task<Result<QList<MudraEntry>>> getMudraHistory() override {
     return give(QStringLiteral("mudras"), Result<QList<MudraEntry>>(Ok{QList<MudraEntry>{}}));
   }

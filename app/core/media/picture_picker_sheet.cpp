@@ -20,7 +20,7 @@ void PicturePickerSheet::choose(int source) {
 }
 
 QCoro::Task<std::optional<PictureSource>> PicturePickerSheet::show(PageContext& pages, QString title,
-                                                                    bool cameraOffered, QObject* owner) {
+                                                                   bool cameraOffered, QObject* owner) {
   QPointer<PicturePickerSheet> sheet = new PicturePickerSheet(pages, std::move(title), cameraOffered, owner);
   SheetRequest request{qmlScreen("Velmora", "PicturePickerSheetView"),
                        {{QStringLiteral("sheet"), QVariant::fromValue(sheet.data())}},

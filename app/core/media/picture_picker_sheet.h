@@ -30,7 +30,7 @@ class PicturePickerSheet : public QObject {
   // Completes with the chosen source, or nothing when the sheet was dismissed. An empty title
   // gives "Add a picture". The sheet closes when `owner` goes.
   static QCoro::Task<std::optional<PictureSource>> show(PageContext& pages, QString title, bool cameraOffered,
-                                                         QObject* owner);
+                                                        QObject* owner);
 
   QString title() const { return title_; }
   bool cameraOffered() const { return cameraOffered_; }

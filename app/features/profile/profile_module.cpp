@@ -33,7 +33,8 @@ void registerPictures(AppContext& app) {
   sl.registerLazySingleton<PickedPictures>([] { return std::make_shared<PickedPictures>(); });
   sl.registerLazySingleton<PicturePicker>([] { return std::make_shared<DesktopPicturePicker>(); });
   sl.registerLazySingleton<ImageUploader>([&sl] {
-    return std::make_shared<RemoteImageUploader>(sl.get<ApiClient>(), sl.get<PicturePicker>(), sl.get<PickedPictures>());
+    return std::make_shared<RemoteImageUploader>(sl.get<ApiClient>(), sl.get<PicturePicker>(),
+                                                 sl.get<PickedPictures>());
   });
 }
 
@@ -64,7 +65,8 @@ void registerServices(AppContext& app) {
   });
   // Every text follows `AppStrings` through its bindings, so a language switch needs no rebuild.
   sl.registerFactory<LanguageCubit>([&app] {
-    return std::make_shared<LanguageCubit>(LanguageStore(app.service<platform::Preferences>()), std::function<void()>());
+    return std::make_shared<LanguageCubit>(LanguageStore(app.service<platform::Preferences>()),
+                                           std::function<void()>());
   });
   sl.registerFactory<NotificationSettingsCubit>([&sl] {
     return std::make_shared<NotificationSettingsCubit>(sl.get<GetNotificationSettings>(),
@@ -97,10 +99,9 @@ void addRoutes(AppContext& app) {
   AppRouter& router = app.router();
   router.setPage(QStringLiteral("/profile"), qmlScreen("Velmora.Profile", "ProfileScreen"),
                  [&app](const RouteMatch&) { return buildProfilePage(app); });
-  router.setPage(QStringLiteral("/profile/payment-history"), qmlScreen("Velmora.Profile", "PaymentHistoryScreen"),
-                 [&app](const RouteMatch&) {
-                   return new PaymentHistoryPage(app.pages(), app.sl.get<PaymentHistoryCubit>());
-                 });
+  router.setPage(
+      QStringLiteral("/profile/payment-history"), qmlScreen("Velmora.Profile", "PaymentHistoryScreen"),
+      [&app](const RouteMatch&) { return new PaymentHistoryPage(app.pages(), app.sl.get<PaymentHistoryCubit>()); });
   router.setPage(QStringLiteral("/profile/payment-history/details"),
                  qmlScreen("Velmora.Profile", "PaymentDetailsScreen"), [&app](const RouteMatch& m) {
                    std::optional<PaymentRecord> record;
@@ -113,8 +114,9 @@ void addRoutes(AppContext& app) {
                  qmlScreen("Velmora.Profile", "NotificationSettingsScreen"), [&app](const RouteMatch&) {
                    return new NotificationSettingsPage(app.pages(), app.sl.get<NotificationSettingsCubit>());
                  });
-  router.setPage(QStringLiteral("/profile/edit"), qmlScreen("Velmora.Profile", "EditDetailsScreen"),
-                 [&app](const RouteMatch&) { return new EditDetailsPage(app.pages(), app.sl.get<EditDetailsCubit>()); });
+  router.setPage(
+      QStringLiteral("/profile/edit"), qmlScreen("Velmora.Profile", "EditDetailsScreen"),
+      [&app](const RouteMatch&) { return new EditDetailsPage(app.pages(), app.sl.get<EditDetailsCubit>()); });
 }
 
 }  // namespace

@@ -75,10 +75,8 @@ void EditDetailsPage::onNameChanged(const QString& text) { cubit_->setName(text)
 void EditDetailsPage::onUsernameChanged(const QString& text) { detached(cubit_->setUsername(text)); }
 
 void EditDetailsPage::onPickSemester() {
-  SheetRequest request{qmlScreen("Velmora.Profile", "SemesterSheet"),
-                       {{QStringLiteral("page"), QVariant::fromValue(this)}},
-                       0,
-                       24};
+  SheetRequest request{
+      qmlScreen("Velmora.Profile", "SemesterSheet"), {{QStringLiteral("page"), QVariant::fromValue(this)}}, 0, 24};
   detached(pages_.showSheet(std::move(request), this));
 }
 

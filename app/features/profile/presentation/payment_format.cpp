@@ -76,7 +76,8 @@ QVariantMap PaymentFormat::receipt(const PaymentRecord& record) {
                                {QStringLiteral("tag"), course.tag()},
                                {QStringLiteral("price"), Money::fmt(course.price())}});
   const QVariantList sums{
-      QVariantMap{{QStringLiteral("label"), QStringLiteral("SUBTOTAL")}, {QStringLiteral("amount"), rupees(record.subtotal)}},
+      QVariantMap{{QStringLiteral("label"), QStringLiteral("SUBTOTAL")},
+                  {QStringLiteral("amount"), rupees(record.subtotal)}},
       QVariantMap{{QStringLiteral("label"), AppStrings::tax18()}, {QStringLiteral("amount"), rupees(record.tax)}},
       QVariantMap{{QStringLiteral("label"), QStringLiteral("TOTAL")},
                   {QStringLiteral("amount"), rupees(record.subtotal + record.tax)}}};

@@ -90,8 +90,7 @@ QString ProfilePage::inviteText() const {
   const StudentProfile* p = d_.cubit->state().data();
   const QString username = p ? p->username : QString();
   QStringList parts{AppStrings::iMPreparingForMyExams()};
-  if (!username.isEmpty())
-    parts << AppStrings::inviteUsernameLead() + username + AppStrings::inviteUsernameTail();
+  if (!username.isEmpty()) parts << AppStrings::inviteUsernameLead() + username + AppStrings::inviteUsernameTail();
   parts << AppConstants::inviteLinkFor(d_.websiteOrigin, username);
   return parts.join(QStringLiteral("\n\n"));
 }

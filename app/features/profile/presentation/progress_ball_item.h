@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The swinging ball of the progress card, laid over the whole card: drawn in the card's 364 × 327
-// design units, clipped to the band around its curve, with its shadow. While it is in a visible window it asks for a frame
-// after every frame and reads the time since it first drew; `elapsed` may also be set by hand.
+// design units, clipped to the band around its curve, with its shadow. While it is in a visible window it asks for a
+// frame after every frame and reads the time since it first drew; `elapsed` may also be set by hand.
 class ProgressBallItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(ProgressBall)

@@ -27,8 +27,8 @@ QVariantList LanguagePage::rows() const {
 void LanguagePage::onBack() { pages_.pop(); }
 void LanguagePage::onChoose(const QString& code) { detached(cubit_->choose(code)); }
 
-NotificationSettingsPage::NotificationSettingsPage(PageContext& pages,
-                                                   std::shared_ptr<NotificationSettingsCubit> cubit, QObject* parent)
+NotificationSettingsPage::NotificationSettingsPage(PageContext& pages, std::shared_ptr<NotificationSettingsCubit> cubit,
+                                                   QObject* parent)
     : QObject(parent), pages_(pages), cubit_(std::move(cubit)) {
   connect(cubit_.get(), &CubitBase::stateChanged, this, &NotificationSettingsPage::stateChanged);
   detached(cubit_->load());

@@ -107,8 +107,10 @@ class TestProfileCubits : public QObject {
   void languageSwitchesAtOnceAndStores_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("telugu") << "te" << "te";
-    QTest::newRow("unknown") << "fr" << "en";
+    QTest::newRow("telugu") << "te"
+                            << "te";
+    QTest::newRow("unknown") << "fr"
+                             << "en";
   }
   void languageSwitchesAtOnceAndStores() {
     QFETCH(QString, code);
@@ -246,16 +248,18 @@ class TestProfileCubits : public QObject {
     QTest::addColumn<QString>("email");
     QTest::addColumn<qint64>("semester");  // 0: none picked
     QTest::addColumn<ProfileChange>("change");
-    QTest::newRow("nothing changed") << "Asha" << qint64(3) << "" << " asha@velmora.test " << qint64(0)
-                                     << ProfileChange{};
-    QTest::newRow("default name typed") << "Velmora Student" << qint64(3) << "  Asha Rao " << "asha@velmora.test"
-                                        << qint64(0) << ProfileChange{.name = QString("Asha Rao")};
-    QTest::newRow("other names never sent") << "Asha" << qint64(3) << "Someone" << "asha@velmora.test" << qint64(0)
-                                            << ProfileChange{};
+    QTest::newRow("nothing changed") << "Asha" << qint64(3) << ""
+                                     << " asha@velmora.test " << qint64(0) << ProfileChange{};
+    QTest::newRow("default name typed") << "Velmora Student" << qint64(3) << "  Asha Rao "
+                                        << "asha@velmora.test" << qint64(0)
+                                        << ProfileChange{.name = QString("Asha Rao")};
+    QTest::newRow("other names never sent") << "Asha" << qint64(3) << "Someone"
+                                            << "asha@velmora.test" << qint64(0) << ProfileChange{};
     QTest::newRow("emptied e-mail, new semester")
-        << "Asha" << qint64(3) << "" << "" << qint64(5) << ProfileChange{.email = QString(""), .semester = 5};
-    QTest::newRow("semester 0 and none picked") << "Asha" << qint64(0) << "" << "asha@velmora.test" << qint64(0)
-                                                << ProfileChange{};
+        << "Asha" << qint64(3) << ""
+        << "" << qint64(5) << ProfileChange{.email = QString(""), .semester = 5};
+    QTest::newRow("semester 0 and none picked") << "Asha" << qint64(0) << ""
+                                                << "asha@velmora.test" << qint64(0) << ProfileChange{};
   }
   void saveSendsOnlyWhatChanged() {
     QFETCH(QString, profileName);

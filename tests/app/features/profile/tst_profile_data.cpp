@@ -79,8 +79,10 @@ class TestProfileData : public QObject {
     QTest::addColumn<QByteArray>("extra");
     QTest::addColumn<QString>("username");
     QTest::addColumn<QString>("image");
-    QTest::newRow("absent") << QByteArray() << "" << "";
-    QTest::newRow("null") << QByteArray(", 'username': null, 'image': null") << "" << "";
+    QTest::newRow("absent") << QByteArray() << ""
+                            << "";
+    QTest::newRow("null") << QByteArray(", 'username': null, 'image': null") << ""
+                          << "";
     QTest::newRow("given") << QByteArray(", 'username': 'asha', 'image': 'https://img.test/a.png'") << "asha"
                            << "https://img.test/a.png";
   }
@@ -109,8 +111,8 @@ class TestProfileData : public QObject {
     QTest::addColumn<QByteArray>("answer");
     QTest::newRow("no name") << QByteArray("{'email': 'a@b', 'joined_at': '2025-08-04', 'semester': 1, 'mudras': 0}");
     QTest::newRow("no email") << QByteArray("{'name': 'A', 'joined_at': '2025-08-04', 'semester': 1, 'mudras': 0}");
-    QTest::newRow("not a date")
-        << QByteArray("{'name': 'A', 'email': 'a@b', 'joined_at': 'soon', 'semester': 1, 'mudras': 0}");
+    QTest::newRow("not a date") << QByteArray(
+        "{'name': 'A', 'email': 'a@b', 'joined_at': 'soon', 'semester': 1, 'mudras': 0}");
     QTest::newRow("a list") << QByteArray("[]");
   }
   void aBadProfileFailsTheRead() {
@@ -140,7 +142,8 @@ class TestProfileData : public QObject {
 
     const auto settings = rig.run(rig.repository->getNotificationSettings());
     QVERIFY(settings.isOk());
-    QCOMPARE(settings.value(), (QList<NotificationSetting>{{"a", "A", "D", true, true}, {"7", "B", "E", false, false}}));
+    QCOMPARE(settings.value(),
+             (QList<NotificationSetting>{{"a", "A", "D", true, true}, {"7", "B", "E", false, false}}));
 
     const auto data = rig.run(rig.repository->getMyData());
     QVERIFY(data.isOk());
@@ -231,11 +234,16 @@ class TestProfileData : public QObject {
   void contentTypeFollowsTheName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
-    QTest::newRow("png") << "a/b/Photo.PNG" << "image/png";
-    QTest::newRow("webp") << "x.WebP" << "image/webp";
-    QTest::newRow("jpg") << "x.jpg" << "image/jpeg";
-    QTest::newRow("heic") << "x.heic" << "image/jpeg";
-    QTest::newRow("none") << "picture" << "image/jpeg";
+    QTest::newRow("png") << "a/b/Photo.PNG"
+                         << "image/png";
+    QTest::newRow("webp") << "x.WebP"
+                          << "image/webp";
+    QTest::newRow("jpg") << "x.jpg"
+                         << "image/jpeg";
+    QTest::newRow("heic") << "x.heic"
+                          << "image/jpeg";
+    QTest::newRow("none") << "picture"
+                          << "image/jpeg";
   }
   void contentTypeFollowsTheName() {
     QFETCH(QString, name);

@@ -51,22 +51,29 @@ class TestProfileFormat : public QObject {
     QTest::addColumn<QString>("tileAmount");
     QTest::addColumn<QStringList>("details");
     QTest::addColumn<QStringList>("sums");
-    QTest::newRow("october, paid") << "en" << "#PAY-12" << QDate(2024, 10, 5) << int(PaymentStatus::successful)
-                                   << qint64(999) << qint64(180) << "5" << "OCT" << "₹1179.00 • Successful"
+    QTest::newRow("october, paid") << "en"
+                                   << "#PAY-12" << QDate(2024, 10, 5) << int(PaymentStatus::successful) << qint64(999)
+                                   << qint64(180) << "5"
+                                   << "OCT"
+                                   << "₹1179.00 • Successful"
                                    << QStringList{"PAYMENT ID: PAY-12", "PAYMENT DATE: 5 OCTOBER 2024",
                                                   "PAYMENT STATUS: SUCCESSFUL"}
                                    << QStringList{"₹999", "₹180", "₹1179"};
-    QTest::newRow("march, free, pending") << "en" << "A#B#C" << QDate(2025, 3, 9) << int(PaymentStatus::pending)
-                                          << qint64(0) << qint64(0) << "9" << "MAR" << "₹0.00 • Pending"
-                                          << QStringList{"PAYMENT ID: AB#C", "PAYMENT DATE: 9 MARCH 2025",
-                                                         "PAYMENT STATUS: PENDING"}
-                                          << QStringList{"₹0", "₹0", "₹0"};
+    QTest::newRow("march, free, pending")
+        << "en"
+        << "A#B#C" << QDate(2025, 3, 9) << int(PaymentStatus::pending) << qint64(0) << qint64(0) << "9"
+        << "MAR"
+        << "₹0.00 • Pending" << QStringList{"PAYMENT ID: AB#C", "PAYMENT DATE: 9 MARCH 2025", "PAYMENT STATUS: PENDING"}
+        << QStringList{"₹0", "₹0", "₹0"};
     QTest::newRow("hindi keeps english months")
-        << "hi" << "P1" << QDate(2025, 3, 1) << int(PaymentStatus::pending) << qint64(10) << qint64(2) << "1"
-        << "MAR" << QString()
-        << QStringList{"PAYMENT ID: P1", "PAYMENT DATE: 1 MARCH 2025"} << QStringList{"₹10", "₹2", "₹12"};
-    QTest::newRow("telugu, failed") << "te" << "P2" << QDate(2026, 12, 31) << int(PaymentStatus::failed)
-                                    << qint64(5) << qint64(1) << "31" << "DEC" << QString()
+        << "hi"
+        << "P1" << QDate(2025, 3, 1) << int(PaymentStatus::pending) << qint64(10) << qint64(2) << "1"
+        << "MAR" << QString() << QStringList{"PAYMENT ID: P1", "PAYMENT DATE: 1 MARCH 2025"}
+        << QStringList{"₹10", "₹2", "₹12"};
+    QTest::newRow("telugu, failed") << "te"
+                                    << "P2" << QDate(2026, 12, 31) << int(PaymentStatus::failed) << qint64(5)
+                                    << qint64(1) << "31"
+                                    << "DEC" << QString()
                                     << QStringList{"PAYMENT ID: P2", "PAYMENT DATE: 31 DECEMBER 2026"}
                                     << QStringList{"₹5", "₹1", "₹6"};
   }
@@ -106,8 +113,7 @@ class TestProfileFormat : public QObject {
     PaymentRecord r = record("P", QDate(2024, 1, 2), PaymentStatus::successful, 10, 0);
     QCOMPARE(keyRows(PaymentFormat::receipt(r)["method"].toList()), QStringList{"PAYMENT METHOD: UPI"});
     r.vpa = QString();
-    QCOMPARE(keyRows(PaymentFormat::receipt(r)["method"].toList()),
-             (QStringList{"PAYMENT METHOD: UPI", "VPA: "}));
+    QCOMPARE(keyRows(PaymentFormat::receipt(r)["method"].toList()), (QStringList{"PAYMENT METHOD: UPI", "VPA: "}));
     QVERIFY(PaymentFormat::receipt(r)["courses"].toList().isEmpty());
   }
 

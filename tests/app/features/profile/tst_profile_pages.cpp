@@ -102,8 +102,10 @@ class TestProfilePages : public QObject {
     QTest::addColumn<bool>("historyFails");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("firstId");
-    QTest::newRow("build and payments") << "42" << false << "1.4.0 (42)" << "#A1";
-    QTest::newRow("no build, failed history") << "" << true << "1.4.0" << "";
+    QTest::newRow("build and payments") << "42" << false << "1.4.0 (42)"
+                                        << "#A1";
+    QTest::newRow("no build, failed history") << "" << true << "1.4.0"
+                                              << "";
   }
   void firstShow() {
     QFETCH(QString, build);
@@ -129,8 +131,9 @@ class TestProfilePages : public QObject {
     QTest::addColumn<QStringList>("parts");
     const QString intro = AppStrings::iMPreparingForMyExams();
     QTest::newRow("no username") << "" << QStringList{intro, "https://velmora.test"};
-    QTest::newRow("username") << "asha" << QStringList{intro, "Open the link, or enter my username @asha when you sign up.",
-                                                     "https://velmora.test/invite/asha"};
+    QTest::newRow("username") << "asha"
+                              << QStringList{intro, "Open the link, or enter my username @asha when you sign up.",
+                                             "https://velmora.test/invite/asha"};
   }
   void theInvitation() {
     QFETCH(QString, username);
@@ -231,8 +234,9 @@ class TestProfilePages : public QObject {
     auto clock = std::make_shared<test::FakeClock>();
     repo->profileAnswer = Ok{StudentProfile{"Velmora Student", "", "Semester 0", "a@b.test", "", "", 0, 0}};
     test::FakePageContext pages;
-    auto cubit = std::make_shared<EditDetailsCubit>(std::make_shared<GetProfile>(repo), std::make_shared<UpdateProfile>(repo),
-                                                    std::make_shared<CheckUsername>(repo), clock);
+    auto cubit =
+        std::make_shared<EditDetailsCubit>(std::make_shared<GetProfile>(repo), std::make_shared<UpdateProfile>(repo),
+                                           std::make_shared<CheckUsername>(repo), clock);
     EditDetailsPage page(pages, cubit);
     test::drainEvents();
     QVERIFY(page.nameEditable());

@@ -66,7 +66,8 @@ class TestProfileView : public QObject {
     window_->resize(size);
     QQmlComponent component(engine_.get(), qmlScreen("Velmora.Profile", screen));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
+    root_ =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
     QVERIFY(root_);
     root_->setParentItem(window_->contentItem());
     root_->setSize(window_->size());
@@ -82,8 +83,8 @@ class TestProfileView : public QObject {
     deps.uploader = nullptr;
     deps.versionInfo = [] { return std::pair<QString, QString>{"1.4.0", "42"}; };
     deps.websiteOrigin = "https://velmora.test";
-    repo_->profileAnswer = Ok{StudentProfile{"Asha Rao", "Joined in August 2025", "Semester 5", "asha@velmora.test",
-                                             username, "", 240, 5}};
+    repo_->profileAnswer = Ok{
+        StudentProfile{"Asha Rao", "Joined in August 2025", "Semester 5", "asha@velmora.test", username, "", 240, 5}};
     page_ = std::make_unique<ProfilePage>(pages_, std::move(deps));
     show("ProfileScreen", size);
     QTRY_VERIFY(shown("profileList"));
@@ -182,8 +183,8 @@ class TestProfileView : public QObject {
 
   void aLockedSwitchDoesNotMove() {
     test::WarningGuard guard;
-    repo_->settingsAnswer =
-        Ok{QList<NotificationSetting>{{"offers", "Offers", "Deals.", false, false}, {"account", "Account", "On.", true, true}}};
+    repo_->settingsAnswer = Ok{QList<NotificationSetting>{{"offers", "Offers", "Deals.", false, false},
+                                                          {"account", "Account", "On.", true, true}}};
     page_ = std::make_unique<NotificationSettingsPage>(
         pages_, std::make_shared<NotificationSettingsCubit>(std::make_shared<GetNotificationSettings>(repo_),
                                                             std::make_shared<SaveNotificationSettings>(repo_)));

@@ -4,8 +4,7 @@
 
 namespace velmora {
 
-EditDetailsCubit::EditDetailsCubit(std::shared_ptr<GetProfile> getProfile,
-                                   std::shared_ptr<UpdateProfile> updateProfile,
+EditDetailsCubit::EditDetailsCubit(std::shared_ptr<GetProfile> getProfile, std::shared_ptr<UpdateProfile> updateProfile,
                                    std::shared_ptr<CheckUsername> checkUsername, std::shared_ptr<Clock> clock,
                                    QObject* parent)
     : Cubit(EditDetailsState{}, parent),
