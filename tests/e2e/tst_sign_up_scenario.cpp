@@ -71,7 +71,8 @@ class TestSignUpScenario : public QObject {
     QQuickWindow* window = app_.window();
     const QRectF bounds(QPointF(0, 0), QSizeF(window->size()));
     for (int i = 0; i < 2 && app_.location() == "/onboarding"; ++i) {
-      QTest::qWait(600);
+      // The pager slides to the next slide: wait until it rests with its button in view.
+      QVERIFY(app_.waitForQuiet(5000));
       QQuickItem* button = onScreen(window->contentItem(), "wideButton", bounds);
       QVERIFY(button);
       QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,

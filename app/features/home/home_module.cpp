@@ -15,7 +15,8 @@ namespace {
 
 // The sheet's options: the server's list, or none when it cannot be had.
 QCoro::Task<QList<SuggestionSubject>> suggestionOptions(std::shared_ptr<GetSuggestionOptions> getOptions) {
-  const Result<QList<SuggestionSubject>> result = co_await getOptions->call();
+  auto loaded = getOptions->call();
+  const Result<QList<SuggestionSubject>> result = co_await std::move(loaded);
   if (result.isErr()) co_return QList<SuggestionSubject>{};
   co_return QList<SuggestionSubject>(result.value());
 }
@@ -23,8 +24,10 @@ QCoro::Task<QList<SuggestionSubject>> suggestionOptions(std::shared_ptr<GetSugge
 // Sends a suggestion: none when accepted, else the failure's message.
 QCoro::Task<std::optional<QString>> sendSuggestion(std::shared_ptr<SuggestCourses> suggest, QStringList subjects,
                                                    QString text) {
-  const Result<void> result =
-      co_await suggest->call(SuggestCoursesParams{.subjects = std::move(subjects), .text = std::move(text)});
+  // The parameters are made in a statement of their own: g++ 12 destroys a braced temporary inside
+  // a co_await expression twice.
+  auto sent = suggest->call(SuggestCoursesParams{.subjects = std::move(subjects), .text = std::move(text)});
+  const Result<void> result = co_await std::move(sent);
   if (result.isErr()) co_return result.failure().message();
   co_return std::nullopt;
 }

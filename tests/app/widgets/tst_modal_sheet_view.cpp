@@ -29,7 +29,8 @@ const QVariantMap kNotes{{"version", "2.4"}, {"title", "Fresh this term"},
 // Shows a sheet without waiting; `done` turns true when the wait of `show` ends.
 void showSheet(ModalSheetHost& host, bool* done, QObject* owner = nullptr) {
   [](ModalSheetHost& h, bool* d, QObject* o) -> QCoro::Task<void> {
-    co_await h.show(kWhatsNew, kNotes, ModalSheetHost::Style{560, 28}, o);
+    auto shown = h.show(kWhatsNew, kNotes, ModalSheetHost::Style{560, 28}, o);
+    co_await std::move(shown);
     *d = true;
   }(host, done, owner);
 }

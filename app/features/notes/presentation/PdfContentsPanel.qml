@@ -90,9 +90,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: panel.page.entries
-        footer: Item {
-            height: 24 * panel.s
-        }
+        bottomMargin: 24 * panel.s
         delegate: Item {
             id: row
             required property var modelData
