@@ -22,15 +22,6 @@ SettingsFrame {
     title: AppStrings.editDetails
     onBack: screen.page.onBack()
 
-    component Input: TextInput {
-        width: parent ? parent.width : 0
-        font: screen.inputStyle.font
-        color: screen.inputStyle.color
-        selectByMouse: true
-        clip: true
-        Accessible.role: Accessible.EditableText
-    }
-
     body: Item {
         anchors.fill: parent
 
@@ -77,7 +68,14 @@ SettingsFrame {
                     width: parent.width
                     label: AppStrings.name
                     visible: screen.page !== null && screen.page.nameEditable
-                    Input {
+                    TextInput {
+                        width: parent.width
+                        font: screen.inputStyle.font
+                        color: screen.inputStyle.color
+                        selectByMouse: true
+                        clip: true
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.EditableText
                         id: nameInput
                         objectName: "nameInput"
                         text: screen.page ? screen.page.nameField : ""
@@ -110,7 +108,14 @@ SettingsFrame {
                 DetailField {
                     width: parent.width
                     label: AppStrings.username
-                    Input {
+                    TextInput {
+                        width: parent.width
+                        font: screen.inputStyle.font
+                        color: screen.inputStyle.color
+                        selectByMouse: true
+                        clip: true
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.EditableText
                         objectName: "usernameInput"
                         text: screen.page ? screen.page.usernameField : ""
                         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -135,7 +140,14 @@ SettingsFrame {
                 DetailField {
                     width: parent.width
                     label: AppStrings.emailAddress
-                    Input {
+                    TextInput {
+                        width: parent.width
+                        font: screen.inputStyle.font
+                        color: screen.inputStyle.color
+                        selectByMouse: true
+                        clip: true
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.EditableText
                         id: emailInput
                         objectName: "emailInput"
                         text: screen.page ? screen.page.emailField : ""

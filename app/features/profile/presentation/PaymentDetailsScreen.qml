@@ -22,31 +22,29 @@ Rectangle {
 
     color: AppColors.paper
 
-    component KeyRow: Row {
+    Component {
         id: keyRow
-        required property var row
-        width: parent ? parent.width : 0
-        Text {
-            id: keyText
-            text: keyRow.row.key
-            textFormat: Text.PlainText
-            font: screen.keyStyle.font
-            color: screen.keyStyle.color
+        Row {
+            id: row
+            required property var modelData
+            width: column.width
+            Text {
+                id: keyText
+                text: row.modelData.key
+                textFormat: Text.PlainText
+                font: screen.keyStyle.font
+                color: screen.keyStyle.color
+            }
+            Text {
+                objectName: "keyValue"
+                width: row.width - keyText.width
+                text: row.modelData.value
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: screen.valueStyle.font
+                color: screen.valueStyle.color
+            }
         }
-        Text {
-            objectName: "keyValue"
-            width: keyRow.width - keyText.width
-            text: keyRow.row.value
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: screen.valueStyle.font
-            color: screen.valueStyle.color
-        }
-    }
-    component Divider: Rectangle {
-        width: parent ? parent.width : 0
-        height: 1
-        color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.14)
     }
 
     VelmoraTopBar {
@@ -106,14 +104,22 @@ Rectangle {
 
             Repeater {
                 model: screen.receipt.details ?? []
-                delegate: KeyRow {}
+                delegate: keyRow
             }
-            Divider {}
+            Rectangle {
+                width: column.width
+                height: 1
+                color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.14)
+            }
             Repeater {
                 model: screen.receipt.method ?? []
-                delegate: KeyRow {}
+                delegate: keyRow
             }
-            Divider {}
+            Rectangle {
+                width: column.width
+                height: 1
+                color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.14)
+            }
             Text {
                 text: AppStrings.courses
                 textFormat: Text.PlainText
@@ -173,7 +179,11 @@ Rectangle {
                     }
                 }
             }
-            Divider {}
+            Rectangle {
+                width: column.width
+                height: 1
+                color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.14)
+            }
             Repeater {
                 model: screen.receipt.sums ?? []
                 delegate: Item {

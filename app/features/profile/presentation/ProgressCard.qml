@@ -23,9 +23,6 @@ Item {
         radius: 16 * card.s
         color: AppColors.nautilus
         clip: true
-        // The rounded clip: the picture and the ball are drawn into a layer masked by the corners.
-        layer.enabled: true
-        layer.smooth: true
 
         PaletteSvg {
             anchors.fill: parent
@@ -35,6 +32,12 @@ Item {
         ProgressBall {
             objectName: "progressBall"
             anchors.fill: parent
+        }
+        // The card's rounded edge cuts the picture and the ball's band.
+        CornerMask {
+            anchors.fill: parent
+            radius: face.radius
+            color: AppColors.paper
         }
         Column {
             anchors.left: parent.left

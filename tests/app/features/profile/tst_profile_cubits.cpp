@@ -11,8 +11,11 @@
 #include "tests/fakes/fake_profile_repository.h"
 #include "tests/fakes/settle.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(velmora::ProfileChange)
 
 using namespace velmora;
 using namespace std::chrono_literals;
@@ -306,8 +309,6 @@ class TestProfileCubits : public QObject {
     QVERIFY(!cubit->state().error);
   }
 };
-
-Q_DECLARE_METATYPE(velmora::ProfileChange)
 
 QTEST_GUILESS_MAIN(TestProfileCubits)
 #include "tst_profile_cubits.moc"

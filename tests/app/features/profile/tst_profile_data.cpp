@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(velmora::ProfileChange)
+
 using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
@@ -99,8 +101,8 @@ class TestProfileData : public QObject {
     const StudentProfile& p = result.value();
     QCOMPARE(p.name, QString("Asha Rao"));
     QCOMPARE(p.semesterLabel, QString("Semester 3"));
-    QCOMPARE(p.semester, 3);
-    QCOMPARE(p.mudras, 13);
+    QCOMPARE(p.semester, qint64(3));
+    QCOMPARE(p.mudras, qint64(13));
     QVERIFY(p.joined.startsWith("Joined in "));
     QVERIFY(p.joined.endsWith("2025"));
     QCOMPARE(p.username, username);
@@ -154,7 +156,7 @@ class TestProfileData : public QObject {
     QCOMPARE(entries.value().size(), 2);
     QVERIFY(entries.value()[0].credit);
     QVERIFY(!entries.value()[1].credit);
-    QCOMPARE(entries.value()[0].amount, 21);
+    QCOMPARE(entries.value()[0].amount, qint64(21));
     QCOMPARE(entries.value()[0].at, QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC).toLocalTime());
 
     const auto check = rig.run(rig.repository->checkUsername(QStringLiteral("a b&c")));
@@ -293,8 +295,6 @@ class TestProfileData : public QObject {
     QVERIFY(rig.server.requests().isEmpty());
   }
 };
-
-Q_DECLARE_METATYPE(velmora::ProfileChange)
 
 QTEST_GUILESS_MAIN(TestProfileData)
 #include "tst_profile_data.moc"

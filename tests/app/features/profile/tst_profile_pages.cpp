@@ -1,5 +1,6 @@
 // The profile's pages without QML: what the profile page shows and where its callbacks lead, the
 // avatar change, the invitation, sign-out, and the edit page's fill-once and close-once rules.
+#include "app/core/error/exceptions.h"
 #include "app/core/media/picture_picker_sheet.h"
 #include "app/features/profile/presentation/edit_details_page.h"
 #include "app/features/profile/presentation/profile_page.h"

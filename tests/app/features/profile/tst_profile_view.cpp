@@ -3,6 +3,7 @@
 // language and notification pages and the receipt. Any QML warning fails.
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
 #include "app/features/profile/presentation/payment_details_page.h"
 #include "app/features/profile/presentation/profile_page.h"
 #include "app/features/profile/presentation/settings_pages.h"
