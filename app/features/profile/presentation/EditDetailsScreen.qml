@@ -192,7 +192,7 @@ SettingsFrame {
         }
     }
 
-    bottom: Item {
+    footer: Item {
         width: parent ? parent.width : 0
         height: (8 + 16) * screen.s + 59
         PillButton {

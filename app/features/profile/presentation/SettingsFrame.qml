@@ -7,7 +7,7 @@ Rectangle {
     id: frame
     required property string title
     property alias body: bodyBox.data
-    property alias bottom: bottomBox.data
+    property alias footer: bottomBox.data
     signal back
 
     readonly property real s: AppScale.factor

@@ -294,11 +294,11 @@ class TestProfileCubits : public QObject {
     rig.repo->profileAnswer = Ok{profileNamed("Asha")};
     test::settle(cubit->load());
     rig.repo->held = true;
+    rig.repo->updateAnswer = Err{ServerFailure("Try later.")};
     auto first = cubit->save("asha@velmora.test");
     QVERIFY(cubit->state().saving);
     auto second = cubit->save("asha@velmora.test");
     QCOMPARE(rig.repo->changes.size(), 1);
-    rig.repo->updateAnswer = Err{ServerFailure("Try later.")};
     rig.repo->release(1);
     test::settle(std::move(first));
     test::settle(std::move(second));

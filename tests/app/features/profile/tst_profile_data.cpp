@@ -1,6 +1,7 @@
 // The profile data layer against a fake server: how each answer reads, the bodies of the
 // changes on the wire (the partial PATCH, the DELETE bodies, the one-entry PUT), leaving the
 // account, and picture upload.
+#include "app/core/error/exceptions.h"
 #include "app/core/media/image_uploader.h"
 #include "app/core/media/picture_scaling.h"
 #include "app/features/profile/data/profile_repository_impl.h"

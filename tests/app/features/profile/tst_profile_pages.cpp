@@ -2,6 +2,7 @@
 // avatar change, the invitation, sign-out, and the edit page's fill-once and close-once rules.
 #include "app/core/error/exceptions.h"
 #include "app/core/media/picture_picker_sheet.h"
+#include "app/core/strings/app_strings.h"
 #include "app/features/profile/presentation/edit_details_page.h"
 #include "app/features/profile/presentation/profile_page.h"
 #include "tests/fakes/fake_cart_repository.h"
@@ -182,6 +183,7 @@ class TestProfilePages : public QObject {
 
     rig.pages.choose = PicturePickerSheet::Library;
     rig.uploader->url = "https://img.test/new.png";
+    rig.repo->profileAnswer = Ok{asha("asha", "https://img.test/new.png")};  // as the server keeps it
     rig.uploader->held = true;
     auto running = page->changePhoto();
     test::drainEvents();
