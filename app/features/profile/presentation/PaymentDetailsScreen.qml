@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmora
 import Velmora.Profile
@@ -52,31 +54,34 @@ Rectangle {
         centered: true
         showBack: true
         onBack: screen.page.onBack()
-        trailing: Component {
-            Tappable {
-                objectName: "receiptSupport"
-                width: 56 * screen.s
-                height: 48 * screen.s
-                radius: 8 * screen.s
-                label: AppStrings.support
-                onTap: screen.page.onSupport()
-                Column {
-                    anchors.centerIn: parent
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: ViewKit.glyph(0xE5BD)
-                        font.family: "Lucide"
-                        font.pixelSize: Math.round(20 * screen.s)
-                        color: AppColors.navInactive
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: AppStrings.support
-                        textFormat: Text.PlainText
-                        font: screen.supportStyle.font
-                        color: screen.supportStyle.color
-                    }
-                }
+    }
+
+    // The bar's trailing action: help with this payment.
+    Tappable {
+        objectName: "receiptSupport"
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * screen.s
+        anchors.verticalCenter: bar.verticalCenter
+        width: 56 * screen.s
+        height: 48 * screen.s
+        radius: 8 * screen.s
+        label: AppStrings.support
+        onTap: screen.page.onSupport()
+        Column {
+            anchors.centerIn: parent
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: ViewKit.glyph(0xE5BD)
+                font.family: "Lucide"
+                font.pixelSize: Math.round(20 * screen.s)
+                color: AppColors.navInactive
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: AppStrings.support
+                textFormat: Text.PlainText
+                font: screen.supportStyle.font
+                color: screen.supportStyle.color
             }
         }
     }

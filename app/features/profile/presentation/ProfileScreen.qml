@@ -40,25 +40,6 @@ Rectangle {
     }
 
     Component {
-        id: editControl
-        Tappable {
-            objectName: "editDetailsButton"
-            width: (15.8 + 16) * screen.s
-            height: (15.8 + 16) * screen.s
-            radius: 8 * screen.s
-            label: AppStrings.editDetails
-            onTap: screen.page.onEdit()
-            Text {
-                anchors.centerIn: parent
-                text: ViewKit.glyph(0xE1F9)
-                font.family: "Lucide"
-                font.pixelSize: Math.round(15.8 * screen.s)
-                color: AppColors.blackPearl
-            }
-        }
-    }
-
-    Component {
         id: detailRows
         Column {
             spacing: 18 * screen.s
@@ -139,7 +120,21 @@ Rectangle {
                         width: parent.width
                         above: 0
                         text: AppStrings.yourDetails
-                        control: editControl
+                        Tappable {
+                            objectName: "editDetailsButtonWide"
+                            width: (15.8 + 16) * screen.s
+                            height: (15.8 + 16) * screen.s
+                            radius: 8 * screen.s
+                            label: AppStrings.editDetails
+                            onTap: screen.page.onEdit()
+                            Text {
+                                anchors.centerIn: parent
+                                text: ViewKit.glyph(0xE1F9)
+                                font.family: "Lucide"
+                                font.pixelSize: Math.round(15.8 * screen.s)
+                                color: AppColors.blackPearl
+                            }
+                        }
                     }
                     Rectangle {
                         x: 24 * screen.s
@@ -184,7 +179,21 @@ Rectangle {
                     width: parent.width
                     above: 0
                     text: AppStrings.yourDetails
-                    control: editControl
+                    Tappable {
+                        objectName: "editDetailsButton"
+                        width: (15.8 + 16) * screen.s
+                        height: (15.8 + 16) * screen.s
+                        radius: 8 * screen.s
+                        label: AppStrings.editDetails
+                        onTap: screen.page.onEdit()
+                        Text {
+                            anchors.centerIn: parent
+                            text: ViewKit.glyph(0xE1F9)
+                            font.family: "Lucide"
+                            font.pixelSize: Math.round(15.8 * screen.s)
+                            color: AppColors.blackPearl
+                        }
+                    }
                 }
                 Rectangle {
                     x: 24 * screen.s

@@ -6,7 +6,8 @@ Item {
     id: heading
     required property string text
     property real above: 28
-    property Component control: null
+    // A control at the end of the line.
+    default property alias control: end.data
 
     readonly property real s: AppScale.factor
     readonly property var st: AppText.sans(18, {weight: 600, color: AppColors.blackPearl})
@@ -17,18 +18,19 @@ Item {
         id: line
         x: 24 * heading.s
         y: heading.above * heading.s
-        width: parent.width - 48 * heading.s - (end.item ? end.item.width : 0)
+        width: parent.width - 48 * heading.s - end.childrenRect.width
         text: heading.text
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: heading.st.font
         color: heading.st.color
     }
-    Loader {
+    Item {
         id: end
         anchors.right: parent.right
         anchors.rightMargin: 24 * heading.s
         anchors.verticalCenter: line.verticalCenter
-        sourceComponent: heading.control
+        width: childrenRect.width
+        height: childrenRect.height
     }
 }
