@@ -7,6 +7,11 @@
 //
 //   bench_notes [rounds] [pixels per scroll frame]
 //
+// Figures (medians, shared machine at load 16-24 on 8 cores): before, first page 819.6 ms against
+// a bare 3.1 ms (ratio 331), jump 349 ms, scroll frames 19.9 ms (p95 38, 4753 of 5712 over 16 ms),
+// memory difference 54 MB; after the dock and stale-render changes, first page 567.4 ms against
+// 2.1 ms (ratio 236), jump 160.5 ms, frames 21.0 ms (p95 41.3, 4841 over 16 ms), memory 14.4 MB.
+//
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
 #include "app/core/router/screen_url.h"

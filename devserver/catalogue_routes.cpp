@@ -5,11 +5,27 @@
 #include "devserver/pdf_notes.h"
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace velmora::devserver {
 
 namespace {
+
+// A package or bundle mode marked `opens_in_hours` is not on sale yet: it opens that many hours
+// after the moment of the answer, so the demo's countdown always runs.
+void opensLater(Json& item) {
+  if (!item.is_object() || !item.contains("opens_in_hours")) return;
+  const long long hours = item.value("opens_in_hours", 0LL);
+  item.erase("opens_in_hours");
+  const std::time_t t = std::time(nullptr) + std::time_t(hours * 3600);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  item["available"] = false;
+  item["available_from"] = buf;
+}
 
 bool contains(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
@@ -260,29 +276,54 @@ void DevServer::installCatalogueRoutes() {
   api_.Get(R"(/courses/([^/]+)/units/([^/]+)/quiz)",
            [unitRoute](const httplib::Request& req, httplib::Response& res) { unitRoute(req, res, true); });
 
-  // Read-only documents of the catalogue, the same for every student.
-  auto document = [this](const std::function<Json(const httplib::Request&)>& answer) {
+  // Documents of the catalogue's shop, as the asking student sees them.
+  auto document = [this](const std::function<Json(const httplib::Request&, const Student&)>& answer) {
     return [this, answer](const httplib::Request& req, httplib::Response& res) {
       auto id = authenticate(req, res);
       if (!id) return;
       std::lock_guard lock(mutex_);
-      if (!requireStudentOnDevice(req, res, *id)) return;
-      Json body = answer(req);
+      Student* s = requireStudentOnDevice(req, res, *id);
+      if (!s) return;
+      Json body = answer(req, *s);
       if (body.is_null())
         sendError(res, 404, "not_found", "Not found.");
       else
         sendJson(res, 200, body);
     };
   };
-  api_.Get(R"(/courses/([^/]+)/packages)", document([this](const httplib::Request& req) {
+  api_.Get(R"(/courses/([^/]+)/packages)", document([this](const httplib::Request& req, const Student&) {
              const Json packages = catalogue_.value("shop", Json::object()).value("packages", Json::object());
-             return packages.value(req.matches[1].str(), Json(nullptr));
+             Json answer = packages.value(req.matches[1].str(), Json(nullptr));
+             if (answer.is_object() && answer.contains("packages"))
+               for (auto& option : answer["packages"]) opensLater(option);
+             return answer;
            }));
-  api_.Get("/bundles", document([this](const httplib::Request&) {
-             return catalogue_.value("shop", Json::object()).value("bundles", Json::object());
+  api_.Get("/bundles", document([this](const httplib::Request&, const Student& s) {
+             Json answer = catalogue_.value("shop", Json::object()).value("bundles", Json::object());
+             for (auto& mode : answer["modes"]) opensLater(mode);
+             // A candidate is "in the cart" while the student's cart holds it as a single course.
+             const auto cart = s.documents.find("cart");
+             for (auto& c : answer["candidates"]) {
+               bool inCart = false;
+               if (cart != s.documents.end() && cart->is_object())
+                 for (const auto& item : cart->value("items", Json::array()))
+                   if (item.value("course_id", "") == c.value("course_id", "")) inCart = true;
+               c["in_cart"] = inCart;
+             }
+             return answer;
            }));
-  api_.Get("/promotions", document([this](const httplib::Request&) {
-             return catalogue_.value("shop", Json::object()).value("promotions", Json::array());
+  api_.Get("/promotions", document([this](const httplib::Request& req, const Student&) {
+             const std::string surface = req.get_param_value("surface");
+             Json answer = Json::array();
+             for (const auto& p : catalogue_.value("shop", Json::object()).value("promotions", Json::array())) {
+               const Json surfaces = p.value("surfaces", Json::array());
+               if (!surfaces.empty() && std::find(surfaces.begin(), surfaces.end(), Json(surface)) == surfaces.end())
+                 continue;
+               Json shown = p;
+               shown.erase("surfaces");
+               answer.push_back(std::move(shown));
+             }
+             return answer;
            }));
 }
 

@@ -22,7 +22,8 @@ Json studentJson(const Student& s) {
               {"revokes_used", s.revokesUsed},
               {"revokes_max", s.revokesMax},
               {"push_token", s.pushToken},
-              {"enrolled", s.enrolled}};
+              {"enrolled", s.enrolled},
+              {"purchased", s.purchased}};
 }
 
 }  // namespace

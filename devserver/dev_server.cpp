@@ -69,10 +69,12 @@ bool DevServer::start(std::string* error) {
   installStudyRoutes();
   installCartRoutes();
   installProfileRoutes();
+  installPaymentRoutes();
   // Its ID tokens are unsigned, so they are only of use with the identity emulator.
   if (!options_.authEmulator.empty()) installGoogleStandIn();
   if (options_.control) installControlRoutes();
   installWebsite();
+  installCheckoutPage();
   installMedia();
 
   auto bind = [](httplib::Server& s, int port) {

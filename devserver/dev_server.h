@@ -125,6 +125,8 @@ class DevServer {
   void installStudyRoutes();
   void installCartRoutes();
   void installProfileRoutes();
+  void installPaymentRoutes();
+  void installCheckoutPage();
   void installMedia();
   void installGoogleStandIn();
   void installControlRoutes();
@@ -165,6 +167,9 @@ class DevServer {
   // Cart answers, with the lock held: the whole cart as the app reads it, priced now.
   Json cartJson(Student& s) const;
   const Json* findCoupon(const std::string& code) const;
+  // With the lock held: a paid order unlocks its courses, empties the cart, takes the mudras it
+  // used and joins the payment history.
+  void completePayment(Student& s, const std::string& paymentId, Json& order);
   // A course's price at a package tier (the shop's packages, else the course's own price).
   long long priceAtTier(const Json& course, int tier) const;
   bool prepareNotes(std::string* error);

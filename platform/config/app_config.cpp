@@ -20,6 +20,16 @@ void read(QSettings& s, const char* key, qint64& field) {
   if (s.contains(k) && ok && value >= 0) field = value;
 }
 
+void read(QSettings& s, const char* key, QStringList& field) {
+  const QString k = QString::fromLatin1(key);
+  if (!s.contains(k)) return;
+  // QSettings gives a comma-separated value as a list and a single value as a text.
+  QStringList values;
+  for (const QString& value : s.value(k).toStringList())
+    if (!value.trimmed().isEmpty()) values << value.trimmed();
+  field = values;
+}
+
 }  // namespace
 
 AppConfig AppConfig::defaults() {
@@ -45,6 +55,7 @@ AppConfig AppConfig::applyFile(AppConfig c, const QString& path) {
   QSettings s(path, QSettings::IniFormat);
   read(s, "api/origin", c.apiOrigin);
   read(s, "website/origin", c.websiteOrigin);
+  read(s, "website/checkout_hosts", c.checkoutHosts);
   read(s, "firebase/api_key", c.firebase.apiKey);
   read(s, "firebase/app_id", c.firebase.appId);
   read(s, "firebase/messaging_sender_id", c.firebase.messagingSenderId);

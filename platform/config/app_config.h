@@ -23,6 +23,10 @@ struct FirebaseOptions {
 struct AppConfig {
   QString apiOrigin;
   QString websiteOrigin;
+  // Where the hosted checkout page may lead besides the website itself: the payment gateway's
+  // hosts (over https) or whole origins ("scheme://host:port"); INI key `website/checkout_hosts`,
+  // a comma-separated list.
+  QStringList checkoutHosts;
   FirebaseOptions firebase;
   // host:port of the identity emulator; empty talks to the real service.
   QString authEmulatorHost;

@@ -4,7 +4,7 @@
 // and go. Each test works with students of its own.
 #include "app/core/network/api_client.h"
 #include "app/features/cart/data/cart_repository_impl.h"
-#include "app/features/cart/data/remote_bundle_remover.h"
+#include "app/features/packages/data/packages_api.h"
 #include "app/features/cart/data/remote_cart_data_source.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/settle.h"
@@ -187,7 +187,7 @@ class TestDevServerCart : public QObject {
     QCOMPARE(CartStudent::message(s->cart.addToCart(course("ml-310"))),
              QString("This course is already in a bundle in your cart."));
 
-    RemoteBundleRemover bundles(s->api);
+    PackagesApi bundles(s->api);
     QVERIFY(!settle(bundles.removeBundle(c.bundles[0].id)).error);
     QVERIFY(s->value(s->cart.getCart()).isEmpty());
     QVERIFY(settle(bundles.removeBundle(c.bundles[0].id)).error);

@@ -1,6 +1,7 @@
-// A student opens a course from the explore tab, writes a review, enrols for free, opens a unit's
-// roadmap and starts the unit: the real app against the identity emulator and the devserver, driven with real mouse
-// and keyboard events. Any QML warning fails the run.
+// A student with no courses opens a course from the explore tab, writes a review, enrols for free,
+// opens a unit's roadmap and starts the unit; the course is then on the Learn tab. The real app
+// against the identity emulator and the devserver, driven with real mouse and keyboard events. Any
+// QML warning fails the run.
 #include "app/core/router/app_router.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
@@ -76,6 +77,7 @@ class TestCoursePageScenario : public QObject {
       QVERIFY(app_.click("gotIt"));
       QVERIFY(app_.waitUntilGone("modalSheet"));
     }
+    QVERIFY(app_.waitFor("homeEmpty"));
     QVERIFY(app_.click("sideSearch"));
     QTRY_COMPARE(app_.location(), QString("/search"));
     // The course list below the explore tab's sections builds only the rows in view: the
@@ -106,7 +108,11 @@ class TestCoursePageScenario : public QObject {
 
   void enrolsForFree() {
     QVERIFY(enrolled().isEmpty());
+    // Enrolment opens the packages sheet; its free choice enrols without paying.
     QVERIFY(app_.click("enrollButton"));
+    QVERIFY(app_.waitForSettled("freeContinue"));
+    QVERIFY(app_.click("freeContinue"));
+    QVERIFY(app_.waitUntilGone("packagesSheet"));
     QQuickItem* snack = app_.waitFor("snackBar");
     QVERIFY(snack);
     QVERIFY(app_.waitFor("progressBlock"));
@@ -126,6 +132,16 @@ class TestCoursePageScenario : public QObject {
     QVERIFY(app_.waitForSettled("startUnitButton"));
     QVERIFY(app_.click("startUnitButton"));
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/subject/resources/ds-101/u1"), 10000);
+  }
+
+  void theCourseIsOnTheLearnTab() {
+    // The free enrolment dropped the Learn tab's cached courses, so the tab reads them again.
+    app_.router().go("/home");
+    QVERIFY(app_.waitForSettled("sideTab0"));
+    QVERIFY(app_.click("sideTab0"));
+    QTRY_COMPARE(app_.location(), QString("/home"));
+    QVERIFY(app_.waitFor("courseTile_ds-101", 15000));
+    QVERIFY(!app_.find("homeEmpty") || !app_.find("homeEmpty")->isVisible());
   }
 };
 

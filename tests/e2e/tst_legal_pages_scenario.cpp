@@ -96,14 +96,7 @@ class TestLegalPagesScenario : public QObject {
     // A fresh address, so that a run against an emulator that has seen this test still signs up.
     email_ = QStringLiteral("meera.%1@velmora.test").arg(QRandomGenerator::global()->generate());
     QVERIFY(!backend_.createAccount(email_, "meera-secret-1").isEmpty());
-    {
-      // Qt 6.4's web engine module warns about some of its own types when first imported; import
-      // it before warnings count, so the legal pages are judged on their own.
-      QQmlEngine engine;
-      QQmlComponent warmUp(&engine);
-      warmUp.setData("import QtQml\nimport QtWebEngine\nQtObject {}", QUrl());
-      delete warmUp.create();
-    }
+    warmUpWebEngine();
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));

@@ -1,21 +1,11 @@
-// A student opens a unit's notes, jumps to a section from the contents, saves the page, closes the
-// notes, and reopens the saved page from the favourites: the viewer opens at that page. The real
-// app against the identity emulator and the devserver (which generates the notes document with
-// its outline), driven with real mouse and keyboard events. Any QML warning fails the run.
-//
-// The unit resources page, which opens the notes, is not built yet: the resources route here
-// carries out a "notes" target the way that page is to (the unit from the courses feature, the
-// notes hook from the bookmarks, `openPdf`), and nothing more.
-#include "app/core/di/app_context.h"
-#include "app/core/media/pdf_viewer.h"
+// A student opens a unit's notes from a notes target of the unit page, jumps to a section from
+// the contents, saves the page, closes the notes (back on the unit page), and reopens the saved
+// page from the favourites: the viewer opens at that page. The real app against the identity
+// emulator and the devserver (which generates the notes document with its outline), driven with
+// real mouse and keyboard events. Any QML warning fails the run.
 #include "app/core/router/app_router.h"
-#include "app/core/router/placeholder_page.h"
-#include "app/core/router/screen_url.h"
-#include "app/core/utils/detached.h"
 #include "app/features/bookmarks/domain/resource_target.h"
-#include "app/features/bookmarks/presentation/bookmark_hooks.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
-#include "app/features/subject/domain/subject_use_cases.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
@@ -33,30 +23,6 @@
 
 using namespace velmora;
 using namespace velmora::test;
-
-namespace {
-
-// Opens the note a "notes" target names, at its page, as the unit resources page will.
-QCoro::Task<void> openNoteOf(AppContext* app, QString courseId, QString unitId, ResourceTarget target) {
-  auto read = app->sl.get<GetUnitResources>()->call({courseId, unitId});
-  const Result<UnitResources> unit = co_await std::move(read);
-  if (!unit.isOk() || unit.value().notes.isEmpty()) co_return;
-  NoteItem note = unit.value().notes.first();
-  for (const NoteItem& n : unit.value().notes)
-    if (n.id == target.id) note = n;
-  const QString where =
-      unit.value().course.code() + QStringLiteral(" • Unit ") + QString::number(unit.value().unit.index);
-  PdfViewerArgs args{.title = note.title, .url = note.url};
-  for (const TocEntry& t : note.toc) args.contents << PdfContentsEntry{t.title, t.page, t.level};
-  args.initialPage = std::max(1, target.extra.toInt());
-  args.previewPages = note.previewPages;
-  args.unitIndex = unit.value().unit.index;
-  args.bookmarks = notesBookmarks(app->sl.get<BookmarksCubit>(), {courseId, note.id, note.title, unitId, where});
-  auto opened = openPdf(app->pages(), std::move(args));
-  co_await std::move(opened);
-}
-
-}  // namespace
 
 class TestNotesScenario : public QObject {
   Q_OBJECT
@@ -92,15 +58,6 @@ class TestNotesScenario : public QObject {
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    AppContext* app = app_.app();
-    app_.router().setPage(QStringLiteral("/subject/resources/:courseId/:unitId"),
-                          qmlScreen("Velmora", "PlaceholderScreen"), [app](const RouteMatch& m) {
-                            auto* page = new PlaceholderPage(m.location.text, QStringLiteral("ResourcesPage"));
-                            if (auto target = ResourceTarget::parse(m.query(QStringLiteral("open")));
-                                target && target->kind == QLatin1String("notes"))
-                              detached(openNoteOf(app, m.param("courseId"), m.param("unitId"), *target));
-                            return page;
-                          });
     QVERIFY(app_.signInWithEmail(email, "notes-secret-1"));
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
   }
@@ -131,6 +88,12 @@ class TestNotesScenario : public QObject {
     // Closed, then reopened from the favourites at that page.
     QVERIFY(app_.click("pdfCloseButton"));
     QTRY_VERIFY(!app_.find("pdfViewerScreen") || !app_.find("pdfViewerScreen")->isVisible());
+    QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
+    // The reading earned mudras: their celebration comes over the unit page and is left.
+    QVERIFY(app_.waitFor("celebration", 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(app_.find("continueBand") && app_.find("continueBand")->opacity() >= 0.5, 15000);
+    QVERIFY(app_.click("continueBand"));
+    QVERIFY(app_.waitUntilGone("celebration"));
     app_.router().go("/favourites");
     QVERIFY(app_.waitFor("favouritesList"));
     QTRY_VERIFY(app_.find("favouriteRow0"));

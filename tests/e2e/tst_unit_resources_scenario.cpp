@@ -1,8 +1,8 @@
 // A student studies a unit: the resources page opens on its quiz, the three answers go to the
 // server as one attempt, the verdict and the mudras' celebration appear, and a saved important
-// question reopens the unit from the favourites with that question open. The real app against
-// the identity emulator and the devserver, driven with real mouse and keyboard events. Any QML
-// warning fails the run.
+// question reopens the unit from the favourites with that question open; a notes row opens the
+// notes viewer, and closing it reports the reading. The real app against the identity emulator
+// and the devserver, driven with real mouse and keyboard events. Any QML warning fails the run.
 #include "app/core/router/app_router.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
@@ -80,7 +80,8 @@ class TestUnitResourcesScenario : public QObject {
     // The last answer with the keyboard.
     app_.find("quizOption_3_0")->forceActiveFocus();
     app_.pressKey(Qt::Key_Space);
-    QVERIFY(app_.waitFor("quizVerdict"));
+    // The verdict comes under the questions, below the fold.
+    QTRY_VERIFY(app_.find("quizVerdict") && app_.find("quizVerdict")->isVisible());
     QCOMPARE(app_.find("quizScore")->property("text").toString(), QString("100%"));
     QVERIFY(app_.find("quizAced")->isVisible());
     QCOMPARE(app_.find("quizMudras")->property("text").toString(), QString("+20 mudras"));
@@ -114,6 +115,27 @@ class TestUnitResourcesScenario : public QObject {
     QTRY_VERIFY(answer->isVisible());
     QCOMPARE(answer->property("textFormat").toInt(), int(Qt::RichText));
     QTRY_COMPARE(requests("POST", "/activities").size() >= 2, true);
+  }
+
+  void aNotesRowOpensTheNotesViewer() {
+    app_.router().go("/subject/resources/ds-101/u1?tab=notes");
+    QVERIFY(app_.waitForSettled("noteRow0"));
+    // The reopened question may have earned mudras: their celebration goes first.
+    QVERIFY(app_.leaveCelebration());
+    const qsizetype reportsBefore = requests("POST", "/activities").size();
+    QVERIFY(app_.click("noteRow0"));
+    QVERIFY(app_.waitFor("pdfViewerScreen", 15000));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.find("pdfPageCounterText")->property("text").toString(), QString("1 / 5"), 15000);
+    QVERIFY(app_.waitForSettled("pdfCloseButton"));
+    QVERIFY(app_.click("pdfCloseButton"));
+    QVERIFY(app_.waitUntilGone("pdfViewerScreen"));
+    QCOMPARE(app_.location(), QString("/subject/resources/ds-101/u1?tab=notes"));
+    // The opening is reported once the viewer is closed (after the session's time, when it was
+    // long enough to count).
+    QTRY_VERIFY(requests("POST", "/activities").size() > reportsBefore);
+    const QJsonArray reports = requests("POST", "/activities");
+    const QString last = reports.last().toObject().value("body").toString();
+    QVERIFY2(last.contains("ds-101-u1-notes"), qPrintable(last));
   }
 };
 

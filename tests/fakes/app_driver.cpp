@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -106,6 +108,17 @@ QQuickItem* AppDriver::waitForSettled(const QString& objectName, int timeoutMs) 
   return settled && shown(item) ? item.data() : nullptr;
 }
 
+bool AppDriver::leaveCelebration(int appearMs) {
+  if (!waitFor(QStringLiteral("celebration"), appearMs)) return true;
+  const bool banded = QTest::qWaitFor(
+      [&] {
+        QQuickItem* band = find(QStringLiteral("continueBand"));
+        return band && band->opacity() >= 0.5;
+      },
+      15000);
+  return banded && click(QStringLiteral("continueBand")) && waitUntilGone(QStringLiteral("celebration"));
+}
+
 bool AppDriver::waitForQuiet(int timeoutMs) const {
   QElapsedTimer sinceFrame;
   sinceFrame.start();
@@ -151,5 +164,12 @@ void AppDriver::resize(QSize size) {
 }
 
 QImage AppDriver::grab() const { return window_->grabWindow(); }
+
+void warmUpWebEngine() {
+  QQmlEngine engine;
+  QQmlComponent warmUp(&engine);
+  warmUp.setData("import QtQml\nimport QtWebEngine\nimport QtWebChannel\nQtObject {}", QUrl());
+  delete warmUp.create();
+}
 
 }  // namespace velmora::test

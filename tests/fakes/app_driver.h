@@ -47,6 +47,9 @@ class AppDriver {
   // Waits until an item with that object name is visible on screen; nullptr after the time-out.
   QQuickItem* waitFor(const QString& objectName, int timeoutMs = 10000) const;
   bool waitUntilGone(const QString& objectName, int timeoutMs = 10000) const;
+  // When a mudras celebration comes within `appearMs`, ends it with its Continue band; false only
+  // when one came and could not be ended.
+  bool leaveCelebration(int appearMs = 3000);
   // Waits until the item is shown and has come to rest (a rising sheet, a sliding page), so a
   // click lands where it is aimed; nullptr after the time-out.
   QQuickItem* waitForSettled(const QString& objectName, int timeoutMs = 10000) const;
@@ -70,5 +73,9 @@ class AppDriver {
   std::unique_ptr<platform::AppConfig> config_;
   std::unique_ptr<shell::MainWindow> window_;
 };
+
+// Qt 6.4's web engine modules warn about some of their own types when first imported: import them
+// before a warning guard starts counting, so screens are judged on their own warnings.
+void warmUpWebEngine();
 
 }  // namespace velmora::test

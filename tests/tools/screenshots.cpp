@@ -6,6 +6,7 @@
 #include "app/core/media/pdf_viewer.h"
 #include "app/core/payments/bundle_remover.h"
 #include "app/core/router/app_router.h"
+#include "app/core/router/page_context.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
@@ -31,6 +32,18 @@
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_auth_repository.h"
 #include "tests/fakes/fake_page_context.h"
+#include "app/core/utils/detached.h"
+#include "app/features/flashcards/presentation/flashcards_page.h"
+#include "app/features/flashcards/presentation/open_flashcards.h"
+#include "app/features/for_you/presentation/plan_page.h"
+#include "app/features/mindmap/presentation/mindmap_page.h"
+#include "app/features/mindmap/presentation/mindmap_picker_sheet.h"
+#include "app/features/mindmap/presentation/open_mindmap.h"
+#include "app/features/payment/presentation/payment_flow_page.h"
+#include "app/features/subject/data/models/unit_resources_json.h"
+#include "app/features/video/domain/video_player_opener.h"
+#include "app/features/video/presentation/video_player_page.h"
+#include "tests/fakes/fake_payment.h"
 #include "tests/fakes/test_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -267,6 +280,127 @@ int shootCart(velmora::test::AppDriver& driver, const QString& dir, int settleMs
   return failures;
 }
 
+// The purchase screens: the packages sheet over a course page (Data Structures; Machine Learning,
+// whose Hustler package opens later) and the bundle page, light and dark, in Hindi and Telugu.
+// Runs signed in, after the cart.
+int shootPackages(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  auto sheetFor = [&](const QString& courseId, const QString& name, const QString& theme, const QString& language) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(QStringLiteral("/subject/") + courseId);
+    if (!driver.waitForSettled(QStringLiteral("enrollButton")) || !driver.click(QStringLiteral("enrollButton")) ||
+        !driver.waitFor(QStringLiteral("plan_topper")) || !driver.waitForSettled(QStringLiteral("packagesSheet"))) {
+      ++failures;
+      return;
+    }
+    failures += shootShown(driver, dir, name, theme, language, settleMs);
+    driver.app()->sheets().close();
+    driver.waitUntilGone(QStringLiteral("packagesSheet"));
+  };
+  auto bundle = [&](const QString& theme, const QString& language) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().go(QStringLiteral("/bundle"));
+    if (driver.waitFor(QStringLiteral("mode_topper")))
+      failures += shootShown(driver, dir, QStringLiteral("bundle"), theme, language, settleMs);
+    else
+      ++failures;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    sheetFor(QStringLiteral("ds-101"), QStringLiteral("packages_sheet"), QString::fromLatin1(theme), en);
+    bundle(QString::fromLatin1(theme), en);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  sheetFor(QStringLiteral("ml-310"), QStringLiteral("packages_sheet_opening"), light, en);
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    sheetFor(QStringLiteral("ds-101"), QStringLiteral("packages_sheet"), light, QString::fromLatin1(language));
+    bundle(light, QString::fromLatin1(language));
+  }
+  velmora::AppStrings::use(en);
+  return failures;
+}
+
+// A payment state holder whose states the screenshots set; its own work never answers.
+class ShownPayment : public velmora::PaymentCubit {
+ public:
+  using PaymentCubit::PaymentCubit;
+  void show(velmora::PaymentState next) { emitState(std::move(next)); }
+};
+
+// The payment page's screens: the review of a cart with a coupon and mudras, the payment in
+// progress, the failure, and the success (the hero with its texts, then revealed), light and dark,
+// and the review and the failure in Hindi and Telugu. The route gets a page over a state holder
+// the tool drives; the screens and the page are the app's.
+int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  auto repo = std::make_shared<test::FakePaymentRepository>();
+  repo->held = true;
+  // The latest page's state holder; the route keeps its builder after this run.
+  auto latest = std::make_shared<std::shared_ptr<ShownPayment>>();
+  AppContext* app = driver.app();
+  driver.router().setPage(QStringLiteral("/cart/payment"), qmlScreen("Velmora.Payment", "PaymentFlowScreen"),
+                          [repo, latest, app](const RouteMatch&) {
+                            *latest = std::make_shared<ShownPayment>(
+                                std::make_shared<GetCart>(repo), std::make_shared<CreateOrder>(repo),
+                                std::make_shared<VerifyPayment>(repo), std::make_shared<test::FakeCheckoutLauncher>(),
+                                [] {});
+                            return new PaymentFlowPage(app->pages(), *latest, nullptr);
+                          });
+  auto course = [](const char* id, const char* title, qint64 price) {
+    return Course({.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "", .price = price});
+  };
+  CartSummary cart;
+  cart.courses = {course("dbms-202", "Database Management Systems", 549), course("ml-310", "Machine Learning", 699)};
+  cart.couponCode = QStringLiteral("SESSIONAL10");
+  cart.couponPercent = 10;
+  cart.couponAmount = 125;
+  cart.mudrasApplied = 240;
+  cart.mudraDiscount = 24;
+  const PaymentRecord paid{.id = "pay_7k2m9q4x1b8c3d",
+                           .status = PaymentStatus::successful,
+                           .method = "UPI",
+                           .courses = cart.courses,
+                           .subtotal = 1099};
+  struct Stage {
+    const char* name;
+    PaymentState state;
+    const char* shown;
+    int waitMs;
+  };
+  const QList<Stage> stages{
+      {"payment_review", PaymentChoosing{cart, std::nullopt}, "checkoutReviewScreen", 0},
+      {"payment_loading", PaymentProcessing{"pay_7k2m9q4x1b8c3d"}, "paymentLoadingScreen", 0},
+      {"payment_failed", PaymentFailed{"payment_pending", "pay_7k2m9q4x1b8c3d"}, "paymentErrorScreen", 1000},
+      {"payment_success", PaymentSucceeded{paid}, "paymentSuccessScreen", 2600},
+      {"payment_success_revealed", PaymentSucceeded{paid}, "paymentSuccessScreen", 6000},
+  };
+  auto shootStage = [&](const Stage& stage, const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(QStringLiteral("/home"));
+    app->pages().open(QStringLiteral("/cart/payment"));
+    if (!driver.waitFor(QStringLiteral("checkoutReviewScreen")) || !*latest) return 1;
+    (*latest)->show(stage.state);
+    if (!driver.waitFor(QString::fromLatin1(stage.shown))) return 1;
+    if (stage.waitMs) QTest::qWait(stage.waitMs);
+    return shootShown(driver, dir, QString::fromLatin1(stage.name), theme, language, settleMs);
+  };
+  for (const Stage& stage : stages)
+    for (const char* theme : {"light", "dark"})
+      failures += shootStage(stage, QString::fromLatin1(theme), QStringLiteral("en"));
+  for (const Stage& stage : {stages[0], stages[1], stages[2], stages[4]})
+    for (const char* language : {"hi", "te"})
+      failures += shootStage(stage, QStringLiteral("light"), QString::fromLatin1(language));
+  AppStrings::use(QStringLiteral("en"));
+  QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
 // The relax exercises as they open (light and dark, English, Hindi and Telugu), and a few of them
 // further on: grounding at its third sense and at its end view, the strengths' affirmation, the
 // worry dump's second step.
@@ -337,7 +471,7 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
     driver.router().go(QStringLiteral("/home"));
     driver.router().pushLocation(QString::fromLatin1(velmora::pdfViewerLocation), QVariant::fromValue(std::move(args)));
     auto* page = qobject_cast<velmora::PdfViewerPage*>(driver.router().pageAt(driver.router().depth() - 1));
-    QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
+    (void)QTest::qWaitFor([&] { return page && page->status() != velmora::PdfViewerPage::Loading; }, 10000);
     return page;
   };
   const PdfViewerArgs notes{.title = QString::fromUtf8("Arrays and linked lists — notes"),
@@ -427,6 +561,116 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
+// The mudras' celebration left over from the quiz renders covers the window: its Continue ends it.
+void dismissCelebration(velmora::test::AppDriver& driver) { (void)driver.leaveCelebration(0); }
+
+// The lesson player over the demo unit's generated videos (paused a second in, so the controls
+// stay), light and dark, and its failure view in the three languages.
+int shootVideo(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using velmora::VideoPlayerPage;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  const QString origin = driver.app()->config().websiteOrigin;
+  auto open = [&](const QString& file) -> VideoPlayerPage* {
+    velmora::VideoPlayerRequest request;
+    request.videos = {
+        {QStringLiteral("ds-101-u1-v1"), QStringLiteral("Arrays"), origin + QStringLiteral("/media/videos/") + file},
+        {QStringLiteral("ds-101-u1-v2"), QStringLiteral("Linked lists"),
+         origin + QStringLiteral("/media/videos/lesson-2.mp4")}};
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().pushLocation(QString::fromLatin1(velmora::videoPlayerLocation),
+                                 QVariant::fromValue(std::move(request)));
+    auto* page = qobject_cast<VideoPlayerPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    (void)QTest::qWaitFor([&] { return page && page->status() != VideoPlayerPage::Loading; }, 10000);
+    if (page && page->status() == VideoPlayerPage::Ready) {
+      (void)QTest::qWaitFor([&] { return page->controller()->value().positionMs > 1000; }, 5000);
+      page->onTogglePlay();
+    }
+    return page;
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    open(QStringLiteral("lesson-1.mp4"));
+    failures += shootShown(driver, dir, QStringLiteral("video"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"en", "hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    open(QStringLiteral("missing.mp4"));
+    failures += shootShown(driver, dir, QStringLiteral("video_error"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  driver.router().go(QStringLiteral("/home"));
+  return failures;
+}
+
+// The unit resources page of the demo student (signed in by the favourites' renders): each tab,
+// an important question open with its rich answer and diagram, the quiz with its verdict, a
+// preview unit, and the stand-in page of a viewer not built yet.
+int shootResources(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  const QString en = QStringLiteral("en");
+  // A celebration of mudras earned by an opening or the quiz is left first; a location that
+  // differs only in its query is a new page only when reached from elsewhere.
+  auto leaveCelebration = [&] {
+    if (!driver.waitFor(QStringLiteral("celebration"), 2000)) return;
+    (void)QTest::qWaitFor(
+        [&] {
+          QQuickItem* band = driver.find(QStringLiteral("continueBand"));
+          return band && band->opacity() >= 0.5;
+        },
+        15000);
+    driver.click(QStringLiteral("continueBand"));
+    driver.waitUntilGone(QStringLiteral("celebration"));
+  };
+  auto show = [&](const QString& location, const char* waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.router().go(location);
+    driver.waitFor(QString::fromLatin1(waitFor));
+    leaveCelebration();
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+    failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    velmora::AppStrings::use(QString::fromLatin1(language));
+    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+    failures += shootShown(driver, dir, QStringLiteral("resources"), light, QString::fromLatin1(language), settleMs);
+  }
+  velmora::AppStrings::use(en);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=videos"), "videoCard0");
+  failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
+  failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
+       "questionAnswer");
+  failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
+
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    show(QStringLiteral("/subject/resources/ds-101/u2?tab=quiz"), "quizCount");
+    auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    if (page) {
+      for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
+      (void)QTest::qWaitFor([&] { return driver.find(QStringLiteral("quizVerdict")) != nullptr; }, 10000);
+      leaveCelebration();
+    }
+    failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
+  }
+  QCoro::waitFor(velmora::ThemeController::setMode(light));
+  // A unit the student has not bought: a preview.
+  show(QStringLiteral("/subject/resources/dbms-202/u3?tab=videos"), "previewBanner");
+  failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
+  show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
+  failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
+  return failures;
+}
+
 // The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
@@ -506,6 +750,100 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
           QStringLiteral("light"), language);
   }
   AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
+// The cheat sheets of the demo's first unit: the mind map (its canvas, a node's detail, and a map
+// with a fault), the map picker, and the flash cards (question, answer with a hint shown, and the
+// summary of a round with misses). The unit is read from the devserver as in the catalogue renders;
+// the viewers are opened as the unit resources page opens them.
+int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  AppContext& app = *driver.app();
+  const QString api = app.config().apiOrigin;
+  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
+  const QList<QPair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token},
+                                                     {"x-device-id", "velmora-screenshots"}};
+  std::optional<UnitResources> read;
+  try {
+    const auto answer = test::httpCall("GET", api + QStringLiteral("/courses/ds-101/units/u1"), {}, headers);
+    read = unitResourcesFromJson(json::parse(answer.body));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora-screenshots: no unit from the devserver: %s\n", e.what());
+    return 1;
+  }
+  const UnitResources& unit = *read;
+  if (unit.mindmaps.isEmpty() || unit.flashcards.isEmpty()) {
+    std::fprintf(stderr, "velmora-screenshots: the demo unit has no cheat sheets\n");
+    return 1;
+  }
+  int failures = 0;
+  const auto markers = std::make_shared<ValueNotifier<QSet<QString>>>(QSet<QString>{QStringLiteral("a")});
+  const auto openMap = [&](const MindmapItem& item) {
+    MindmapBookmarkHook hook{markers, [](QString, QString) -> QCoro::Task<void> { co_return; }, [] {}};
+    const MindmapNotesLink notes = [](PageContext&, const QString&, std::optional<int>, bool) { return true; };
+    detached(openMindmap(app.pages(), {.item = item, .bookmarks = hook, .nodeId = std::nullopt, .notesLink = notes}));
+  };
+  const auto topPage = [&app] { return app.router().pageAt(app.router().depth() - 1); };
+  const auto each = [&](const QString& name, const std::function<void()>& open, const std::function<void()>& close) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+      QCoro::waitFor(ThemeController::setMode(theme));
+      open();
+      failures += shootShown(driver, dir, name, theme, QStringLiteral("en"), settleMs);
+      close();
+    }
+    QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+    for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")}) {
+      AppStrings::use(language);
+      open();
+      failures += shootShown(driver, dir, name, QStringLiteral("light"), language, settleMs);
+      close();
+    }
+    AppStrings::use(QStringLiteral("en"));
+  };
+  const auto home = [&] { app.router().go(QStringLiteral("/home")); };
+
+  each(QStringLiteral("mindmap"), [&] { home(); openMap(unit.mindmaps.first()); }, home);
+  each(QStringLiteral("mindmap_detail"),
+       [&] {
+         home();
+         openMap(unit.mindmaps.first());
+         if (auto* page = qobject_cast<MindmapPage*>(topPage()); page && page->screenState())
+           page->screenState()->tapNode(1);
+       },
+       home);
+  MindmapItem faulty = unit.mindmaps.first();
+  faulty.source = QStringLiteral("mindmap \"Trees\"\nnode root \"Tree\" at 100,100\nlink root -> leaf\n");
+  faulty.title = QStringLiteral("Trees and their traversals");
+  each(QStringLiteral("mindmap_error"), [&] { home(); openMap(faulty); }, home);
+  MindmapItem second = unit.mindmaps.first();
+  second.title = QStringLiteral("Linked lists, step by step");
+  second.duration = QString();
+  each(QStringLiteral("mindmap_picker"),
+       [&] {
+         home();
+         detached(MindmapPickerSheet::show(app.pages(), {unit.mindmaps.first(), second}));
+       },
+       [&] { app.sheets().close(); });
+
+  const auto openDeck = [&](int marks) {
+    home();
+    FlashcardsRequest args{.cards = unit.flashcards, .onKnown = [](const Flashcard&) {}, .onRevisit = [](const Flashcard&) {}};
+    detached(openFlashcards(app.pages(), args));
+    auto* page = qobject_cast<FlashcardsPage*>(topPage());
+    if (!page) return;
+    if (marks < 0) {
+      page->onShowHint();
+      page->onFlip();
+    }
+    for (int i = 0; i < marks; ++i) {
+      page->onFlip();
+      page->onAnswer(i % 2 == 0);
+    }
+  };
+  each(QStringLiteral("flashcards"), [&] { openDeck(0); }, home);
+  each(QStringLiteral("flashcards_answer"), [&] { openDeck(-1); }, home);
+  each(QStringLiteral("flashcards_summary"), [&] { openDeck(int(unit.flashcards.size())); }, home);
   return failures;
 }
 
@@ -591,6 +929,7 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
+  failures += shootResources(driver, dir, settleMs);
   failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
@@ -699,6 +1038,58 @@ int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settl
   AppStrings::use(QStringLiteral("en"));
   return failures;
 }
+
+// The For you dashboard and the weekly plan as the demo student (signed in by `shootFavourites`):
+// the dashboard's top, its relax row (as home's help opens it) and its foot with the chart; the
+// plan's first day and the day with an exam; light and dark in English, light in Hindi and Telugu.
+int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  auto visit = [&](const QString& location, const QString& waitFor) {
+    driver.router().go(QStringLiteral("/favourites"));
+    driver.router().go(location);
+    driver.waitForSettled(waitFor);
+  };
+  auto scrollBody = [&](bool toEnd) {
+    if (QQuickItem* body = driver.find(QStringLiteral("forYouBody"))) {
+      const double end = body->property("contentHeight").toDouble() - body->height();
+      body->setProperty("contentY", toEnd ? std::max(0.0, end) : 0.0);
+    }
+  };
+  auto shootAll = [&](const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    visit(QStringLiteral("/for-you"), QStringLiteral("revisionCard0"));
+    failures += shootShown(driver, dir, QStringLiteral("for_you"), theme, language, settleMs);
+    for (const Shot& shot : kSizes) {
+      driver.resize(shot.size);
+      QTest::qWait(settleMs);
+      scrollBody(true);
+      QTest::qWait(settleMs);
+      const QString file = QStringLiteral("%1/for_you_end-%2-%3-%4.png").arg(dir, shot.name, theme, language);
+      if (!driver.grab().save(file)) ++failures;
+      else std::printf("%s\n", qPrintable(file));
+      scrollBody(false);
+    }
+    visit(QStringLiteral("/for-you?focus=relax"), QStringLiteral("relaxCard0"));
+    QTest::qWait(700);
+    failures += shootShown(driver, dir, QStringLiteral("for_you_relax"), theme, language, settleMs);
+    visit(QStringLiteral("/plan"), QStringLiteral("planTask0"));
+    failures += shootShown(driver, dir, QStringLiteral("plan"), theme, language, settleMs);
+    auto* page = qobject_cast<PlanPage*>(driver.router().pageAt(driver.router().depth() - 1));
+    if (page) page->onSelect(4);
+    failures += shootShown(driver, dir, QStringLiteral("plan_exam_day"), theme, language, settleMs);
+    if (page) page->onSelect(6);
+    failures += shootShown(driver, dir, QStringLiteral("plan_last_day"), theme, language, settleMs);
+  };
+  shootAll(light, QStringLiteral("en"));
+  shootAll(QStringLiteral("dark"), QStringLiteral("en"));
+  shootAll(light, QStringLiteral("hi"));
+  shootAll(light, QStringLiteral("te"));
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -780,11 +1171,19 @@ int main(int argc, char* argv[]) {
   failures += shootDeviceSheets(driver, dir, settleMs);
   failures += shootWhatsNew(driver, dir, settleMs);
   failures += shootFavourites(driver, dir, settleMs);
+  // Before the unit pages, whose quiz leaves a reward celebration over the window.
+  failures += shootForYou(driver, dir, settleMs);
+  failures += shootResources(driver, dir, settleMs);
   failures += shootCoursePages(driver, dir, settleMs);
   failures += shootCart(driver, dir, settleMs);
+  failures += shootPackages(driver, dir, settleMs);
+  failures += shootPayment(driver, dir, settleMs);
   failures += shootHome(driver, dir, settleMs);
+  dismissCelebration(driver);
   failures += shootNotes(driver, dir, settleMs);
+  failures += shootVideo(driver, dir, settleMs);
   failures += shootCatalogue(driver, dir, settleMs);
+  failures += shootCheatSheets(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
   failures += shootProfile(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));

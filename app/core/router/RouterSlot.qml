@@ -16,9 +16,13 @@ Item {
     required property int depth
     // True while a pushed page slides in.
     readonly property bool entering: enter.running || fade.running
+    // True while the top page slides in over this one (set by the view).
+    property bool coveredWhileEntering: false
 
     anchors.fill: parent
-    visible: slot.isTop || slot.index === slot.depth - 2 && enter.running
+    // The page below stays in sight while the pushed page slides in, but takes no keys or clicks.
+    visible: slot.isTop || slot.index === slot.depth - 2 && slot.coveredWhileEntering
+    enabled: slot.isTop
     z: slot.index
 
     NumberAnimation on x {

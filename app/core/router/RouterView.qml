@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -7,8 +8,21 @@ Item {
     id: view
     required property AppRouter router
 
+    // Whether the top page is still sliding in.
+    property bool topEntering: false
+
     Repeater {
         model: view.router
-        delegate: RouterSlot {}
+        delegate: RouterSlot {
+            id: slot
+            coveredWhileEntering: view.topEntering
+            Binding {
+                target: view
+                property: "topEntering"
+                value: slot.entering
+                when: slot.isTop
+                restoreMode: Binding.RestoreNone
+            }
+        }
     }
 }

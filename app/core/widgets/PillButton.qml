@@ -38,9 +38,17 @@ Item {
                                        + (showLeadingIcon ? iconSize + 13 * AppScale.factor : 0)
                                        + (showTrailingIcon ? gap + iconSize : 0)
 
+    // The parts beside the caption as the row lays them out.
+    readonly property real partsWidth: (showLeading ? leadingView.width + 12 * AppScale.factor : 0)
+                                       + (busy ? spinner.width + 8 * AppScale.factor : 0)
+                                       + (showLeadingIcon ? leadingIcon.width + 13 * AppScale.factor : 0)
+                                       + (showTrailingIcon ? gap + trailingIcon.width : 0)
+
     implicitHeight: 59
     height: implicitHeight
-    implicitWidth: content.implicitWidth + 48
+    // From the caption's one-line width, never from its laid-out width: that one follows the
+    // button's width, which may follow this.
+    implicitWidth: partsWidth + captionLine.implicitWidth + 48
 
     function activate() {
         if (!button.busy)
@@ -69,6 +77,16 @@ Item {
         border.color: AppColors.nautilus
     }
 
+    // The caption on one line, only measured: a wrapping text's own implicit width is re-read
+    // whenever its width changes, so the caption's width cannot be bound to it.
+    Text {
+        id: captionLine
+        visible: false
+        text: button.label
+        textFormat: Text.PlainText
+        font: button.captionStyle.font
+    }
+
     Row {
         id: content
         anchors.centerIn: parent
@@ -86,6 +104,7 @@ Item {
             height: 1
         }
         Spinner {
+            id: spinner
             objectName: "spinner"
             visible: button.busy
             size: 24
@@ -98,6 +117,7 @@ Item {
             height: 1
         }
         Text {
+            id: leadingIcon
             objectName: "leadingIcon"
             visible: button.showLeadingIcon
             text: ViewKit.glyph(button.icon)
@@ -121,7 +141,7 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(1, button.width - 24 - button.fixedWidth))
+            width: Math.min(captionLine.implicitWidth, Math.max(1, button.width - 24 - button.fixedWidth))
         }
         Item {
             visible: button.showTrailingIcon
@@ -129,6 +149,7 @@ Item {
             height: 1
         }
         Text {
+            id: trailingIcon
             objectName: "trailingIcon"
             visible: button.showTrailingIcon
             text: ViewKit.glyph(button.icon)

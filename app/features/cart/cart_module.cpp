@@ -8,7 +8,6 @@
 #include "app/core/router/screen_url.h"
 #include "app/core/utils/detached.h"
 #include "app/features/cart/data/cart_repository_impl.h"
-#include "app/features/cart/data/remote_bundle_remover.h"
 #include "app/features/cart/data/remote_cart_data_source.h"
 #include "app/features/cart/domain/cart_use_cases.h"
 #include "app/features/cart/presentation/cart_page.h"
@@ -46,9 +45,6 @@ void registerServices(AppContext& app) {
   sl.registerLazySingleton<CourseCart>([&sl] { return std::make_shared<SharedCourseCart>(sl.get<CartCubit>()); });
   sl.registerFactory<PaymentHistoryCubit>(
       [&sl] { return std::make_shared<PaymentHistoryCubit>(sl.get<GetPaymentHistory>()); });
-
-  // Until the packages service registers its own bundle removal, the cart removes bundles itself.
-  sl.registerLazySingleton<BundleRemover>([&sl] { return std::make_shared<RemoteBundleRemover>(sl.get<ApiClient>()); });
 
   // A verified payment reloads the cart without waiting.
   app.hooks().reloadCart = [&sl] { detached(sl.get<CartCubit>()->load()); };

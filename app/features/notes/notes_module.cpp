@@ -2,6 +2,7 @@
 
 #include "app/core/di/app_context.h"
 #include "app/core/media/pdf_viewer.h"
+#include "app/core/media/study_viewers.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/features/notes/data/pdf_document_fetcher.h"
@@ -11,9 +12,18 @@ namespace velmora {
 
 namespace {
 
+// How other pages (the unit page) open the notes viewer.
+class NotesViewerOpener : public PdfViewerOpener {
+ public:
+  QCoro::Task<void> openPdf(PageContext& pages, PdfViewerRequest request) override {
+    return velmora::openPdf(pages, std::move(request));
+  }
+};
+
 void registerServices(AppContext& app) {
   // One network manager for every document, apart from the REST client's.
   app.sl.registerLazySingleton<PdfDocumentFetcher>([] { return std::make_shared<PdfDocumentFetcher>(); });
+  app.sl.registerLazySingleton<PdfViewerOpener>([] { return std::make_shared<NotesViewerOpener>(); });
 }
 
 void addRoutes(AppContext& app) {

@@ -3,7 +3,6 @@
 #include "app/core/di/app_context.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
-#include "app/features/resources/presentation/pending_viewers.h"
 #include "app/features/resources/presentation/resources_page.h"
 
 namespace velmora {
@@ -21,27 +20,12 @@ void registerServices(AppContext& app) {
   });
 }
 
-// The opener a viewer registered, else the stand-in.
-template <class Opener>
-std::shared_ptr<Opener> openerOf(AppContext& app, const std::shared_ptr<PendingViewers>& pending) {
-  if (app.sl.isRegistered<Opener>()) return app.sl.get<Opener>();
-  return pending;
-}
-
+// Each viewer's module registers its opener.
 StudyViewers studyViewers(AppContext& app) {
-  const auto pending = std::make_shared<PendingViewers>();
-  return {.pdf = openerOf<PdfViewerOpener>(app, pending),
-          .video = openerOf<VideoPlayerOpener>(app, pending),
-          .mindmap = openerOf<MindmapOpener>(app, pending),
-          .flashcards = openerOf<FlashcardsOpener>(app, pending)};
-}
-
-QString pendingName(const QString& viewer) {
-  if (viewer == QLatin1String("pdf")) return QStringLiteral("PdfViewerPage");
-  if (viewer == QLatin1String("video")) return QStringLiteral("VideoPlayerPage");
-  if (viewer == QLatin1String("mindmap")) return QStringLiteral("MindmapScreen");
-  if (viewer == QLatin1String("flashcards")) return QStringLiteral("FlashcardsScreen");
-  return viewer;
+  return {.pdf = app.sl.get<PdfViewerOpener>(),
+          .video = app.sl.get<VideoPlayerOpener>(),
+          .mindmap = app.sl.get<MindmapOpener>(),
+          .flashcards = app.sl.get<FlashcardsOpener>()};
 }
 
 void addRoutes(AppContext& app) {
@@ -55,11 +39,6 @@ void addRoutes(AppContext& app) {
                                             .tab = m.query(QStringLiteral("tab")),
                                             .open = ResourceTarget::parse(m.query(QStringLiteral("open")))});
                  });
-  // The page of a study viewer that is not built yet; the viewers' own routes replace its use.
-  router.addRoute(RouteDef{PendingViewers::route, RouteKind::Page, false,
-                           qmlScreen("Velmora.Resources", "PendingViewerScreen"), [&app](const RouteMatch& m) {
-                             return new PendingViewerPage(app.pages(), pendingName(m.param(QStringLiteral("viewer"))));
-                           }});
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace velmora;
 using velmora::test::findItem;
 
@@ -118,6 +120,38 @@ class TestViewKitView : public QObject {
     QCOMPARE(mutedBackground->property("color").value<QColor>(), AppColors::buttonMuted());
     QCOMPARE(mutedBackground->property("border").value<QObject*>()->property("width").toReal(), 0.0);
     QCOMPARE(findItem(muted, "caption")->property("color").value<QColor>(), QColor(Qt::white));
+  }
+
+  void aPillsCaptionGivesWayWithoutFeedingBack() {
+    // A pill narrowed below its caption wraps the caption inside itself; its implicit width stays
+    // the caption's one-line width, which a pill without a width of its own takes.
+    test::WarningGuard guard;
+    QQmlComponent component(engine_);
+    component.setData(R"(import QtQuick
+import Velmora
+Item {
+    width: 600
+    height: 200
+    PillButton { objectName: "narrowing"; width: parent.width; label: "Enrol in this course today"; icon: 57661 }
+    Row { y: 80; PillButton { objectName: "natural"; label: "Enrol in this course today"; icon: 57661 } }
+})",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* host = qobject_cast<QQuickItem*>(object.get());
+    QVERIFY2(host, qPrintable(component.errorString()));
+    host->setParentItem(window_->contentItem());
+    auto* pill = findItem(host, "narrowing");
+    auto* caption = findItem(pill, "caption");
+    const qreal natural = pill->implicitWidth();
+    QCOMPARE(findItem(host, "natural")->width(), natural);
+    QCOMPARE(caption->property("lineCount").toInt(), 1);
+    host->setWidth(150);
+    QTRY_VERIFY(caption->property("lineCount").toInt() > 1);
+    QVERIFY(caption->width() <= pill->width() - 24);
+    QCOMPARE(pill->implicitWidth(), natural);
+    host->setWidth(600);
+    QTRY_COMPARE(caption->property("lineCount").toInt(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
   void topBarLayouts() {

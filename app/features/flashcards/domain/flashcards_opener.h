@@ -12,9 +12,8 @@ namespace velmora {
 
 class PageContext;
 
-// How the unit resources page opens the flash-card drill. The flash-card feature registers its
-// opener in the registry (`sl.registerLazySingleton<FlashcardsOpener>(...)`); until then the unit
-// page uses a stand-in.
+// How the unit resources page opens the flash-card drill. The flash-card module registers the
+// opener in the registry; it opens the "/flashcards" route (`openFlashcards`).
 struct FlashcardsRequest {
   QList<Flashcard> cards;
   std::function<void(const Flashcard& card)> onKnown;    // the student knows the card

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 import Velmora.Home
+import Velmora.Packages
 
 // The Learn tab. A stacked layout on narrow windows (and for the empty and failure states on every
 // window): the hero under the top bar, the category tabs and the selected category's courses; a
@@ -68,25 +69,24 @@ Rectangle {
             }
         }
 
-        // The promotions pager's place: until promotions exist it holds the hero alone, with the
-        // top bar drawn for no colour over it.
-        Item {
+        // The hero with the promotions: the hero alone until promotions arrive, then a pager of
+        // the hero and the promotion slides, the top bar drawn in each slide's ink.
+        HeroPager {
             id: heroPager
             objectName: "heroPager"
             visible: screen.hasData || screen.loading
             width: parent.width
             height: 397 * screen.s - screen.raise
-
-            HomeHero {
+            pagesTop: 131 * screen.s - screen.raise
+            hero: HomeHero {
                 objectName: "homeHero"
-                y: 131 * screen.s - screen.raise
-                width: parent.width
+                width: heroPager.width
                 loading: screen.loading
                 onHelp: screen.page.onHelp()
             }
-            HomeTopBar {
+            topBar: HomeTopBar {
                 objectName: "heroTopBar"
-                width: parent.width
+                width: heroPager.width
                 page: screen.page
             }
         }
@@ -173,11 +173,8 @@ Rectangle {
             width: parent.width
             active: screen.hasData && screen.page.refreshing && screen.wide
         }
-        // The promotions bar's place: nothing until promotions exist.
-        Item {
-            objectName: "promotionsBar"
+        PromotionsBar {
             width: parent.width
-            height: 0
         }
         Row {
             width: parent.width

@@ -13,9 +13,8 @@ namespace velmora {
 
 class PageContext;
 
-// How the unit resources page opens a mind map and the map picker. The mind-map feature registers
-// its opener in the registry (`sl.registerLazySingleton<MindmapOpener>(...)`); until then the unit
-// page uses a stand-in.
+// How the unit resources page opens a mind map and the map picker. The mind-map module registers
+// the opener in the registry; it opens the "/mindmap" route (`openMindmap`) and the picker sheet.
 
 // A link from a node to a notes document: with `dryRun` it only answers whether the unit has that
 // document; otherwise it also opens it at `page` (1 when none). Answers at once; the notes open

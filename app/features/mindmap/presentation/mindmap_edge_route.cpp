@@ -179,7 +179,10 @@ LinkShape linkShape(const MindLink& link, const MindNode& from, QPointF a, const
     shape.strokes.append(route.path());
   }
   if (link.arrow) shape.arrow = arrowHead(route.end(), route.reference());
-  if (!link.label.isEmpty() && route.hasContour()) shape.labelCentre = route.pointAt(route.length() / 2);
+  if (!link.label.isEmpty() && route.hasContour()) {
+    shape.labelCentre = route.pointAt(route.length() / 2);
+    shape.label = link.label;
+  }
   return shape;
 }
 

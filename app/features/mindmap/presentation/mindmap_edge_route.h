@@ -73,6 +73,7 @@ struct LinkShape {
   QList<QPainterPath> strokes;
   std::optional<QPolygonF> arrow;
   std::optional<QPointF> labelCentre;  // when the link has a label and the path a contour
+  QString label;                       // the text of that label
 };
 LinkShape linkShape(const MindLink& link, const MindNode& from, QPointF a, const MindNode& to, QPointF b);
 

@@ -30,15 +30,17 @@ Rectangle {
     }
 
     // The docked contents: its width follows the side panel's flag; the panel keeps its own width
-    // and is cut while the width moves.
+    // and is cut while the width moves. Only the flag's flips move it: the panel stands open at
+    // once when the screen first shows on a wide window or the window grows wide.
     Item {
         id: dock
+        property real openWidth: screen.page.sidePanelOpen ? 300 : 0
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
-        width: screen.wide && screen.page.sidePanelOpen ? 300 : 0
+        width: screen.wide ? dock.openWidth : 0
         visible: screen.wide && width > 0
         clip: true
-        Behavior on width {
+        Behavior on openWidth {
             NumberAnimation {
                 duration: 220
                 easing.type: Easing.OutCubic

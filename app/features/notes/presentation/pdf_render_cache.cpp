@@ -44,6 +44,13 @@ void PdfRenderCache::setDocument(QPdfDocument* document) {
   order_.clear();
   pending_.clear();
   bytes_ = 0;
+  keepPages(1, std::numeric_limits<int>::max());
+}
+
+void PdfRenderCache::keepPages(int first, int last) {
+  const std::lock_guard hold(wanted_->lock);
+  wanted_->first = first;
+  wanted_->last = last;
 }
 
 void PdfRenderCache::waitForIdle() {
@@ -70,13 +77,14 @@ QImage PdfRenderCache::image(int page, QSize pixels, bool dark) {
     auto done = QtConcurrent::run(&pool_, [document, page, pixels, dark, wanted] {
       {
         const std::lock_guard hold(wanted->lock);
-        if (wanted->width.value({page, dark}) != pixels.width()) return QImage();
+        if (wanted->width.value({page, dark}) != pixels.width() || page < wanted->first || page > wanted->last)
+          return QImage();
       }
       return renderPage(document, page, pixels, dark);
     });
     done.then(this, [self, key](QImage image) {
-      if (!self || !self->pending_.remove(key) || image.isNull()) return;
-      self->store(key, std::move(image));
+      if (!self || !self->pending_.remove(key)) return;
+      if (!image.isNull()) self->store(key, std::move(image));
       emit self->rendered(key.page);
     });
   }

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <limits>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -45,11 +46,15 @@ class PdfRenderCache : public QObject {
   // The page at exactly that size when it is ready; otherwise starts rendering it (once) and
   // answers the closest size held for the page and mode, or a null image.
   QImage image(int page, QSize pixels, bool dark);
+  // The pages that have items in the column: a queued render of any other page is dropped when
+  // its turn comes, so a fast scroll or a jump never waits behind pages already left behind.
+  void keepPages(int first, int last);
   // Waits for every render under way (tests, benchmark, disposal).
   void waitForIdle();
 
  signals:
-  // A page finished rendering at some size.
+  // A page finished rendering at some size, or its queued render was dropped (an item still
+  // showing it asks again).
   void rendered(int page);
 
  private:
@@ -61,11 +66,13 @@ class PdfRenderCache : public QObject {
   QHash<Key, QImage> images_;
   std::list<Key> order_;  // least recently drawn first
   QSet<Key> pending_;
-  // The size last asked for per page and mode: a render started for an older size (the column
-  // was resizing) is skipped when its turn comes.
+  // The size last asked for per page and mode, and the pages kept: a render queued for an older
+  // size (the column was resizing) or for a page no longer kept is skipped when its turn comes.
   struct Wanted {
     std::mutex lock;
     QHash<std::pair<int, bool>, int> width;
+    int first = 1;
+    int last = std::numeric_limits<int>::max();
   };
   std::shared_ptr<Wanted> wanted_ = std::make_shared<Wanted>();
   qint64 bytes_ = 0;

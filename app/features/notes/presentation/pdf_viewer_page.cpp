@@ -183,7 +183,12 @@ void PdfViewerPage::readOutline() {
 void PdfViewerPage::relayout(double zoom) {
   layout_ = PdfPageLayout(pageSizes_, view_.width() > 0 ? view_.width() : 800, zoom);
   pages_->setLayout(layout_);
+  keepRenderedPages();
   emit layoutChanged();
+}
+
+void PdfViewerPage::keepRenderedPages() {
+  if (pages_->rowCount() > 0) renderer_->keepPages(pages_->first(), pages_->last());
 }
 
 void PdfViewerPage::onViewChanged(qreal x, qreal y, qreal width, qreal height) {
@@ -199,6 +204,7 @@ void PdfViewerPage::onViewChanged(qreal x, qreal y, qreal width, qreal height) {
     detached(keepCentreLater(layout_.docPointAt(old.center()), ++resizeGeneration_));
   }
   pages_->setBand(y - height, y + 2 * height);
+  keepRenderedPages();
   if (initialJumpDue_ && status_ == Ready && old.isEmpty() && !view_.isEmpty()) goToPage(args_.initialPage, false);
   track();
 }

@@ -152,6 +152,8 @@ class PdfViewerPage : public QObject {
   void readOutline();
   void track();
   void relayout(double zoom);
+  // Tells the renderer which pages have items, so renders of pages scrolled past are dropped.
+  void keepRenderedPages();
   void zoomTo(double zoom);
   QSizeF viewSize() const { return view_.size(); }
 

@@ -37,156 +37,171 @@ Rectangle {
         onRetry: screen.page.onRetry()
     }
 
-    // One column: the list scrolls under the pinned header and tab bar.
-    Item {
-        id: single
-        objectName: "resourcesSingle"
+    // Only the layout in use exists, so each of its items is there once.
+    Loader {
+        objectName: "resourcesLayout"
         anchors.fill: parent
-        visible: screen.look === ResourcesPage.Content && !screen.twoPanes
-
-        readonly property bool questionsTab: screen.page !== null && screen.page.tab === ResourcesPage.ImportantQuestions
-        readonly property real fullHero: (single.questionsTab ? 477 : 465) * screen.s
-        readonly property real minHero: 307 * screen.s
-        readonly property bool sectionOpen: single.questionsTab && screen.page.sectionOpen
-
-        Flickable {
-            id: list
-            objectName: "resourcesList"
-            anchors.fill: parent
-            contentWidth: width
-            // Always long enough for the header to collapse.
-            contentHeight: Math.max(body.y + body.height + (single.sectionOpen ? 80 : 40) * screen.s,
-                                    height + single.fullHero - single.minHero)
-            boundsBehavior: Flickable.StopAtBounds
-
-            ResourceTabContent {
-                id: body
-                y: single.fullHero + tabs.height
-                width: list.width
-                page: screen.page
-            }
-        }
-        ResourcesHero {
-            id: hero
-            width: parent.width
-            fullHeight: single.fullHero
-            shrink: Math.max(0, list.contentY)
-            course: screen.course
-            unit: screen.unit
-            onBack: screen.page.onBack()
-            onProfile: screen.page.onProfile()
-        }
-        ResourceTabBar {
-            id: tabs
-            y: hero.height
-            width: parent.width
-            selected: screen.page ? screen.page.tab : ResourcesPage.Notes
-            onSelect: tab => screen.page.onSelectTab(tab)
-        }
+        active: screen.look === ResourcesPage.Content
+        sourceComponent: screen.twoPanes ? twoPaneLayout : singleLayout
     }
 
-    // Two panes, 5 to 7.
-    Row {
-        objectName: "resourcesPanes"
-        anchors.fill: parent
-        visible: screen.look === ResourcesPage.Content && screen.twoPanes
+    // The layouts read the screen's values through `screen`, which qmllint 6.4 flags inside a
+    // component although the engine resolves it.
+    // qmllint disable unqualified
 
-        Rectangle {
-            id: left
-            width: parent.width * 5 / 12
-            height: parent.height
-            color: AppColors.paper
-
-            CourseHero {
-                width: parent.width
-                height: Math.max(0, parent.height - texts.height - 24 * screen.s)
-                image: screen.course.image !== undefined ? screen.course.image : ""
-                background: screen.course.imageColor
-            }
-            VelmoraTopBar {
-                width: parent.width
-                centered: true
-                transparent: true
-                showBack: true
-                showProfile: true
-                foreground: screen.course.imageColor !== undefined ? ViewKit.foregroundOn(screen.course.imageColor) : undefined
-                onBack: screen.page.onBack()
-                onProfile: screen.page.onProfile()
-            }
-            Item {
-                id: texts
-                x: 24 * screen.s
-                y: parent.height - height - 24 * screen.s
-                width: parent.width - 48 * screen.s
-                height: textColumn.implicitHeight
-                Column {
-                    id: textColumn
-                    width: parent.width - ring.width - 16 * screen.s
-                    spacing: 3 * screen.s
-                    Text {
-                        text: AppStrings.unit(screen.unit.index !== undefined ? screen.unit.index : 0)
-                        textFormat: Text.PlainText
-                        font: screen.labelStyle.font
-                        color: screen.labelStyle.color
-                    }
-                    Text {
-                        width: parent.width
-                        text: screen.unit.title !== undefined ? screen.unit.title : ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: screen.titleStyle.font
-                        color: screen.titleStyle.color
-                    }
-                    Text {
-                        width: parent.width
-                        text: screen.course.subtitle !== undefined ? screen.course.subtitle : ""
-                        textFormat: Text.PlainText
-                        font: screen.subtitleStyle.font
-                        color: screen.subtitleStyle.color
-                    }
-                    Text {
-                        width: parent.width
-                        topPadding: 6 * screen.s
-                        text: screen.course.description !== undefined ? screen.course.description : ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: screen.descriptionStyle.font
-                        color: screen.descriptionStyle.color
-                    }
-                }
-                ProgressRing {
-                    id: ring
-                    x: parent.width - width
-                    percent: screen.course.progress !== undefined ? screen.course.progress : 0
-                    size: 52.8
-                    strokeWidth: 4
-                }
-            }
-        }
-
+    // One column: the list scrolls under the pinned header and tab bar.
+    Component {
+        id: singleLayout
         Item {
-            width: parent.width - left.width
-            height: parent.height
+            id: single
+            objectName: "resourcesSingle"
+
+            readonly property bool questionsTab: screen.page !== null && screen.page.tab === ResourcesPage.ImportantQuestions
+            readonly property real fullHero: (single.questionsTab ? 477 : 465) * screen.s
+            readonly property real minHero: 307 * screen.s
+            readonly property bool sectionOpen: single.questionsTab && screen.page.sectionOpen
+
             Flickable {
-                id: paneList
+                id: list
+                objectName: "resourcesList"
                 anchors.fill: parent
-                anchors.topMargin: paneTabs.height
                 contentWidth: width
-                contentHeight: Math.max(paneBody.height + 80 * screen.s, height + 1)
+                // Always long enough for the header to collapse.
+                contentHeight: Math.max(body.y + body.height + (single.sectionOpen ? 80 : 40) * screen.s,
+                                        height + single.fullHero - single.minHero)
                 boundsBehavior: Flickable.StopAtBounds
-                clip: true
+
                 ResourceTabContent {
-                    id: paneBody
-                    width: paneList.width
+                    id: body
+                    y: single.fullHero + tabs.height
+                    width: list.width
                     page: screen.page
                 }
             }
+            ResourcesHero {
+                id: hero
+                width: parent.width
+                fullHeight: single.fullHero
+                shrink: Math.max(0, list.contentY)
+                course: screen.course
+                unit: screen.unit
+                onBack: screen.page.onBack()
+                onProfile: screen.page.onProfile()
+            }
             ResourceTabBar {
-                id: paneTabs
+                id: tabs
+                y: hero.height
                 width: parent.width
                 selected: screen.page ? screen.page.tab : ResourcesPage.Notes
                 onSelect: tab => screen.page.onSelectTab(tab)
             }
         }
     }
+
+    // Two panes, 5 to 7.
+    Component {
+        id: twoPaneLayout
+        Row {
+            objectName: "resourcesPanes"
+
+            Rectangle {
+                id: left
+                width: parent.width * 5 / 12
+                height: parent.height
+                color: AppColors.paper
+
+                CourseHero {
+                    width: parent.width
+                    height: Math.max(0, parent.height - texts.height - 24 * screen.s)
+                    image: screen.course.image !== undefined ? screen.course.image : ""
+                    background: screen.course.imageColor
+                }
+                VelmoraTopBar {
+                    width: parent.width
+                    centered: true
+                    transparent: true
+                    showBack: true
+                    showProfile: true
+                    foreground: screen.course.imageColor !== undefined ? ViewKit.foregroundOn(screen.course.imageColor) : undefined
+                    onBack: screen.page.onBack()
+                    onProfile: screen.page.onProfile()
+                }
+                Item {
+                    id: texts
+                    x: 24 * screen.s
+                    y: parent.height - height - 24 * screen.s
+                    width: parent.width - 48 * screen.s
+                    height: textColumn.implicitHeight
+                    Column {
+                        id: textColumn
+                        width: parent.width - ring.width - 16 * screen.s
+                        spacing: 3 * screen.s
+                        Text {
+                            text: AppStrings.unit(screen.unit.index !== undefined ? screen.unit.index : 0)
+                            textFormat: Text.PlainText
+                            font: screen.labelStyle.font
+                            color: screen.labelStyle.color
+                        }
+                        Text {
+                            width: parent.width
+                            text: screen.unit.title !== undefined ? screen.unit.title : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: screen.titleStyle.font
+                            color: screen.titleStyle.color
+                        }
+                        Text {
+                            width: parent.width
+                            text: screen.course.subtitle !== undefined ? screen.course.subtitle : ""
+                            textFormat: Text.PlainText
+                            font: screen.subtitleStyle.font
+                            color: screen.subtitleStyle.color
+                        }
+                        Text {
+                            width: parent.width
+                            topPadding: 6 * screen.s
+                            text: screen.course.description !== undefined ? screen.course.description : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: screen.descriptionStyle.font
+                            color: screen.descriptionStyle.color
+                        }
+                    }
+                    ProgressRing {
+                        id: ring
+                        x: parent.width - width
+                        percent: screen.course.progress !== undefined ? screen.course.progress : 0
+                        size: 52.8
+                        strokeWidth: 4
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width - left.width
+                height: parent.height
+                Flickable {
+                    id: paneList
+                    anchors.fill: parent
+                    anchors.topMargin: paneTabs.height
+                    contentWidth: width
+                    contentHeight: Math.max(paneBody.height + 80 * screen.s, height + 1)
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    ResourceTabContent {
+                        id: paneBody
+                        width: paneList.width
+                        page: screen.page
+                    }
+                }
+                ResourceTabBar {
+                    id: paneTabs
+                    width: parent.width
+                    selected: screen.page ? screen.page.tab : ResourcesPage.Notes
+                    onSelect: tab => screen.page.onSelectTab(tab)
+                }
+            }
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -3,6 +3,8 @@
 #include "app/core/rewards/mudra_reward.h"
 #include "app/core/utils/detached.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -225,7 +227,11 @@ QCoro::Task<void> ResourcesCubit::retryQuiz() {
 
 void ResourcesCubit::close() {
   if (isClosed()) return;
-  detached(endSession());
+  // While the program ends nothing could carry the running session's report any more.
+  if (QCoreApplication::closingDown())
+    session_.reset();
+  else
+    detached(endSession());
   Cubit::close();
 }
 

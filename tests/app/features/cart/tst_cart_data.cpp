@@ -4,7 +4,7 @@
 #include "app/core/error/exceptions.h"
 #include "app/features/cart/data/cart_repository_impl.h"
 #include "app/features/cart/data/models/cart_json.h"
-#include "app/features/cart/data/remote_bundle_remover.h"
+#include "app/features/packages/data/packages_api.h"
 #include "app/features/cart/data/remote_cart_data_source.h"
 #include "app/features/cart/domain/cart_use_cases.h"
 #include "tests/app/features/data_rig.h"
@@ -134,7 +134,7 @@ class TestCartData : public QObject {
     auto repo = rig.repository;
     auto message = [&rig](auto task) { return CartRig::messageOf(rig.run(std::move(task))); };
     const Course c = course("c 1/2", 499);
-    RemoteBundleRemover bundles(rig.api);
+    PackagesApi bundles(rig.api);
     const std::map<QString, std::function<QString()>> calls = {
         {"cart", [&] { return message(GetCart(repo).call()); }},
         {"add", [&] { return message(AddToCart(repo).call(c)); }},
@@ -361,7 +361,7 @@ class TestCartData : public QObject {
   // An id that cannot be one path segment fails the call before anything is sent.
   void unusableIdsSendNothing() {
     CartRig rig;
-    RemoteBundleRemover bundles(rig.api);
+    PackagesApi bundles(rig.api);
     for (const QString& id : {QString(), QString("."), QString("..")}) {
       const QString expected = QStringLiteral("Invalid argument(s): not a valid id: \"%1\"").arg(id);
       const Course odd({.id = id, .code = "X", .title = "X", .category = "X", .description = "X"});

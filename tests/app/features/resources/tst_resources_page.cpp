@@ -4,7 +4,6 @@
 #include "app/core/rewards/mudra_reward.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/utils/detached.h"
-#include "app/features/resources/presentation/pending_viewers.h"
 #include "app/features/resources/presentation/resources_page.h"
 #include "tests/fakes/fake_bookmarks_repository.h"
 #include "tests/fakes/fake_clock.h"
@@ -368,16 +367,6 @@ class TestResourcesPage : public QObject {
              QString("ok"));
   }
 
-  void theStandInNamesTheViewerAndDisposesOfItsHook() {
-    PendingViewers pending;
-    bool disposed = false;
-    PdfViewerRequest request{.title = "t", .url = "u"};
-    request.bookmarks = PdfBookmarkHook{nullptr, nullptr, [&disposed] { disposed = true; }};
-    detached(pending.openPdf(pages_, request));
-    test::drainEvents();
-    QVERIFY(disposed);
-    QCOMPARE(pages_.pushed, QStringList{"/study-viewer/pdf"});
-  }
 };
 
 QTEST_GUILESS_MAIN(TestResourcesPage)

@@ -1,0 +1,372 @@
+#include "app/features/mindmap/presentation/mindmap_canvas.h"
+
+#include "app/core/layout/scale.h"
+#include "app/core/theme/app_colors.h"
+#include "app/core/theme/app_text.h"
+#include "app/features/mindmap/presentation/mindmap_node_look.h"
+#include "app/features/mindmap/presentation/mindmap_page.h"
+#include "app/features/mindmap/presentation/mindmap_screen_state.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr char16_t kBadgeGlyph = 0xE0F9;
+
+QFont sansFont(double pixelSize, int weight) {
+  QFont font(QString::fromLatin1(AppText::sansFamily));
+  font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
+  font.setWeight(QFont::Weight(weight));
+  return font;
+}
+
+}  // namespace
+
+MindmapCanvas::MindmapCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAcceptedMouseButtons(Qt::LeftButton);
+  setActiveFocusOnTab(true);
+  setFlag(ItemIsFocusScope, false);
+  setAntialiasing(true);
+  restyle();
+  connect(Scale::instance(), &Scale::factorChanged, this, &MindmapCanvas::restyle);
+  connect(AppColors::instance(), &AppColors::paletteChanged, this, [this] { update(); });
+}
+
+void MindmapCanvas::restyle() {
+  const double s = Scale::factor();
+  // Fonts are set in canvas units: the painter's transform zooms them with the map. Whole pixel
+  // sizes at zoom 1, as Qt Quick's own text has them.
+  nodeFont_ = sansFont(14 * s, 600);
+  smallNodeFont_ = sansFont(12 * s, 600);
+  linkFont_ = sansFont(12 * s, 600);
+  iconFont_ = QFont(QStringLiteral("Lucide"));
+  iconFont_.setPixelSize(std::max(1, int(std::lround(12 * s))));
+  texts_.clear();
+  update();
+}
+
+mindmap::MindmapScreenState* MindmapCanvas::screen() const { return page_ ? page_->screenState() : nullptr; }
+
+void MindmapCanvas::setPage(MindmapPage* page) {
+  if (page_ == page) return;
+  if (auto* old = screen()) disconnect(old, nullptr, this, nullptr);
+  page_ = page;
+  if (auto* now = screen()) {
+    now->setUiScale(Scale::factor());
+    connect(now, &mindmap::MindmapScreenState::changed, this, [this] { update(); });
+  }
+  selected_ = -1;
+  layOut();
+  emit pageChanged();
+  update();
+}
+
+void MindmapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) layOut();
+}
+
+void MindmapCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickPaintedItem::itemChange(change, value);
+  if (change == ItemSceneChange && focusPending_) focusAfterFrame();
+}
+
+void MindmapCanvas::layOut() {
+  auto* s = screen();
+  if (!s || width() <= 0 || height() <= 0) return;
+  s->setUiScale(Scale::factor());
+  if (s->layout(size())) {
+    focusPending_ = true;
+    focusAfterFrame();
+  }
+}
+
+// The focus step runs once the first frame of the fitted map is on screen.
+void MindmapCanvas::focusAfterFrame() {
+  QQuickWindow* w = window();
+  if (!w) return;
+  focusPending_ = false;
+  QPointer<MindmapCanvas> self(this);
+  connect(
+      w, &QQuickWindow::frameSwapped, this,
+      [self] {
+        if (auto* s = self ? self->screen() : nullptr) s->focusAfterFirstFrame();
+      },
+      Qt::SingleShotConnection);
+  update();
+}
+
+const MindmapCanvas::Text& MindmapCanvas::labelText(const QString& label, double width, double pixelSize) {
+  const QString key = label + QChar(0x1f) + QString::number(width) + QChar(0x1f) + QString::number(pixelSize);
+  auto found = texts_.constFind(key);
+  if (found != texts_.cend()) return *found;
+  const QFont& font = pixelSize < 14 * Scale::factor() - 0.01 ? smallNodeFont_ : nodeFont_;
+  const QFontMetricsF metrics(font);
+  const double lineHeight = 18 * Scale::factor();
+  Text text;
+  QTextLayout layout(label, font);
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QStringList lines;
+  for (;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(std::max(1.0, width));
+    if (lines.size() == 2) {
+      // The third line takes the rest of the label, cut with an ellipsis.
+      lines << metrics.elidedText(label.mid(line.textStart()).simplified(), Qt::ElideRight, std::max(1.0, width));
+      break;
+    }
+    lines << label.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  const double top = (lineHeight - metrics.height()) / 2;
+  for (int i = 0; i < lines.size(); ++i) {
+    QStaticText line(lines[i]);
+    line.setTextFormat(Qt::PlainText);
+    line.prepare(QTransform(), font);
+    const double w = metrics.horizontalAdvance(lines[i]);
+    text.lines.append({line, QPointF((width - w) / 2, i * lineHeight + top)});
+  }
+  text.size = QSizeF(width, lines.size() * lineHeight);
+  return *texts_.insert(key, text);
+}
+
+const MindmapCanvas::Text& MindmapCanvas::linkText(const QString& label) {
+  const QString key = QStringLiteral("link") + QChar(0x1f) + label;
+  auto found = texts_.constFind(key);
+  if (found != texts_.cend()) return *found;
+  const double s = Scale::factor();
+  const QFontMetricsF metrics(linkFont_);
+  const double lineHeight = 16 * s;
+  Text text;
+  QTextLayout layout(label, linkFont_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double widest = 0;
+  for (int i = 0;; ++i) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(160 * s);
+    QStaticText piece(label.mid(line.textStart(), line.textLength()).trimmed());
+    piece.setTextFormat(Qt::PlainText);
+    piece.prepare(QTransform(), linkFont_);
+    widest = std::max(widest, line.naturalTextWidth());
+    text.lines.append({piece, QPointF(0, i * lineHeight + (lineHeight - metrics.height()) / 2)});
+  }
+  layout.endLayout();
+  text.size = QSizeF(widest, text.lines.size() * lineHeight);
+  return *texts_.insert(key, text);
+}
+
+void MindmapCanvas::paint(QPainter* painter) {
+  auto* s = screen();
+  if (!s || !s->laidOut()) return;
+  const AppPalette& palette = AppColors::palette();
+  const double k = Scale::factor();
+  const MindmapDoc& doc = s->doc();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setRenderHint(QPainter::TextAntialiasing);
+  painter->setTransform(s->transform().transform());
+
+  // The backdrop.
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(AppColors::withAlpha(palette.openBook, 0.5));
+  painter->drawRoundedRect(QRectF(0, 0, doc.canvasWidth, doc.canvasHeight), 24 * k, 24 * k);
+
+  // The links, each finished before the next, all under the nodes.
+  const QPen stroke(palette.blackPearl, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QColor labelInk = AppColors::withAlpha(palette.blackPearl, 0.7);
+  for (const mindmap::LinkShape& link : s->linkShapes()) {
+    painter->setPen(stroke);
+    painter->setBrush(Qt::NoBrush);
+    for (const QPainterPath& piece : link.strokes) painter->drawPath(piece);
+    if (link.arrow) {
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(palette.blackPearl);
+      painter->drawPolygon(*link.arrow);
+    }
+    if (link.labelCentre) {
+      const Text& text = linkText(link.label);
+      const QRectF pill = mindmap::labelPill(*link.labelCentre, text.size);
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(palette.paper);
+      painter->drawRoundedRect(pill, 8 * k, 8 * k);
+      painter->setFont(linkFont_);
+      painter->setPen(labelInk);
+      const QPointF origin = pill.topLeft() + mindmap::kLabelTextOffset;
+      for (const auto& [line, at] : text.lines) painter->drawStaticText(origin + at, line);
+    }
+  }
+
+  // The nodes, later ones above earlier ones.
+  const QList<QPointF>& positions = s->positions();
+  for (qsizetype i = 0; i < doc.nodes.size(); ++i) {
+    const MindNode& node = doc.nodes[i];
+    const mindmap::NodeLook look = mindmap::nodeLook(node, positions[i], palette, k);
+    const QPen border = look.colors.border ? QPen(*look.colors.border, look.borderWidth) : QPen(Qt::NoPen);
+    if (look.shadow) {
+      // A soft shadow: the blur is approximated by a few widening, fainter layers.
+      painter->setPen(Qt::NoPen);
+      QColor shade = look.shadow->color;
+      const double layers = 3;
+      shade.setAlphaF(shade.alphaF() / layers);
+      painter->setBrush(shade);
+      for (int layer = 0; layer < int(layers); ++layer) {
+        const double grow = look.shadow->blur * (layer + 1) / (2 * layers);
+        const QRectF r = look.box.translated(look.shadow->offset).adjusted(-grow, -grow, grow, grow);
+        painter->drawRoundedRect(r, look.cornerRadius + grow, look.cornerRadius + grow);
+      }
+    }
+    painter->setPen(border);
+    painter->setBrush(look.colors.fill);
+    switch (look.shape) {
+      case MindShape::pill:
+      case MindShape::box:
+      case MindShape::note:
+        painter->drawRoundedRect(look.box, look.cornerRadius, look.cornerRadius);
+        break;
+      case MindShape::circle:
+        painter->drawEllipse(look.circle);
+        break;
+      case MindShape::diamond:
+        if (look.colors.border) painter->setPen(QPen(*look.colors.border, 1.5));
+        painter->drawPolygon(look.diamond);
+        break;
+    }
+    if (look.labelArea.width() > 0 && look.labelArea.height() > 0 && !node.label.isEmpty()) {
+      const Text& text = labelText(node.label, look.labelArea.width(), look.labelPixelSize);
+      painter->setFont(look.labelPixelSize < 14 * k - 0.01 ? smallNodeFont_ : nodeFont_);
+      painter->setPen(look.colors.text);
+      const QPointF origin(look.labelArea.left(), look.labelArea.center().y() - text.size.height() / 2);
+      for (const auto& [line, at] : text.lines) painter->drawStaticText(origin + at, line);
+    }
+    if (look.badge) {
+      painter->setPen(QPen(Qt::white, 1.5 * k));
+      painter->setBrush(look.badgeFill);
+      painter->drawEllipse(*look.badge);
+      painter->setFont(iconFont_);
+      painter->setPen(look.badgeIcon);
+      painter->drawText(*look.badge, Qt::AlignCenter, QString(QChar(kBadgeGlyph)));
+    }
+    if (i == selected_ && hasActiveFocus()) {
+      painter->setPen(QPen(palette.nautilus, 2 * k / std::max(0.2, s->transform().scale)));
+      painter->setBrush(Qt::NoBrush);
+      const double gap = 4 * k;
+      painter->drawRoundedRect(look.box.adjusted(-gap, -gap, gap, gap), 8 * k, 8 * k);
+    }
+  }
+}
+
+void MindmapCanvas::mousePressEvent(QMouseEvent* event) {
+  auto* s = screen();
+  if (!s) return event->ignore();
+  pressing_ = true;
+  moved_ = false;
+  pressAt_ = lastAt_ = event->position();
+  pressed_ = s->nodeAt(s->transform().toCanvas(event->position()));
+  if (pressed_ >= 0) s->pressNode(pressed_);
+  event->accept();
+}
+
+void MindmapCanvas::mouseMoveEvent(QMouseEvent* event) {
+  auto* s = screen();
+  if (!s || !pressing_) return;
+  if (!moved_ && (event->position() - pressAt_).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+    return;
+  moved_ = true;
+  const QPointF delta = event->position() - lastAt_;
+  lastAt_ = event->position();
+  if (s->dragging())
+    s->dragNode(pressed_, delta / s->transform().scale);
+  else
+    s->pan(delta);
+}
+
+void MindmapCanvas::mouseReleaseEvent(QMouseEvent*) {
+  auto* s = screen();
+  if (!s || !pressing_) return;
+  pressing_ = false;
+  const bool tapped = !moved_ && pressed_ >= 0;
+  const int node = pressed_;
+  s->endDrag();
+  if (tapped) s->tapNode(node);
+}
+
+void MindmapCanvas::mouseUngrabEvent() {
+  pressing_ = false;
+  if (auto* s = screen()) s->endDrag();
+}
+
+void MindmapCanvas::wheelEvent(QWheelEvent* event) {
+  auto* s = screen();
+  if (!s) return event->ignore();
+  const QPoint steps = event->angleDelta();
+  if (steps.y() != 0) s->zoom(std::pow(2.0, steps.y() / 480.0), event->position());
+  event->accept();
+}
+
+void MindmapCanvas::select(int index) {
+  selected_ = index;
+  emit selectedChanged();
+  update();
+}
+
+void MindmapCanvas::keyPressEvent(QKeyEvent* event) {
+  auto* s = screen();
+  if (!s || s->doc().nodes.isEmpty()) return event->ignore();
+  const int count = int(s->doc().nodes.size());
+  const QPointF middle(width() / 2, height() / 2);
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      select((selected_ + 1) % count);
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      select(selected_ <= 0 ? count - 1 : selected_ - 1);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      s->tapNode(std::max(0, selected_));
+      break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      s->zoom(1.25, middle);
+      break;
+    case Qt::Key_Minus:
+      s->zoom(0.8, middle);
+      break;
+    default:
+      return event->ignore();
+  }
+  event->accept();
+}
+
+void MindmapCanvas::focusInEvent(QFocusEvent* event) {
+  QQuickPaintedItem::focusInEvent(event);
+  if (selected_ < 0 && screen() && !screen()->doc().nodes.isEmpty() && event->reason() != Qt::MouseFocusReason)
+    select(0);
+  update();
+}
+
+void MindmapCanvas::focusOutEvent(QFocusEvent* event) {
+  QQuickPaintedItem::focusOutEvent(event);
+  update();
+}
+
+}  // namespace velmora

@@ -1,0 +1,98 @@
+#include "app/features/video/data/media_player_controller.h"
+
+#include <QCoro/QCoroSignal>
+#include <QMediaMetaData>
+#include <QMediaTimeRange>
+#include <QSize>
+
+namespace velmora {
+
+MediaPlayerController::MediaPlayerController(QUrl url, QObject* parent)
+    : PlayerController(parent), url_(std::move(url)) {
+  player_.setAudioOutput(&audio_);
+  connect(&player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerController::onStatus);
+  connect(&player_, &QMediaPlayer::errorOccurred, this, [this] {
+    // After a successful start the player's errors are not followed.
+    if (init_ == Init::Pending) settle(Init::Failed);
+  });
+  connect(&player_, &QMediaPlayer::positionChanged, this, &PlayerController::valueChanged);
+  connect(&player_, &QMediaPlayer::durationChanged, this, [this] { onStatus(player_.mediaStatus()); });
+  connect(&player_, &QMediaPlayer::playbackStateChanged, this, &PlayerController::valueChanged);
+  connect(&player_, &QMediaPlayer::bufferProgressChanged, this, &PlayerController::valueChanged);
+  connect(&player_, &QMediaPlayer::metaDataChanged, this, &PlayerController::valueChanged);
+}
+
+MediaPlayerController::~MediaPlayerController() {
+  disconnect(&player_, nullptr, this, nullptr);
+  player_.stop();
+  // Whoever waits for the start learns that it will not come.
+  if (init_ == Init::Pending) settle(Init::Failed);
+}
+
+PlayerValue MediaPlayerController::value() const {
+  PlayerValue v;
+  v.initialised = init_ == Init::Ready;
+  v.playing = player_.playbackState() == QMediaPlayer::PlayingState;
+  v.durationMs = player_.duration();
+  // At the end the player stops and may rewind its position; the end is where it is.
+  v.positionMs = player_.mediaStatus() == QMediaPlayer::EndOfMedia ? v.durationMs : player_.position();
+  for (const QMediaTimeRange::Interval& i : player_.bufferedTimeRange().intervals())
+    v.buffered << BufferedRange{i.start(), i.end()};
+  const QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+  if (size.width() > 0 && size.height() > 0) v.aspectRatio = double(size.width()) / size.height();
+  return v;
+}
+
+QCoro::Task<bool> MediaPlayerController::initialize() {
+  if (init_ == Init::Idle) {
+    init_ = Init::Pending;
+    const QString scheme = url_.scheme().toLower();
+    if (!url_.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+      init_ = Init::Failed;
+    } else {
+      player_.setSource(url_);
+    }
+  }
+  if (init_ == Init::Pending) {
+    const bool ready = co_await qCoro(this, &MediaPlayerController::settled);
+    co_return ready;
+  }
+  co_return init_ == Init::Ready;
+}
+
+void MediaPlayerController::onStatus(QMediaPlayer::MediaStatus status) {
+  if (init_ == Init::Pending) {
+    if (status == QMediaPlayer::InvalidMedia) {
+      settle(Init::Failed);
+      return;
+    }
+    // Ready once loaded and its length is known (GStreamer may tell the length a moment later).
+    const bool loaded = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+                        status == QMediaPlayer::BufferingMedia;
+    if (loaded && player_.duration() > 0) {
+      settle(Init::Ready);
+      return;
+    }
+  }
+  emit valueChanged();
+}
+
+void MediaPlayerController::settle(Init outcome) {
+  init_ = outcome;
+  emit settled(outcome == Init::Ready);
+  emit valueChanged();
+}
+
+void MediaPlayerController::play() { player_.play(); }
+
+void MediaPlayerController::pause() { player_.pause(); }
+
+void MediaPlayerController::seekTo(qint64 ms) { player_.setPosition(ms); }
+
+void MediaPlayerController::setVolume(double volume) { audio_.setVolume(float(volume)); }
+
+void MediaPlayerController::setSpeed(double speed) { player_.setPlaybackRate(speed); }
+
+void MediaPlayerController::setSurface(QObject* surface) { player_.setVideoOutput(surface); }
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQml
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+import Velmora.Video
+
+// The speed button: the current speed ("1.0x") opening a menu of the speeds, the current one
+// marked.
+Item {
+    id: button
+    property VideoPlayerPage page
+
+    readonly property real s: AppScale.factor
+    readonly property var labelStyle: AppText.sans(14, {weight: 600, color: "white"})
+
+    width: Math.max(48 * s, caption.implicitWidth + 16 * s)
+    height: 48 * s
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: AppStrings.playbackSpeed + ", " + button.page.speedText
+    Keys.onReturnPressed: menu.open()
+    Keys.onEnterPressed: menu.open()
+    Keys.onSpacePressed: menu.open()
+
+    Text {
+        id: caption
+        objectName: "speedLabel"
+        anchors.centerIn: parent
+        text: button.page.speedText
+        textFormat: Text.PlainText
+        font: button.labelStyle.font
+        color: button.labelStyle.color
+    }
+    FocusRing {
+        inset: 2 * button.s
+        radius: height / 2
+        border.color: "white"
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: menu.open()
+    }
+    ToolTip.visible: !menu.visible && (mouse.containsMouse || button.activeFocus)
+    ToolTip.text: AppStrings.playbackSpeed
+
+    Menu {
+        id: menu
+        objectName: "speedMenu"
+        y: -height
+        x: button.width - width
+        background: Rectangle {
+            implicitWidth: 112 * button.s
+            color: "white"
+            radius: 4 * button.s
+        }
+        Instantiator {
+            model: button.page.speeds
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+            delegate: MenuItem {
+                id: entry
+                required property var modelData
+                objectName: "speed_" + entry.modelData.label
+                height: 48
+                text: entry.modelData.label
+                font: AppText.sans(14).font
+                contentItem: Text {
+                    text: entry.text
+                    textFormat: Text.PlainText
+                    font: entry.font
+                    color: AppColors.blackPearl
+                    verticalAlignment: Text.AlignVCenter
+                    leftPadding: 4 * AppScale.factor
+                }
+                background: Rectangle {
+                    color: entry.highlighted || entry.modelData.value === button.page.speed ? AppColors.pressedOverlay : "transparent"
+                }
+                onTriggered: button.page.onSpeed(entry.modelData.value)
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+// Dragging a node of a large mind map (200 nodes, 400 links, the whole map in view): the time of
+// each frame from the pointer's move to the swapped frame, against a frame that repaints the same
+// canvas without moving anything, in the same run. The page, canvas state and screen are the
+// app's; each move rebuilds every link from the current positions, as the viewer does.
+//
+//   bench_mindmap_drag [rounds] [frames per side of a round]
+//
+// Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
+// the basic render loop, so each one is timed on this thread from the event to its swap.
+#include "app/core/router/screen_url.h"
+#include "app/features/mindmap/presentation/mindmap_page.h"
+#include "bench/generated_mindmap.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/view_support.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+  return v[i];
+}
+double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
+
+// Runs `step` and waits for the window's next swapped frame; the milliseconds between.
+double frame(QQuickWindow& window, const std::function<void()>& step) {
+  QEventLoop loop;
+  bool swapped = false;
+  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+    swapped = true;
+    loop.quit();
+  });
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  QElapsedTimer clock;
+  clock.start();
+  step();
+  loop.exec();
+  QObject::disconnect(c);
+  if (!swapped) qFatal("no frame");
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void mouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
+  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+  QGuiApplication::sendEvent(&window, &event);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  QGuiApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+  test::prepareViewTest();
+
+  auto args = std::make_shared<MindmapArgs>();
+  args->item = {.id = "bench", .title = "Bench", .source = bench::generatedMap(200, 400)};
+  test::FakePageContext pages;
+  MindmapPage page(pages, args, Clock::system());
+  if (page.look() != MindmapPage::Canvas) qFatal("the map does not parse: %s", qPrintable(page.errorMessage()));
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQuickWindow window;
+  window.resize(1280, 800);
+  QQmlComponent component(&engine, qmlScreen("Velmora.Mindmap", "MindmapScreen"));
+  auto* screen =
+      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(&page)}}));
+  if (!screen) qFatal("%s", qPrintable(component.errorString()));
+  screen->setParentItem(window.contentItem());
+  screen->setSize(window.size());
+  window.show();
+  frame(window, [&] { window.update(); });
+
+  mindmap::MindmapScreenState* state = page.screenState();
+  auto* canvas = screen->findChild<QQuickItem*>(QStringLiteral("mindmapCanvas"));
+  if (!canvas) qFatal("no canvas");
+  // Node n1 (not fixed) under the pointer; the drag goes back and forth 40 px at a time.
+  const QPointF grip = state->transform().toView(state->positions()[1]);
+  mouse(window, QEvent::MouseButtonPress, grip);
+  QPointF at = grip;
+  mouse(window, QEvent::MouseMove, at += QPointF(20, 0));  // past the drag distance
+  if (!state->dragging()) qFatal("the node does not drag");
+  int direction = 1;
+  const auto move = [&] {
+    if (at.x() > grip.x() + 200 || at.x() < grip.x() - 200) direction = -direction;
+    mouse(window, QEvent::MouseMove, at += QPointF(40 * direction, 8 * direction));
+  };
+  const auto repaint = [&] { canvas->update(); };
+  for (int i = 0; i < 20; ++i) frame(window, move), frame(window, repaint);
+
+  std::vector<double> drag, still, ratios;
+  for (int r = 0; r < rounds; ++r) {
+    std::vector<double> d, s;
+    for (int i = 0; i < frames; ++i) {
+      // The sides in turn, so drift in the machine's load touches both alike.
+      d.push_back(frame(window, move));
+      s.push_back(frame(window, repaint));
+    }
+    ratios.push_back(median(d) / median(s));
+    drag.insert(drag.end(), d.begin(), d.end());
+    still.insert(still.end(), s.begin(), s.end());
+  }
+  mouse(window, QEvent::MouseButtonRelease, at);
+
+  std::printf("platform %s, %d rounds of %d frames a side, window 1280 x 800, 200 nodes, 400 links\n",
+              qPrintable(QGuiApplication::platformName()), rounds, frames);
+  std::printf("drag frame:    median %.2f ms, 95th percentile %.2f ms (target: median under 4)\n", median(drag),
+              percentile(drag, 0.95));
+  std::printf("repaint frame: median %.2f ms, 95th percentile %.2f ms\n", median(still), percentile(still, 0.95));
+  std::printf("ratio drag / repaint: %.2f (median of the rounds' ratios)\n", median(ratios));
+  delete screen;
+  return 0;
+}

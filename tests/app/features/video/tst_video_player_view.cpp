@@ -1,0 +1,298 @@
+// The lesson player's screen in QML over its real page: the loading spinner, the controls over the
+// picture (title, counter, clock texts, play and pause by button and key, skips with their toast,
+// the speed menu, mute, keyboard stops with their names and focus rings), their fading out while
+// playing, the failure view; the scrub bar's taps and drags; and the real QtMultimedia controller
+// playing a generated clip from a local HTTP server. Any QML warning fails the test.
+#include "app/core/router/screen_url.h"
+#include "app/features/video/data/media_player_controller.h"
+#include "app/features/video/presentation/video_player_page.h"
+#include "app/features/video/presentation/video_scrub_bar.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_http_server.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/fake_player_controller.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+using namespace std::chrono_literals;
+using test::FakeHttpServer;
+using test::FakePlayerController;
+using test::findItem;
+
+class TestVideoPlayerView : public QObject {
+  Q_OBJECT
+
+  test::FakePageContext nav_;
+  std::shared_ptr<test::FakeClock> clock_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<VideoPlayerPage> page_;
+  QList<QPointer<FakePlayerController>> made_;
+  QQuickItem* root_ = nullptr;
+
+  QQuickItem* find(const char* name) {
+    QQuickItem* found = findItem(root_, name);
+    if (!found) qWarning("no item %s", name);
+    return found;
+  }
+  QPoint centre(QQuickItem* at) { return at->mapToScene({at->width() / 2, at->height() / 2}).toPoint(); }
+  void click(QQuickItem* at) { QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre(at)); }
+  FakePlayerController* last() { return made_.last().data(); }
+
+  void show(QSize size, int videoCount) {
+    VideoPlayerRequest request;
+    for (int i = 1; i <= videoCount; ++i)
+      request.videos << PlayerVideo{QString("v%1").arg(i), QString("Stacks and queues, part %1").arg(i),
+                                    QString("https://media.test/%1.mp4").arg(i)};
+    page_ = std::make_unique<VideoPlayerPage>(
+        VideoPlayerPage::Deps{.pages = nav_,
+                              .makeController = [this](const QUrl& url) -> std::unique_ptr<PlayerController> {
+                                auto c = std::make_unique<FakePlayerController>(url);
+                                made_ << c.get();
+                                return c;
+                              },
+                              .clock = clock_},
+        std::move(request));
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(size);
+    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Video", "VideoPlayerScreen"));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    root_ =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
+    QVERIFY(root_);
+    root_->setParentItem(window_->contentItem());
+    root_->setSize(window_->size());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+ private slots:
+  void initTestCase() {
+    test::prepareViewTest();
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  }
+  void init() {
+    nav_ = {};
+    clock_ = std::make_shared<test::FakeClock>();
+    made_.clear();
+  }
+  void cleanup() {
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+    page_.reset();
+  }
+
+  void controlsButtonsAndKeys() {
+    test::WarningGuard guard;
+    show({1280, 720}, 3);
+    QVERIFY(find("videoLoading")->isVisible());
+    QVERIFY(!find("videoControls")->isVisible());
+    // The screen gave the controller its surface.
+    QCOMPARE(last()->surface, static_cast<QObject*>(find("videoSurface")));
+    last()->finishInit(true, 3'725'000);
+    QTRY_VERIFY(find("videoControls")->isVisible());
+    QVERIFY(!find("videoLoading")->isVisible());
+    QCOMPARE(find("playerTitle")->property("text").toString(), QString("Stacks and queues, part 1"));
+    QCOMPARE(find("playerCounter")->property("text").toString(), QString("1 / 3"));
+    QCOMPARE(find("videoDuration")->property("text").toString(), QString("01:02:05"));
+    QCOMPARE(find("videoPosition")->property("text").toString(), QString("00:00"));
+    QCOMPARE(find("speedLabel")->property("text").toString(), QString("1.0x"));
+    // The picture keeps the video's ratio, centred.
+    QCOMPARE(find("videoSurface")->height(), 720.0);
+    QCOMPARE(find("videoSurface")->width(), 1280.0);
+
+    // The play button pauses; Space plays again; the arrows skip with a toast.
+    QCOMPARE(test::accessibleName(find("videoPlay")), QString("Pause"));
+    click(find("videoPlay"));
+    QVERIFY(!last()->current.playing);
+    QCOMPARE(test::accessibleName(find("videoPlay")), QString("Play"));
+    root_->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QVERIFY(last()->current.playing);
+    last()->reach(100'000, true);
+    QTRY_COMPARE(find("videoPosition")->property("text").toString(), QString("01:40"));
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QCOMPARE(last()->seeks.last(), qint64(90'000));
+    QTRY_VERIFY(find("videoToast")->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(last()->seeks.last(), qint64(90'000));
+    clock_->advance(700ms);
+    QTRY_VERIFY(!find("videoToast")->isVisible());
+
+    // Mute and the speed menu.
+    click(find("videoMute"));
+    QVERIFY(page_->muted());
+    QCOMPARE(test::accessibleName(find("videoMute")), QString("Unmute"));
+    click(find("videoSpeed"));
+    QTRY_VERIFY(findItem(window_->contentItem(), "speed_2.0x"));
+    QQuickItem* fastest = findItem(window_->contentItem(), "speed_2.0x");
+    QTRY_VERIFY(fastest->isVisible() && fastest->height() == 48);
+    click(fastest);
+    QCOMPARE(page_->speed(), 2.0);
+    QCOMPARE(last()->speeds.last(), 2.0);
+    QTRY_COMPARE(find("speedLabel")->property("text").toString(), QString("2.0x"));
+
+    // Every control is a keyboard stop with a name and a focus ring.
+    root_->forceActiveFocus();
+    QStringList names;
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(window_.get(), Qt::Key_Tab);
+      QQuickItem* focused = window_->activeFocusItem();
+      QVERIFY(focused);
+      QVERIFY2(test::showsFocus(focused), qPrintable(focused->objectName()));
+      names << test::accessibleName(focused);
+    }
+    QCOMPARE(names, (QStringList{"Close", "Save this moment", "Back 10 seconds", "Pause", "Ahead 10 seconds",
+                                 "Playback speed, 2.0x", "Unmute"}));
+    // Enter on the focused ahead button skips; the page's arrows still reach the page from there.
+    QTest::keyClick(window_.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window_.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(last()->seeks.last(), qint64(100'000));
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QCOMPARE(last()->seeks.last(), qint64(90'000));
+
+    // Three seconds of play fade the controls out; they then take no taps, and a tap on the
+    // picture brings them back.
+    clock_->advance(3s);
+    QVERIFY(!page_->controlsVisible());
+    QTRY_VERIFY(!find("videoControls")->isVisible());
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, {640, 360});
+    QTRY_VERIFY(page_->controlsVisible());
+    QTRY_COMPARE(find("videoControls")->opacity(), 1.0);
+    // A double tap in the right third skips ahead.
+    QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, {1200, 360});
+    QCOMPARE(last()->seeks.last(), qint64(100'000));
+
+    click(find("videoClose"));
+    QCOMPARE(nav_.popped.size(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void failureViewNarrow() {
+    test::WarningGuard guard;
+    show({480, 600}, 1);
+    last()->finishInit(false);
+    QTRY_VERIFY(find("videoFailed")->isVisible());
+    QVERIFY(!find("playerCounter")->isVisible());
+    QVERIFY(!find("videoLoading")->isVisible());
+    click(find("videoRetry"));
+    QCOMPARE(made_.size(), 2);
+    QTRY_VERIFY(find("videoLoading")->isVisible());
+    last()->finishInit(false);
+    QTRY_VERIFY(find("videoFailed")->isVisible());
+    // Close with the keyboard.
+    root_->forceActiveFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(window_->activeFocusItem(), find("videoFailedClose"));
+    QVERIFY(test::showsFocus(find("videoFailedClose")));
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(nav_.popped, QList<QVariant>{QVariant()});
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void scrubBarTapsAndDrags() {
+    test::WarningGuard guard;
+    QQuickWindow window;
+    window.resize(440, 60);
+    auto* bar = new VideoScrubBar(window.contentItem());
+    bar->setPosition({20, 10});
+    bar->setSize({400, 23});
+    bar->setTopInset(5);
+    FakePlayerController controller(QUrl("https://media.test/a.mp4"));
+    bar->setController(&controller);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto at = [&](double fraction) { return QPoint(20 + int(400 * fraction), 20); };
+
+    // Not ready: an empty track with the thumb at the start, and no seeks.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(0.5));
+    QVERIFY(controller.seeks.isEmpty());
+    QCOMPARE(bar->played(), 0.0);
+    QCOMPARE(bar->implicitHeight(), 23.0);
+
+    controller.finishInit(true, 200'000);
+    controller.reach(20'000, true);
+    QCOMPARE(bar->played(), 0.1);
+    // A tap at three quarters seeks to 150 s.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at(0.75));
+    QCOMPARE(controller.seeks, QList<qint64>{150'000});
+
+    // A drag moves only the thumb, ignores the position meanwhile, and seeks once on release.
+    controller.seeks.clear();
+    QTest::mousePress(&window, Qt::LeftButton, {}, at(0.2));
+    for (const double f : {0.3, 0.5, 0.75}) QTest::mouseMove(&window, at(f));
+    QVERIFY(bar->dragging());
+    QCOMPARE(bar->played(), 0.75);
+    controller.reach(30'000, true);
+    QCOMPARE(bar->played(), 0.75);
+    QVERIFY(controller.seeks.isEmpty());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at(0.75));
+    QCOMPARE(controller.seeks, QList<qint64>{150'000});
+    QVERIFY(!bar->dragging());
+
+    // Past either end the thumb stops there.
+    QTest::mousePress(&window, Qt::LeftButton, {}, at(0.5));
+    QTest::mouseMove(&window, at(0.7));
+    QTest::mouseMove(&window, QPoint(435, 20));
+    QCOMPARE(bar->played(), 1.0);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(435, 20));
+    QCOMPARE(controller.seeks.last(), qint64(200'000));
+    QTest::mousePress(&window, Qt::LeftButton, {}, at(0.5));
+    QTest::mouseMove(&window, at(0.3));
+    QTest::mouseMove(&window, QPoint(2, 20));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(2, 20));
+    QCOMPARE(controller.seeks.last(), qint64(0));
+    bar->setController(nullptr);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theRealControllerPlaysAGeneratedClip() {
+    // The clip the stand-in backend serves (generated at build time by devserver/make_videos.sh).
+    QFile clip(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/devserver/media/videos/lesson-1.mp4");
+    if (!clip.open(QIODevice::ReadOnly)) QSKIP("the generated lesson videos are not built");
+    FakeHttpServer server;
+    server.on("GET", "/lesson.mp4", FakeHttpServer::Response::raw(200, clip.readAll(), "video/mp4"));
+    server.on("GET", "/missing.mp4", FakeHttpServer::Response::raw(404, "no", "text/plain"));
+
+    // Only web addresses are played; a broken one fails its start.
+    for (const QString& url : {QString("file:///etc/hostname"), server.origin() + "/missing.mp4"}) {
+      MediaPlayerController broken{QUrl(url)};
+      QVERIFY2(!QCoro::waitFor(broken.initialize()), qPrintable(url));
+      QVERIFY(!broken.value().initialised);
+    }
+    QVERIFY(server.count("/missing.mp4") >= 1);
+
+    MediaPlayerController controller(QUrl(server.origin() + "/lesson.mp4"));
+    if (!QCoro::waitFor(controller.initialize()))
+      QSKIP("QtMultimedia cannot decode the clip on this machine (the failure view covers this case)");
+    // No header of the app's goes with the stream.
+    QVERIFY(!server.lastRequest().hasHeader("authorization"));
+    QVERIFY(!server.lastRequest().hasHeader("x-device-id"));
+    PlayerValue v = controller.value();
+    QVERIFY(v.initialised);
+    QVERIFY2(qAbs(v.durationMs - 8000) < 300, qPrintable(QString::number(v.durationMs)));
+    QCOMPARE(v.aspectRatio, 16.0 / 9.0);
+    controller.play();
+    QTRY_VERIFY_WITH_TIMEOUT(controller.value().positionMs > 300, 10000);
+    QVERIFY(controller.value().playing);
+    controller.pause();
+    QTRY_VERIFY(!controller.value().playing);
+  }
+};
+
+QTEST_MAIN(TestVideoPlayerView)
+#include "tst_video_player_view.moc"

@@ -1,0 +1,212 @@
+// Paying for a course, end to end: from the cart's "Pay Now" the payment page makes an order and
+// shows the website's checkout page in its dialog; pressing the page's buttons (real mouse clicks
+// inside the web view) pays, fails or gives up, and the app verifies with the stand-in backend and
+// shows the success or the failure screen. A page of another origin that the checkout may show
+// cannot speak for it. The real app against the identity emulator and the devserver. Any QML
+// warning fails the run.
+#include "app/core/di/app_context.h"
+#include "app/core/payments/course_cart.h"
+#include "app/core/router/app_router.h"
+#include "shell/main_window.h"
+#include "tests/fakes/app_driver.h"
+#include "tests/fakes/e2e_backend.h"
+#include "tests/fakes/fake_http_server.h"
+#include "tests/fakes/settle.h"
+#include "tests/fakes/test_support.h"
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+// The checkout page (not the blank page before it) has loaded.
+const QString kCheckoutReady =
+    QStringLiteral("location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete'");
+
+// Runs a script in the checkout's web view, in a world apart from the page's; its result as text.
+QString runInPage(QQuickItem* web, const QString& script) {
+  QQmlComponent runner(qmlEngine(web));
+  runner.setData(R"(
+import QtQml
+QtObject {
+    property var view
+    property string script
+    property string result
+    property bool done: false
+    function run() {
+        view.runJavaScript(script, 1, function(value) { result = String(value); done = true; });
+    }
+})",
+                 QUrl());
+  std::unique_ptr<QObject> probe(
+      runner.createWithInitialProperties({{"view", QVariant::fromValue(web)}, {"script", script}}));
+  if (!probe) return {};
+  QMetaObject::invokeMethod(probe.get(), "run");
+  if (!QTest::qWaitFor([&] { return probe->property("done").toBool(); }, 10000)) return {};
+  return probe->property("result").toString();
+}
+
+}  // namespace
+
+class TestPaymentScenario : public QObject {
+  Q_OBJECT
+
+  E2eBackend backend_;
+  FakeHttpServer otherOrigin_;
+  std::unique_ptr<WarningGuard> warnings_;
+  AppDriver app_;
+  QString email_;
+
+  QString textOf(const char* name) {
+    QQuickItem* item = app_.find(name);
+    return item ? item->property("text").toString() : QString();
+  }
+
+  QJsonObject student() {
+    const auto state = httpCall("GET", backend_.devserver().apiOrigin() + "/_dev/state");
+    for (const QJsonValue& s : state.json().object().value("students").toArray())
+      if (s.toObject().value("email").toString() == email_) return s.toObject();
+    return {};
+  }
+
+  // Puts the course in the cart, opens the cart tab and presses "Pay Now"; the checkout page shows.
+  QQuickItem* payFor(const char* id, const char* title, qint64 price) {
+    auto cart = app_.app()->sl.get<CourseCart>();
+    const Course course(
+        {.id = id, .code = "CS", .title = title, .category = "Program core", .description = "", .price = price});
+    auto added = settle(cart->add(course));
+    if (!added.done || !added.value->isOk()) return nullptr;
+    if (!app_.click("sideTab3")) return nullptr;
+    if (!QTest::qWaitFor([this] { return app_.location() == "/cart"; }, 5000)) return nullptr;
+    if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
+    if (!QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 5000)) return nullptr;
+    if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
+    QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
+    if (!web) return nullptr;
+    if (!QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000)) return nullptr;
+    return web;
+  }
+
+  // A real mouse click on the page's button.
+  bool press(QQuickItem* web, const QString& button) {
+    const QString rect =
+        runInPage(web, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                      "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
+                           .arg(button));
+    const QJsonArray at = QJsonDocument::fromJson(rect.toUtf8()).array();
+    if (at.size() != 2) {
+      qWarning() << "no button" << button << "in" << runInPage(web, "location.pathname + ' ' + document.title");
+      return false;
+    }
+    const QPoint where = web->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint();
+    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, where);
+    return true;
+  }
+
+ private slots:
+  void initTestCase() {
+    if (!backend_.start()) QFAIL(qPrintable(backend_.error()));
+    // A second origin the checkout may show (as a gateway's page), whose page claims a success.
+    otherOrigin_.on("GET", "/gateway", [](const FakeHttpServer::Request&) {
+      return FakeHttpServer::Response::raw(
+          200,
+          "<!doctype html><title>gateway</title><script>"
+          "window.VelmoraPay.postMessage(JSON.stringify({status:'success'}));document.title='posted';</script>",
+          "text/html");
+    });
+    {
+      QSettings config(backend_.configPath(), QSettings::IniFormat);
+      config.setValue("website/checkout_hosts", otherOrigin_.origin());
+    }
+    backend_.applyToThisProcess();
+    email_ = QStringLiteral("pay.%1@velmora.test").arg(QDateTime::currentMSecsSinceEpoch());
+    QVERIFY(!backend_.createAccount(email_, "pay-secret-1").isEmpty());
+    QVERIFY(backend_.seedStudent(email_, "Asha", "21CS1091"));
+    warmUpWebEngine();
+    warnings_ = std::make_unique<WarningGuard>();
+    QVERIFY(app_.start());
+    app_.resize(QSize(1280, 800));
+    QVERIFY(app_.signInWithEmail(email_, "pay-secret-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    if (app_.waitFor("gotIt", 2000)) {
+      QVERIFY(app_.waitForSettled("gotIt"));
+      QVERIFY(app_.click("gotIt"));
+      QVERIFY(app_.waitUntilGone("modalSheet"));
+    }
+  }
+
+  void cleanup() {
+    if (QTest::currentTestFailed()) std::fprintf(stderr, "%s", qPrintable(backend_.diagnostics()));
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+  }
+
+  void aPaymentGoesThrough() {
+    QQuickItem* web = payFor("ml-310", "Machine Learning", 699);
+    QVERIFY(web);
+    QVERIFY(app_.find("checkoutDialog") || app_.find("checkoutWebLoader"));
+    QVERIFY(press(web, "payButton"));
+    // The dialog closes, the payment is verified, and after the in-progress screen's exit the
+    // success screen shows.
+    QVERIFY(app_.waitUntilGone("checkoutWeb", 15000));
+    QVERIFY(app_.waitFor("paymentSuccessScreen", 15000));
+    QVERIFY(textOf("successPaymentId").startsWith("Payment ID: PAY_"));
+    QVERIFY(student().value("purchased").toArray().contains(QJsonValue("ml-310")));
+    // The on-paid hook reloaded the shared cart, which is empty now.
+    QTRY_VERIFY(!app_.app()->sl.get<CourseCart>()->contains("ml-310"));
+
+    QVERIFY(app_.waitForSettled("startLearning", 15000));
+    QVERIFY(app_.click("startLearning"));
+    QTRY_COMPARE(app_.location(), QString("/home"));
+  }
+
+  void aFailedPaymentAndAGivenUpRetry() {
+    QQuickItem* web = payFor("os-204", "Operating Systems", 549);
+    QVERIFY(web);
+    QVERIFY(press(web, "failButton"));
+    QVERIFY(app_.waitFor("paymentErrorScreen", 15000));
+    QCOMPARE(textOf("errorCode"), QString("Error Code: payment_declined"));
+    QVERIFY(textOf("errorPaymentId").startsWith("Payment ID: PAY_"));
+
+    // The checkout itself failed: retry makes a new order and shows the checkout again.
+    QVERIFY(app_.waitForSettled("retryPayment"));
+    QVERIFY(app_.click("retryPayment"));
+    web = app_.waitFor("checkoutWeb", 15000);
+    QVERIFY(web);
+    QVERIFY(QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000));
+    QVERIFY(press(web, "cancelButton"));
+    // Given up on a payment the flow started by itself: the page closes.
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
+    QVERIFY(app_.waitUntilGone("checkoutWeb"));
+    QVERIFY(!student().value("purchased").toArray().contains(QJsonValue("os-204")));
+  }
+
+  // Only the website's own pages speak for the checkout: a page of another origin that posts a
+  // success is not heard, and the close button still gives up.
+  void anotherOriginCannotSpeak() {
+    QQuickItem* web = payFor("os-204", "Operating Systems", 549);
+    QVERIFY(web);
+    runInPage(web, QStringLiteral("location.href = '%1/gateway'; 'ok'").arg(otherOrigin_.origin()));
+    QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QString("posted"), 15000);
+    QVERIFY(app_.find("paymentLoadingScreen"));
+    QVERIFY(app_.find("checkoutWeb"));
+    QVERIFY(app_.click("checkoutClose"));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
+    QVERIFY(!student().value("purchased").toArray().contains(QJsonValue("os-204")));
+  }
+};
+
+VELMORA_E2E_MAIN(TestPaymentScenario)
+#include "tst_payment_scenario.moc"
