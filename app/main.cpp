@@ -101,10 +101,10 @@ QCoro::Task<void> main(AppHost host) {
 
   configureRoutes(*app, appModules());
 
-  auto* root = new VelmoraApp({identity, [app] { return app->sl.get<ApiClient>(); }, deviceIdProvider(*app),
-                               [flag = app->signIn()] { return flag->raised(); },
-                               [app] { return app->guard().endBecauseOtherDevice(); }},
-                              app);
+  auto* root = new VelmoraApp(
+      {identity, [app] { return app->sl.get<ApiClient>(); }, deviceIdProvider(*app),
+       [flag = app->signIn()] { return flag->raised(); }, [app] { return app->guard().endBecauseOtherDevice(); }},
+      app);
   root->followApplicationState();
 
   if (host.view) {

@@ -23,12 +23,13 @@ int main(int argc, char* argv[]) {
   const QString qml = QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("bare.qml"));
   QFile out(qml);
   if (!out.open(QIODevice::WriteOnly)) return 1;
-  out.write("import QtQuick\n"
-            "Rectangle {\n"
-            "    color: \"#F4F1EC\"\n"
-            "    Text { anchors.centerIn: parent; text: \"Velmora\"; font.family: \"Funnel Sans\";"
-            " font.pixelSize: 32 }\n"
-            "}\n");
+  out.write(
+      "import QtQuick\n"
+      "Rectangle {\n"
+      "    color: \"#F4F1EC\"\n"
+      "    Text { anchors.centerIn: parent; text: \"Velmora\"; font.family: \"Funnel Sans\";"
+      " font.pixelSize: 32 }\n"
+      "}\n");
   out.close();
 
   QQuickView view;

@@ -12,9 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,9 +108,9 @@ int main(int argc, char* argv[]) {
     if (b.cpuMs > 0) cpuRatio.push_back(a.cpuMs / b.cpuMs);
   }
   std::printf("pairs: %d\n", pairs);
-  std::printf("first frame, wall: app %.0f ms, bare %.0f ms (medians); ratio %.2f (median of pairs)\n",
-              median(appWall), median(bareWall), median(wallRatio));
-  std::printf("CPU until then: app %.0f ms, bare %.0f ms (medians); ratio %.2f (median of pairs)\n",
-              median(appCpu), median(bareCpu), median(cpuRatio));
+  std::printf("first frame, wall: app %.0f ms, bare %.0f ms (medians); ratio %.2f (median of pairs)\n", median(appWall),
+              median(bareWall), median(wallRatio));
+  std::printf("CPU until then: app %.0f ms, bare %.0f ms (medians); ratio %.2f (median of pairs)\n", median(appCpu),
+              median(bareCpu), median(cpuRatio));
   return 0;
 }

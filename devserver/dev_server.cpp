@@ -191,12 +191,8 @@ void DevServer::record(const httplib::Request& req) {
   static const auto started = std::chrono::steady_clock::now();
   const auto atMs =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-  Json entry{{"at_ms", atMs},
-             {"method", req.method},
-             {"path", req.path},
-             {"query", query},
-             {"headers", headers},
-             {"has_token", req.has_header("Authorization")},
+  Json entry{{"at_ms", atMs},   {"method", req.method}, {"path", req.path},
+             {"query", query},  {"headers", headers},   {"has_token", req.has_header("Authorization")},
              {"body", req.body}};
   std::lock_guard lock(mutex_);
   requests_.push_back(std::move(entry));

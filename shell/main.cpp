@@ -1,5 +1,5 @@
-#include "app/firebase_options.h"
 #include "app/main.h"
+#include "app/firebase_options.h"
 #include "platform/config/app_config.h"
 #include "platform/method_channel.h"
 #include "shell/app_identity.h"

@@ -1,7 +1,8 @@
 // Precompiled for the app's modules: the Qt, QCoro and standard headers nearly every source of the
 // app reaches through its own headers.
-#include <QCoro/QCoroTask>
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -13,7 +14,6 @@
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>

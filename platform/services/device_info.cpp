@@ -15,10 +15,14 @@ QString readTrimmed(const QString& path) {
 
 bool isPlaceholder(const QString& s) {
   static const QStringList placeholders = {
-      QStringLiteral("To Be Filled By O.E.M."), QStringLiteral("To be filled by O.E.M."),
-      QStringLiteral("System Product Name"),    QStringLiteral("System manufacturer"),
-      QStringLiteral("Default string"),         QStringLiteral("Not Specified"),
-      QStringLiteral("None"),                   QStringLiteral("O.E.M."),
+      QStringLiteral("To Be Filled By O.E.M."),
+      QStringLiteral("To be filled by O.E.M."),
+      QStringLiteral("System Product Name"),
+      QStringLiteral("System manufacturer"),
+      QStringLiteral("Default string"),
+      QStringLiteral("Not Specified"),
+      QStringLiteral("None"),
+      QStringLiteral("O.E.M."),
   };
   return s.isEmpty() || placeholders.contains(s, Qt::CaseInsensitive);
 }

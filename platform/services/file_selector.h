@@ -10,7 +10,6 @@ class FileSelector : public QObject {
  public:
   static constexpr const char* key = "file_selector";
   explicit FileSelector(QObject* parent = nullptr) : QObject(parent) {}
-
 };
 
 }  // namespace velmora::platform

@@ -10,7 +10,6 @@ class LocalNotifications : public QObject {
  public:
   static constexpr const char* key = "local_notifications";
   explicit LocalNotifications(QObject* parent = nullptr) : QObject(parent) {}
-
 };
 
 }  // namespace velmora::platform

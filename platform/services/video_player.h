@@ -10,7 +10,6 @@ class VideoPlayerService : public QObject {
  public:
   static constexpr const char* key = "video_player";
   explicit VideoPlayerService(QObject* parent = nullptr) : QObject(parent) {}
-
 };
 
 }  // namespace velmora::platform

@@ -14,7 +14,8 @@ class TestAppFonts : public QObject {
  private slots:
   void everyFamilyLoads() {
     const QStringList families = AppFonts::registerAll();
-    for (const char* f : {"Funnel Sans", "Funnel Display", "Outfit", "lucide", "Noto Sans Devanagari", "Noto Sans Telugu"})
+    for (const char* f :
+         {"Funnel Sans", "Funnel Display", "Outfit", "lucide", "Noto Sans Devanagari", "Noto Sans Telugu"})
       QVERIFY2(families.contains(QString::fromLatin1(f), Qt::CaseInsensitive), f);
     QCOMPARE(AppFonts::registerAll(), families);
     QCOMPARE(QFont::substitute("Ambit").toLower(), QString("outfit"));

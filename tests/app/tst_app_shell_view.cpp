@@ -105,14 +105,16 @@ class TestAppShellView : public QObject {
     show("/home", 480);
     QQuickItem* cart = find("bottomTab3");
     QVERIFY(cart);
-    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, cart->mapToScene(QPointF(cart->width() / 2, cart->height() / 2)).toPoint());
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {},
+                      cart->mapToScene(QPointF(cart->width() / 2, cart->height() / 2)).toPoint());
     QTRY_COMPARE(app_.router().location(), QString("/cart"));
     QCOMPARE(app_.router().depth(), 1);
 
     show("/home", 1280);
     QQuickItem* search = find("sideSearch");
     QVERIFY(search);
-    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, search->mapToScene(QPointF(search->width() / 2, search->height() / 2)).toPoint());
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {},
+                      search->mapToScene(QPointF(search->width() / 2, search->height() / 2)).toPoint());
     QTRY_COMPARE(app_.router().location(), QString("/search"));
     QCOMPARE(app_.router().depth(), 2);
   }

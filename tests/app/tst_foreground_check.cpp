@@ -59,8 +59,7 @@ class TestForegroundCheck : public QObject {
     QFETCH(int, forced);
     Rig rig;
     if (status == 200)
-      rig.server.on("POST", "/auth/session",
-                    FakeHttpServer::Response::json({{"outcome", outcome.toStdString()}}));
+      rig.server.on("POST", "/auth/session", FakeHttpServer::Response::json({{"outcome", outcome.toStdString()}}));
     else
       rig.server.on("POST", "/auth/session", FakeHttpServer::Response::error(status, "boom", "Boom"));
     test::settle(rig.app->checkDevice());
@@ -87,7 +86,8 @@ class TestForegroundCheck : public QObject {
 
   void connectionLossIsSilent() {
     Rig rig;
-    rig.server.on("POST", "/auth/session", FakeHttpServer::Response::withFault(FakeHttpServer::Response::Fault::CloseWithoutAnswer));
+    rig.server.on("POST", "/auth/session",
+                  FakeHttpServer::Response::withFault(FakeHttpServer::Response::Fault::CloseWithoutAnswer));
     test::settle(rig.app->checkDevice());
     QCOMPARE(rig.forced, 0);
     QVERIFY(rig.identity.user.has_value());

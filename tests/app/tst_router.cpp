@@ -27,23 +27,31 @@ class TestRouter : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("framed");
     QTest::addColumn<QString>("params");
-    QTest::newRow("root") << "/" << "/splash" << int(RouteKind::Plain) << false << "";
-    QTest::newRow("root with query") << "/?x=1" << "/splash" << int(RouteKind::Plain) << false << "";
-    QTest::newRow("empty") << "" << "/splash" << int(RouteKind::Plain) << false << "";
-    QTest::newRow("home") << "/home" << "/home" << int(RouteKind::Shell) << false << "";
-    QTest::newRow("for-you focus") << "/for-you?focus=relax" << "/for-you" << int(RouteKind::Shell) << false << "";
-    QTest::newRow("course") << "/subject/c%2F1" << "/subject/:courseId" << int(RouteKind::Page) << false
-                            << "courseId=c/1";
-    QTest::newRow("roadmap") << "/subject/roadmap/c1/u2" << "/subject/roadmap/:courseId/:unitId"
-                             << int(RouteKind::Page) << false << "courseId=c1;unitId=u2";
-    QTest::newRow("plan framed") << "/plan" << "/plan" << int(RouteKind::Page) << true << "";
-    QTest::newRow("payment chat framed") << "/support/payment-chat" << "/support/payment-chat"
-                                         << int(RouteKind::Page) << true << "";
-    QTest::newRow("mudras not framed") << "/profile/mudras" << "/profile/mudras" << int(RouteKind::Page) << false
-                                       << "";
-    QTest::newRow("relax") << "/relax/box_breathing" << "/relax/:slug" << int(RouteKind::Page) << false
-                           << "slug=box_breathing";
-    QTest::newRow("trailing slash") << "/cart/" << "/cart" << int(RouteKind::Shell) << false << "";
+    QTest::newRow("root") << "/"
+                          << "/splash" << int(RouteKind::Plain) << false << "";
+    QTest::newRow("root with query") << "/?x=1"
+                                     << "/splash" << int(RouteKind::Plain) << false << "";
+    QTest::newRow("empty") << ""
+                           << "/splash" << int(RouteKind::Plain) << false << "";
+    QTest::newRow("home") << "/home"
+                          << "/home" << int(RouteKind::Shell) << false << "";
+    QTest::newRow("for-you focus") << "/for-you?focus=relax"
+                                   << "/for-you" << int(RouteKind::Shell) << false << "";
+    QTest::newRow("course") << "/subject/c%2F1"
+                            << "/subject/:courseId" << int(RouteKind::Page) << false << "courseId=c/1";
+    QTest::newRow("roadmap") << "/subject/roadmap/c1/u2"
+                             << "/subject/roadmap/:courseId/:unitId" << int(RouteKind::Page) << false
+                             << "courseId=c1;unitId=u2";
+    QTest::newRow("plan framed") << "/plan"
+                                 << "/plan" << int(RouteKind::Page) << true << "";
+    QTest::newRow("payment chat framed") << "/support/payment-chat"
+                                         << "/support/payment-chat" << int(RouteKind::Page) << true << "";
+    QTest::newRow("mudras not framed") << "/profile/mudras"
+                                       << "/profile/mudras" << int(RouteKind::Page) << false << "";
+    QTest::newRow("relax") << "/relax/box_breathing"
+                           << "/relax/:slug" << int(RouteKind::Page) << false << "slug=box_breathing";
+    QTest::newRow("trailing slash") << "/cart/"
+                                    << "/cart" << int(RouteKind::Shell) << false << "";
   }
 
   void matches() {

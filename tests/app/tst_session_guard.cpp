@@ -30,8 +30,8 @@ class TestSessionGuard : public QObject {
   void localSignOutRunsEveryStepDespiteFailures() {
     test::FakePageContext pages;
     int google = 0, identity = 0, cleared = 0;
-    SessionGuard guard(pages, {[&] { return failingStep(&google); }, [&] { return failingStep(&identity); },
-                               [&] { ++cleared; }});
+    SessionGuard guard(
+        pages, {[&] { return failingStep(&google); }, [&] { return failingStep(&identity); }, [&] { ++cleared; }});
     QCoro::waitFor(guard.signOutLocally());
     QCOMPARE(google, 1);
     QCOMPARE(identity, 1);
@@ -42,8 +42,8 @@ class TestSessionGuard : public QObject {
   void concurrentForcedSignOutsRunOnce() {
     test::FakePageContext pages;
     int google = 0, identity = 0, cleared = 0;
-    SessionGuard guard(pages, {[&] { return slowStep(&google); }, [&] { return slowStep(&identity); },
-                               [&] { ++cleared; }});
+    SessionGuard guard(pages,
+                       {[&] { return slowStep(&google); }, [&] { return slowStep(&identity); }, [&] { ++cleared; }});
     auto a = guard.endBecauseOtherDevice();
     auto b = guard.endBecauseOtherDevice();
     auto c = guard.endBecauseOtherDevice();
@@ -53,8 +53,7 @@ class TestSessionGuard : public QObject {
     QCOMPARE(identity, 1);
     QCOMPARE(cleared, 1);
     QCOMPARE(pages.gone, QStringList{"/login"});
-    QCOMPARE(pages.snacks,
-             QStringList{"You were signed out because this account is now signed in on another device."});
+    QCOMPARE(pages.snacks, QStringList{"You were signed out because this account is now signed in on another device."});
   }
 };
 

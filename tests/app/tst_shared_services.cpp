@@ -23,14 +23,20 @@ class TestSharedServices : public QObject {
   void parseInvite_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");  // "-" for none
-    QTest::newRow("plain") << "velmora-invite:asha_21" << "asha_21";
-    QTest::newRow("capitals and spaces") << "  VELMORA-INVITE:Asha_21 \n" << "asha_21";
-    QTest::newRow("two characters") << "velmora-invite:ab" << "-";
-    QTest::newRow("hyphen") << "velmora-invite:as-ha" << "-";
+    QTest::newRow("plain") << "velmora-invite:asha_21"
+                           << "asha_21";
+    QTest::newRow("capitals and spaces") << "  VELMORA-INVITE:Asha_21 \n"
+                                         << "asha_21";
+    QTest::newRow("two characters") << "velmora-invite:ab"
+                                    << "-";
+    QTest::newRow("hyphen") << "velmora-invite:as-ha"
+                            << "-";
     QTest::newRow("25 characters") << "velmora-invite:" + QString(25, 'a') << "-";
     QTest::newRow("24 characters") << "velmora-invite:" + QString(24, 'a') << QString(24, 'a');
-    QTest::newRow("no prefix") << "asha_21" << "-";
-    QTest::newRow("empty") << "" << "-";
+    QTest::newRow("no prefix") << "asha_21"
+                               << "-";
+    QTest::newRow("empty") << ""
+                           << "-";
   }
 
   void parseInvite() {
@@ -55,10 +61,18 @@ class TestSharedServices : public QObject {
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("link");
-    QTest::newRow("empty name") << "https://velmora.app/" << "" << "https://velmora.app/";
-    QTest::newRow("trailing slashes") << "https://velmora.app//" << "asha_21" << "https://velmora.app/invite/asha_21";
-    QTest::newRow("bare origin") << "https://velmora.app" << "asha" << "https://velmora.app/invite/asha";
-    QTest::newRow("slash kept in its segment") << "https://velmora.app" << "../x" << "https://velmora.app/invite/..%2Fx";
+    QTest::newRow("empty name") << "https://velmora.app/"
+                                << ""
+                                << "https://velmora.app/";
+    QTest::newRow("trailing slashes") << "https://velmora.app//"
+                                      << "asha_21"
+                                      << "https://velmora.app/invite/asha_21";
+    QTest::newRow("bare origin") << "https://velmora.app"
+                                 << "asha"
+                                 << "https://velmora.app/invite/asha";
+    QTest::newRow("slash kept in its segment") << "https://velmora.app"
+                                               << "../x"
+                                               << "https://velmora.app/invite/..%2Fx";
   }
 
   void inviteLink() {

@@ -265,7 +265,8 @@ class TestDevServer : public QObject {
   void websiteFaultsAreApartFromTheApis() {
     const QString terms = server_.webOrigin() + "/terms.html";
     const QString privacy = server_.webOrigin() + "/privacy.html";
-    QCOMPARE(httpCall("POST", api("/_dev/faults"), R"({"origin":"web","path":"/terms.html","status":503})").status, 204);
+    QCOMPARE(httpCall("POST", api("/_dev/faults"), R"({"origin":"web","path":"/terms.html","status":503})").status,
+             204);
     const auto a = httpCall("GET", terms);
     QCOMPARE(a.status, 503);
     QVERIFY(!a.body.contains("Terms"));

@@ -4,8 +4,8 @@
 // and go. Each test works with students of its own.
 #include "app/core/network/api_client.h"
 #include "app/features/cart/data/cart_repository_impl.h"
-#include "app/features/packages/data/packages_api.h"
 #include "app/features/cart/data/remote_cart_data_source.h"
+#include "app/features/packages/data/packages_api.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/settle.h"
 #include "tests/fakes/test_support.h"

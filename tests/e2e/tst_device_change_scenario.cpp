@@ -14,8 +14,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-#include <cstdio>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <cstdio>
 
 using namespace velmora::test;
 

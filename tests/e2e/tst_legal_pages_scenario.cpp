@@ -9,13 +9,13 @@
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
 
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using namespace velmora::test;
 
@@ -79,8 +79,7 @@ class TestLegalPagesScenario : public QObject {
 
   bool backToSignUp() {
     if (!app_.click("backButton")) return false;
-    return QTest::qWaitFor([this] { return app_.location() == "/signup"; }, 5000) &&
-           app_.waitUntilGone("legalWeb");
+    return QTest::qWaitFor([this] { return app_.location() == "/signup"; }, 5000) && app_.waitUntilGone("legalWeb");
   }
 
   // Every page of the website fails the way `fault` says, until `websiteBack`.

@@ -1,6 +1,6 @@
 // A returning student starts the app, passes the splash, signs in with e-mail and password, and
-// lands on home, where the notes of the newly installed build show once: the real app against the identity emulator and the devserver, driven with real
-// mouse and keyboard events. Any QML warning fails the run.
+// lands on home, where the notes of the newly installed build show once: the real app against the identity emulator and
+// the devserver, driven with real mouse and keyboard events. Any QML warning fails the run.
 #include "app/core/router/app_router.h"
 #include "platform/services/package_info.h"
 #include "platform/services/preferences.h"
@@ -11,8 +11,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
-#include <cstdio>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <cstdio>
 
 using namespace velmora::test;
 
@@ -32,9 +32,10 @@ class TestSignInScenario : public QObject {
     // An earlier build ran here before, and the server has notes for the running one.
     velmora::platform::Preferences().setString("last_seen_build", "0");
     const QString build = velmora::platform::PackageInfo().buildNumber();
-    const auto notes = httpCall("PUT", backend_.devserver().apiOrigin() + "/_dev/version",
-                                R"({"releases":[{"build":)" + build.toUtf8() +
-                                    R"(,"version":"9.9","title":"Fresh this term","bullets":["Quizzes load faster"]}]})");
+    const auto notes =
+        httpCall("PUT", backend_.devserver().apiOrigin() + "/_dev/version",
+                 R"({"releases":[{"build":)" + build.toUtf8() +
+                     R"(,"version":"9.9","title":"Fresh this term","bullets":["Quizzes load faster"]}]})");
     QCOMPARE(notes.status, 200);
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());

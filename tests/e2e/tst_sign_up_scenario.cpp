@@ -12,8 +12,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
-#include <cstdio>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <cstdio>
 
 using namespace velmora::test;
 

@@ -26,14 +26,12 @@ QString DevServerProcess::programPath() {
 }
 
 bool DevServerProcess::start(const QStringList& extraArgs, const QString& emulatorHost) {
-  QStringList args{QStringLiteral("--api-port"), QStringLiteral("0"),
-                   QStringLiteral("--web-port"), QStringLiteral("0"),
-                   QStringLiteral("--data"),     sourceDir() + QStringLiteral("/devserver/data"),
-                   QStringLiteral("--project"),  QStringLiteral("demo-velmora"),
+  QStringList args{QStringLiteral("--api-port"), QStringLiteral("0"), QStringLiteral("--web-port"), QStringLiteral("0"),
+                   QStringLiteral("--data"), sourceDir() + QStringLiteral("/devserver/data"),
+                   QStringLiteral("--project"), QStringLiteral("demo-velmora"),
                    // Connections stay open between requests, as a real server keeps them: a
                    // server that closes each one at once races the client's next request on it.
-                   QStringLiteral("--control"),  QStringLiteral("--keep-alive"),
-                   QStringLiteral("5")};
+                   QStringLiteral("--control"), QStringLiteral("--keep-alive"), QStringLiteral("5")};
   if (!emulatorHost.isEmpty()) args << QStringLiteral("--auth-emulator") << emulatorHost;
   // The generated videos, next to the program in the build tree.
   const QString media = QFileInfo(programPath()).absolutePath() + QStringLiteral("/../devserver/media");

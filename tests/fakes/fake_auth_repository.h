@@ -39,7 +39,9 @@ class FakeAuthRepository : public QObject, public AuthRepository {
   QCoro::Task<Result<AuthUser>> registerStudent(QString invitedBy, QString name, QString rollNo) override {
     return give(QStringLiteral("register:[%1]:[%2]:[%3]").arg(invitedBy, name, rollNo), registerAnswer);
   }
-  QCoro::Task<Result<void>> setPassword(QString) override { return give("password", std::optional<Result<void>>(Ok<void>{})); }
+  QCoro::Task<Result<void>> setPassword(QString) override {
+    return give("password", std::optional<Result<void>>(Ok<void>{}));
+  }
   QCoro::Task<Result<SignedInIdentity>> signedInIdentity() override { return give("identity", identityAnswer); }
   QCoro::Task<Result<DeviceRevokeStatus>> getRevokeStatus() override { return give("status", statusAnswer); }
   QCoro::Task<Result<DeviceRevokeStatus>> revokeDevice() override { return give("revoke", revokeAnswer); }

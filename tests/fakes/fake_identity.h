@@ -21,8 +21,8 @@ class FakeIdentityService : public platform::IdentityService {
       : IdentityService(platform::AppConfig::defaults(), std::make_unique<MemorySecretStore>(), parent) {}
 
   std::optional<platform::IdentityUser> user;
-  platform::IdentityUser nextUser{QStringLiteral("uid-1"), QStringLiteral("asha@example.com"), QStringLiteral("Asha"),
-                                  {}, {}};
+  platform::IdentityUser nextUser{
+      QStringLiteral("uid-1"), QStringLiteral("asha@example.com"), QStringLiteral("Asha"), {}, {}};
   std::optional<platform::IdentityError> failWith;
   QStringList calls;
   QString token = QStringLiteral("id-token-1");
@@ -72,8 +72,12 @@ class FakeIdentityService : public platform::IdentityService {
 // A Google sign-in that answers at once: with `account`, or throws `failWith` (or `other`).
 class FakeGoogleSignIn : public platform::GoogleSignIn {
  public:
-  platform::GoogleSignInAccount account{QStringLiteral("g-1"), QStringLiteral("asha@example.com"),
-                                        QStringLiteral("Asha"), {}, QStringLiteral("google-id-token"), {}};
+  platform::GoogleSignInAccount account{QStringLiteral("g-1"),
+                                        QStringLiteral("asha@example.com"),
+                                        QStringLiteral("Asha"),
+                                        {},
+                                        QStringLiteral("google-id-token"),
+                                        {}};
   std::optional<platform::GoogleSignInError> failWith;
   std::exception_ptr other;
   bool failInitialize = false;

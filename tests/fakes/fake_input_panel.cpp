@@ -1,8 +1,8 @@
 #include "tests/fakes/fake_input_panel.h"
 
-#include <QGuiApplication>
 #include <QtGui/private/qinputmethod_p.h>
 #include <QtGui/qpa/qplatforminputcontext.h>
+#include <QGuiApplication>
 
 namespace velmora::test {
 

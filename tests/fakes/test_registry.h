@@ -20,13 +20,13 @@ bool registerTest(const char* file, TestRunner run);
 #undef QTEST_GUILESS_MAIN
 #undef QTEST_APPLESS_MAIN
 
-#define VELMORA_REGISTER_TEST(TestObject)                                                           \
-  namespace {                                                                                       \
-  [[maybe_unused]] const bool velmoraTestRegistered_##TestObject = ::velmora::test::registerTest(              \
-      __FILE__, [](int argc, char** argv) {                                                         \
-        TestObject test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                     \
-      });                                                                                           \
+#define VELMORA_REGISTER_TEST(TestObject)                                 \
+  namespace {                                                             \
+  [[maybe_unused]] const bool velmoraTestRegistered_##TestObject =        \
+      ::velmora::test::registerTest(__FILE__, [](int argc, char** argv) { \
+        TestObject test;                                                  \
+        return QTest::qExec(&test, argc, argv);                           \
+      });                                                                 \
   }
 
 #define QTEST_MAIN(TestObject) VELMORA_REGISTER_TEST(TestObject)

@@ -22,7 +22,9 @@ namespace {
 const QString kToolkit = QStringLiteral("/identitytoolkit.googleapis.com/v1/");
 const QString kToken = QStringLiteral("/securetoken.googleapis.com/v1/token");
 
-FakeHttpServer::Response json(const QByteArray& body, int status = 200) { return FakeHttpServer::Response::raw(status, body); }
+FakeHttpServer::Response json(const QByteArray& body, int status = 200) {
+  return FakeHttpServer::Response::raw(status, body);
+}
 
 // A stand-in identity API with one account (uid "u1") whose refresh hands out numbered tokens.
 struct FakeIdentityApi {

@@ -65,11 +65,21 @@ class TestPlatformBasics : public QObject {
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("model");
-    QTest::newRow("both") << "LENOVO" << "ThinkPad X1" << "LENOVO ThinkPad X1";
-    QTest::newRow("product repeats vendor") << "Dell Inc." << "Dell Inc. XPS 13" << "Dell Inc. XPS 13";
-    QTest::newRow("placeholder product") << "ASUS" << "System Product Name" << "ASUS";
-    QTest::newRow("placeholders") << "To Be Filled By O.E.M." << "Default string" << "";
-    QTest::newRow("missing") << "" << "" << "";
+    QTest::newRow("both") << "LENOVO"
+                          << "ThinkPad X1"
+                          << "LENOVO ThinkPad X1";
+    QTest::newRow("product repeats vendor") << "Dell Inc."
+                                            << "Dell Inc. XPS 13"
+                                            << "Dell Inc. XPS 13";
+    QTest::newRow("placeholder product") << "ASUS"
+                                         << "System Product Name"
+                                         << "ASUS";
+    QTest::newRow("placeholders") << "To Be Filled By O.E.M."
+                                  << "Default string"
+                                  << "";
+    QTest::newRow("missing") << ""
+                             << ""
+                             << "";
   }
 
   void modelFromDmi() {

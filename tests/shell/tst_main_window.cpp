@@ -38,9 +38,9 @@ class TestMainWindow : public QObject {
     platform::PlatformServices registry;
     shell::registerPlatformServices(registry, platform::AppConfig::defaults());
     const QStringList expected = {
-        "audio_player",  "device_info",  "file_selector", "firebase_auth",       "firebase_core",
-        "firebase_messaging", "local_notifications", "google_sign_in", "package_info", "share",
-        "preferences",   "url_launcher", "video_player",  "webview",
+        "audio_player",       "device_info",         "file_selector",  "firebase_auth", "firebase_core",
+        "firebase_messaging", "local_notifications", "google_sign_in", "package_info",  "share",
+        "preferences",        "url_launcher",        "video_player",   "webview",
     };
     QCOMPARE(registry.keys(), expected);
     for (const QString& key : expected) QVERIFY2(registry.find(key), qPrintable(key));

@@ -10,39 +10,39 @@
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
-#include "app/core/widgets/modal_sheet_host.h"
+#include "app/core/utils/detached.h"
 #include "app/core/utils/json_parse.h"
 #include "app/core/view_state/view_cache.h"
-#include "app/features/home/presentation/home_page.h"
+#include "app/core/widgets/modal_sheet_host.h"
 #include "app/features/auth/presentation/login_page.h"
-#include "app/features/notes/presentation/pdf_viewer_page.h"
-#include "app/features/relax/presentation/relax_page.h"
 #include "app/features/bookmarks/presentation/bookmarks_cubit.h"
 #include "app/features/cart/presentation/cubit/cart_cubit.h"
-#include "app/features/search/presentation/category_page.h"
-#include "app/features/search/presentation/cubit/search_cubit.h"
-#include "app/features/resources/presentation/resources_page.h"
-#include "app/features/search/presentation/explore_page.h"
-#include "app/features/search/presentation/search_find_page.h"
-#include "app/features/subject/data/models/subject_detail_json.h"
-#include "app/features/subject/presentation/subject_page.h"
-#include "platform/config/app_config.h"
-#include "tests/fakes/app_driver.h"
-#include "tests/fakes/devserver_process.h"
-#include "tests/fakes/fake_catalogue.h"
-#include "tests/fakes/fake_auth_repository.h"
-#include "tests/fakes/fake_page_context.h"
-#include "app/core/utils/detached.h"
 #include "app/features/flashcards/presentation/flashcards_page.h"
 #include "app/features/flashcards/presentation/open_flashcards.h"
 #include "app/features/for_you/presentation/plan_page.h"
+#include "app/features/home/presentation/home_page.h"
 #include "app/features/mindmap/presentation/mindmap_page.h"
 #include "app/features/mindmap/presentation/mindmap_picker_sheet.h"
 #include "app/features/mindmap/presentation/open_mindmap.h"
+#include "app/features/notes/presentation/pdf_viewer_page.h"
 #include "app/features/payment/presentation/payment_flow_page.h"
+#include "app/features/relax/presentation/relax_page.h"
+#include "app/features/resources/presentation/resources_page.h"
+#include "app/features/search/presentation/category_page.h"
+#include "app/features/search/presentation/cubit/search_cubit.h"
+#include "app/features/search/presentation/explore_page.h"
+#include "app/features/search/presentation/search_find_page.h"
+#include "app/features/subject/data/models/subject_detail_json.h"
 #include "app/features/subject/data/models/unit_resources_json.h"
+#include "app/features/subject/presentation/subject_page.h"
 #include "app/features/video/domain/video_player_opener.h"
 #include "app/features/video/presentation/video_player_page.h"
+#include "platform/config/app_config.h"
+#include "tests/fakes/app_driver.h"
+#include "tests/fakes/devserver_process.h"
+#include "tests/fakes/fake_auth_repository.h"
+#include "tests/fakes/fake_catalogue.h"
+#include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/fake_payment.h"
 #include "tests/fakes/test_support.h"
 
@@ -79,18 +79,20 @@ int shootDeviceSheets(velmora::test::AppDriver& driver, const QString& dir, int 
   int failures = 0;
   for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
     QCoro::waitFor(ThemeController::setMode(theme));
-    const QList<std::pair<QString, LoginPage::Sheet>> sheets{{QStringLiteral("revoke"), LoginPage::RevokeSheet},
-                                                               {QStringLiteral("requestRevoke"), LoginPage::RequestRevokeSheet},
-                                                               {QStringLiteral("revokeForm"), LoginPage::RevokeFormSheet},
-                                                               {QStringLiteral("inReview"), LoginPage::InReviewSheet}};
+    const QList<std::pair<QString, LoginPage::Sheet>> sheets{
+        {QStringLiteral("revoke"), LoginPage::RevokeSheet},
+        {QStringLiteral("requestRevoke"), LoginPage::RequestRevokeSheet},
+        {QStringLiteral("revokeForm"), LoginPage::RevokeFormSheet},
+        {QStringLiteral("inReview"), LoginPage::InReviewSheet}};
     for (const auto& [sheet, kind] : sheets)
       for (const Shot& shot : kSizes) {
         auto repo = std::make_shared<test::FakeAuthRepository>();
-        repo->signInAnswer = Ok{sheet == QLatin1String("revoke") ? SignInOutcome::deviceExists : SignInOutcome::deviceExhausted};
-        auto cubit = std::make_shared<LoginCubit>(LoginCubit::UseCases{
-            std::make_shared<SignInWithGoogle>(repo), std::make_shared<SignInWithApple>(repo),
-            std::make_shared<SignInWithEmail>(repo), std::make_shared<RevokeDevice>(repo),
-            std::make_shared<GetRevokeStatus>(repo), std::make_shared<SubmitRevokeRequest>(repo)});
+        repo->signInAnswer =
+            Ok{sheet == QLatin1String("revoke") ? SignInOutcome::deviceExists : SignInOutcome::deviceExhausted};
+        auto cubit = std::make_shared<LoginCubit>(
+            LoginCubit::UseCases{std::make_shared<SignInWithGoogle>(repo), std::make_shared<SignInWithApple>(repo),
+                                 std::make_shared<SignInWithEmail>(repo), std::make_shared<RevokeDevice>(repo),
+                                 std::make_shared<GetRevokeStatus>(repo), std::make_shared<SubmitRevokeRequest>(repo)});
         velmora::test::FakePageContext pages;
         LoginPage page(pages, cubit);
         driver.resize(shot.size);  // the app's window sets the UI scale
@@ -137,14 +139,14 @@ int shootWhatsNew(velmora::test::AppDriver& driver, const QString& dir, int sett
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(velmora::ThemeController::setMode(theme));
     auto& sheets = driver.app()->sheets();
-    auto shown = sheets.show(velmora::qmlScreen("Velmora", "WhatsNewSheet"),
-                             {{QStringLiteral("version"), QStringLiteral("2.4.0")},
-                              {QStringLiteral("title"), QString()},
-                              {QStringLiteral("bullets"),
-                               QStringList{QStringLiteral("Quizzes open faster and keep your place."),
-                                           QStringLiteral("Flash cards remember the ones you marked to revisit."),
-                                           QStringLiteral("Dark mode follows your desktop.")}}},
-                             velmora::ModalSheetHost::Style{560, 28});
+    auto shown = sheets.show(
+        velmora::qmlScreen("Velmora", "WhatsNewSheet"),
+        {{QStringLiteral("version"), QStringLiteral("2.4.0")},
+         {QStringLiteral("title"), QString()},
+         {QStringLiteral("bullets"), QStringList{QStringLiteral("Quizzes open faster and keep your place."),
+                                                 QStringLiteral("Flash cards remember the ones you marked to revisit."),
+                                                 QStringLiteral("Dark mode follows your desktop.")}}},
+        velmora::ModalSheetHost::Style{560, 28});
     for (const Shot& shot : kSizes) {
       driver.resize(shot.size);
       QTest::qWait(settleMs);
@@ -351,7 +353,8 @@ int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settl
                             return new PaymentFlowPage(app->pages(), *latest, nullptr);
                           });
   auto course = [](const char* id, const char* title, qint64 price) {
-    return Course({.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "", .price = price});
+    return Course(
+        {.id = id, .code = "CS302", .title = title, .category = "Program core", .description = "", .price = price});
   };
   CartSummary cart;
   cart.courses = {course("dbms-202", "Database Management Systems", 549), course("ml-310", "Machine Learning", 699)};
@@ -423,7 +426,8 @@ int shootRelax(velmora::test::AppDriver& driver, const QString& dir, int settleM
     const char* theme;
     const char* language;
   };
-  for (const Variant& v : {Variant{"light", "en"}, Variant{"dark", "en"}, Variant{"light", "hi"}, Variant{"light", "te"}}) {
+  for (const Variant& v :
+       {Variant{"light", "en"}, Variant{"dark", "en"}, Variant{"light", "hi"}, Variant{"light", "te"}}) {
     QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(v.theme)));
     velmora::AppStrings::use(QString::fromLatin1(v.language));
     for (const QString& slug : slugs) {
@@ -496,7 +500,8 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
     preview.previewPages = 0;
     preview.unitIndex = 3;
     open(preview);
-    failures += shootShown(driver, dir, QStringLiteral("notes_preview"), light, QString::fromLatin1(language), settleMs);
+    failures +=
+        shootShown(driver, dir, QStringLiteral("notes_preview"), light, QString::fromLatin1(language), settleMs);
   }
   velmora::AppStrings::use(en);
   if (auto* page = open(notes)) page->onContents(false);
@@ -536,8 +541,9 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
   show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
   failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
-       "questionAnswer");
+  show(
+      QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
+      "questionAnswer");
   failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
 
   for (const char* theme : {"light", "dark"}) {
@@ -647,8 +653,9 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
   show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
   failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
-       "questionAnswer");
+  show(
+      QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
+      "questionAnswer");
   failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
 
   for (const char* theme : {"light", "dark"}) {
@@ -729,8 +736,10 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
                           AppStrings::category(), catalogue.at(0).courses};
   const CategoryArgs program{branches.at(0).name, AppStrings::programBlurb(int(branches.at(0).courses.size())),
                              AppStrings::program(), branches.at(0).courses};
-  const CategoryArgs none{QStringLiteral("Faculty Lab"), CourseCategory::blurbFor(QStringLiteral("Faculty Lab"), 0),
-                          AppStrings::category(), {}};
+  const CategoryArgs none{QStringLiteral("Faculty Lab"),
+                          CourseCategory::blurbFor(QStringLiteral("Faculty Lab"), 0),
+                          AppStrings::category(),
+                          {}};
   for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
     const QString en = QStringLiteral("en");
     shoot(QStringLiteral("search"), QStringLiteral("/search"), {}, {}, theme, en);
@@ -803,32 +812,47 @@ int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int s
   };
   const auto home = [&] { app.router().go(QStringLiteral("/home")); };
 
-  each(QStringLiteral("mindmap"), [&] { home(); openMap(unit.mindmaps.first()); }, home);
-  each(QStringLiteral("mindmap_detail"),
-       [&] {
-         home();
-         openMap(unit.mindmaps.first());
-         if (auto* page = qobject_cast<MindmapPage*>(topPage()); page && page->screenState())
-           page->screenState()->tapNode(1);
-       },
-       home);
+  each(
+      QStringLiteral("mindmap"),
+      [&] {
+        home();
+        openMap(unit.mindmaps.first());
+      },
+      home);
+  each(
+      QStringLiteral("mindmap_detail"),
+      [&] {
+        home();
+        openMap(unit.mindmaps.first());
+        if (auto* page = qobject_cast<MindmapPage*>(topPage()); page && page->screenState())
+          page->screenState()->tapNode(1);
+      },
+      home);
   MindmapItem faulty = unit.mindmaps.first();
   faulty.source = QStringLiteral("mindmap \"Trees\"\nnode root \"Tree\" at 100,100\nlink root -> leaf\n");
   faulty.title = QStringLiteral("Trees and their traversals");
-  each(QStringLiteral("mindmap_error"), [&] { home(); openMap(faulty); }, home);
+  each(
+      QStringLiteral("mindmap_error"),
+      [&] {
+        home();
+        openMap(faulty);
+      },
+      home);
   MindmapItem second = unit.mindmaps.first();
   second.title = QStringLiteral("Linked lists, step by step");
   second.duration = QString();
-  each(QStringLiteral("mindmap_picker"),
-       [&] {
-         home();
-         detached(MindmapPickerSheet::show(app.pages(), {unit.mindmaps.first(), second}));
-       },
-       [&] { app.sheets().close(); });
+  each(
+      QStringLiteral("mindmap_picker"),
+      [&] {
+        home();
+        detached(MindmapPickerSheet::show(app.pages(), {unit.mindmaps.first(), second}));
+      },
+      [&] { app.sheets().close(); });
 
   const auto openDeck = [&](int marks) {
     home();
-    FlashcardsRequest args{.cards = unit.flashcards, .onKnown = [](const Flashcard&) {}, .onRevisit = [](const Flashcard&) {}};
+    FlashcardsRequest args{
+        .cards = unit.flashcards, .onKnown = [](const Flashcard&) {}, .onRevisit = [](const Flashcard&) {}};
     detached(openFlashcards(app.pages(), args));
     auto* page = qobject_cast<FlashcardsPage*>(topPage());
     if (!page) return;
@@ -841,9 +865,12 @@ int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int s
       page->onAnswer(i % 2 == 0);
     }
   };
-  each(QStringLiteral("flashcards"), [&] { openDeck(0); }, home);
-  each(QStringLiteral("flashcards_answer"), [&] { openDeck(-1); }, home);
-  each(QStringLiteral("flashcards_summary"), [&] { openDeck(int(unit.flashcards.size())); }, home);
+  each(
+      QStringLiteral("flashcards"), [&] { openDeck(0); }, home);
+  each(
+      QStringLiteral("flashcards_answer"), [&] { openDeck(-1); }, home);
+  each(
+      QStringLiteral("flashcards_summary"), [&] { openDeck(int(unit.flashcards.size())); }, home);
   return failures;
 }
 
@@ -929,8 +956,8 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
-  failures += shootResources(driver, dir, settleMs);
-  failures += shootResources(driver, dir, settleMs);
+    failures += shootResources(driver, dir, settleMs);
+    failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
     visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
@@ -1030,10 +1057,12 @@ int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settl
     AppStrings::use(QString::fromLatin1(language));
     for (const Stop& stop : stops) {
       visit(stop);
-      failures += shootShown(driver, dir, QString::fromLatin1(stop.name), light, QString::fromLatin1(language), settleMs);
+      failures +=
+          shootShown(driver, dir, QString::fromLatin1(stop.name), light, QString::fromLatin1(language), settleMs);
     }
     receipt();
-    failures += shootShown(driver, dir, QStringLiteral("payment_receipt"), light, QString::fromLatin1(language), settleMs);
+    failures +=
+        shootShown(driver, dir, QStringLiteral("payment_receipt"), light, QString::fromLatin1(language), settleMs);
   }
   AppStrings::use(QStringLiteral("en"));
   return failures;
@@ -1068,8 +1097,10 @@ int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settle
       scrollBody(true);
       QTest::qWait(settleMs);
       const QString file = QStringLiteral("%1/for_you_end-%2-%3-%4.png").arg(dir, shot.name, theme, language);
-      if (!driver.grab().save(file)) ++failures;
-      else std::printf("%s\n", qPrintable(file));
+      if (!driver.grab().save(file))
+        ++failures;
+      else
+        std::printf("%s\n", qPrintable(file));
       scrollBody(false);
     }
     visit(QStringLiteral("/for-you?focus=relax"), QStringLiteral("relaxCard0"));
@@ -1130,11 +1161,13 @@ int main(int argc, char* argv[]) {
 
   // Every route, wide and narrow, light and dark, in English; a few in Hindi and Telugu too.
   const QStringList routes{
-      QStringLiteral("/splash"),         QStringLiteral("/login"),        QStringLiteral("/signup"),
-      QStringLiteral("/onboarding"),     QStringLiteral("/home"),         QStringLiteral("/for-you"),
-      QStringLiteral("/support"),        QStringLiteral("/cart"),         QStringLiteral("/profile"),
-      QStringLiteral("/notifications"),  QStringLiteral("/plan"),         QStringLiteral("/relax/unknown"),
-      QStringLiteral("/profile/terms"),  QStringLiteral("/profile/privacy"),
+      QStringLiteral("/splash"),        QStringLiteral("/login"),
+      QStringLiteral("/signup"),        QStringLiteral("/onboarding"),
+      QStringLiteral("/home"),          QStringLiteral("/for-you"),
+      QStringLiteral("/support"),       QStringLiteral("/cart"),
+      QStringLiteral("/profile"),       QStringLiteral("/notifications"),
+      QStringLiteral("/plan"),          QStringLiteral("/relax/unknown"),
+      QStringLiteral("/profile/terms"), QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
   struct Variant {

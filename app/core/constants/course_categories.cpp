@@ -9,11 +9,9 @@ namespace velmora {
 CourseCategorySet::CourseCategorySet()
     : all_{
           {QStringLiteral("program-core"), AppStrings::programCore(), AppStrings::theSubjectsYourProgramIsBuilt()},
-          {QStringLiteral("program-elective"), AppStrings::programElective(),
-           AppStrings::pickTheElectivesYouWantTo()},
+          {QStringLiteral("program-elective"), AppStrings::programElective(), AppStrings::pickTheElectivesYouWantTo()},
           {QStringLiteral("open-elective"), AppStrings::openElective(), AppStrings::electivesOpenToStudentsFromAny()},
-          {QStringLiteral("university-core"), AppStrings::universityCore(),
-           AppStrings::theCoursesEveryStudentInYour()},
+          {QStringLiteral("university-core"), AppStrings::universityCore(), AppStrings::theCoursesEveryStudentInYour()},
           {QStringLiteral("faculty-core"), AppStrings::facultyCore(),
            AppStrings::theFoundationsSharedAcrossYourFaculty()},
           {QStringLiteral("management-basket"), AppStrings::managementBasket(),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/utils/json.h"
 #include "app/core/course/course.h"
+#include "app/core/utils/json.h"
 
 namespace velmora {
 

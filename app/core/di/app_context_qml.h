@@ -5,9 +5,9 @@
 #include "app/core/widgets/modal_sheet_host.h"
 #include "app/core/widgets/snack_bar_host.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;

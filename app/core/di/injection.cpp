@@ -58,7 +58,8 @@ void onPaymentVerified(AppContext& app) {
 
 QCoro::Task<void> configureDependencies(AppContext& app, AppModules modules) {
   ServiceLocator& sl = app.sl;
-  sl.registerLazySingleton<DeviceId>([&app] { return std::make_shared<DeviceId>(app.service<platform::Preferences>()); });
+  sl.registerLazySingleton<DeviceId>(
+      [&app] { return std::make_shared<DeviceId>(app.service<platform::Preferences>()); });
   sl.registerLazySingleton<ApiClient>([&app] { return makeApiClient(app); });
   sl.registerLazySingleton<RewardsService>(
       [&sl] { return std::make_shared<RemoteRewardsService>(sl.get<ApiClient>().get()); });

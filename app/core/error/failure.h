@@ -29,9 +29,7 @@ class Failure {
   virtual ~Failure() = default;
   const QString& message() const { return message_; }
   FailureKind kind() const { return kind_; }
-  bool operator==(const Failure& other) const {
-    return typeid(*this) == typeid(other) && message_ == other.message_;
-  }
+  bool operator==(const Failure& other) const { return typeid(*this) == typeid(other) && message_ == other.message_; }
 
  protected:
   explicit Failure(QString message, FailureKind kind = FailureKind::other)
@@ -50,8 +48,7 @@ class Failure {
 // reading its answer.
 class ServerFailure final : public Failure {
  public:
-  explicit ServerFailure(QString message, FailureKind kind = FailureKind::other)
-      : Failure(std::move(message), kind) {}
+  explicit ServerFailure(QString message, FailureKind kind = FailureKind::other) : Failure(std::move(message), kind) {}
 };
 
 }  // namespace velmora

@@ -27,7 +27,8 @@ QList<MudraReward> MudraReward::listFrom(const nlohmann::ordered_json& json) {
       throw ordered_json::type_error::create(302, "a reward has no numeric amount", &item);
     const auto reason = item.find("reason");
     // std::round rounds halves away from zero.
-    out.append({static_cast<int>(std::lround(amount->get<double>())), reason == item.end() ? QString() : textOf(*reason)});
+    out.append(
+        {static_cast<int>(std::lround(amount->get<double>())), reason == item.end() ? QString() : textOf(*reason)});
   }
   return out;
 }

@@ -221,23 +221,33 @@ QVariant AppRouter::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
   const Entry& e = *entries_[static_cast<size_t>(index.row())];
   switch (role) {
-    case LocationRole: return e.match.location.text;
-    case PathRole: return e.match.location.path;
-    case PageRole: return QVariant::fromValue(e.page.data());
-    case ScreenRole: return e.screen;
-    case FramedRole: return e.match.framed;
-    case ShellRole: return e.match.kind == RouteKind::Shell;
-    case KeyRole: return QString::number(e.id);
-    case IsTopRole: return index.row() == rowCount() - 1;
-    case DepthRole: return rowCount();
-    default: return {};
+    case LocationRole:
+      return e.match.location.text;
+    case PathRole:
+      return e.match.location.path;
+    case PageRole:
+      return QVariant::fromValue(e.page.data());
+    case ScreenRole:
+      return e.screen;
+    case FramedRole:
+      return e.match.framed;
+    case ShellRole:
+      return e.match.kind == RouteKind::Shell;
+    case KeyRole:
+      return QString::number(e.id);
+    case IsTopRole:
+      return index.row() == rowCount() - 1;
+    case DepthRole:
+      return rowCount();
+    default:
+      return {};
   }
 }
 
 QHash<int, QByteArray> AppRouter::roleNames() const {
-  return {{LocationRole, "location"}, {PathRole, "path"},     {PageRole, "page"}, {ScreenRole, "screen"},
-          {FramedRole, "framed"},     {ShellRole, "shell"},   {KeyRole, "key"},
-          {IsTopRole, "isTop"},       {DepthRole, "depth"}};
+  return {{LocationRole, "location"}, {PathRole, "path"},     {PageRole, "page"},
+          {ScreenRole, "screen"},     {FramedRole, "framed"}, {ShellRole, "shell"},
+          {KeyRole, "key"},           {IsTopRole, "isTop"},   {DepthRole, "depth"}};
 }
 
 }  // namespace velmora

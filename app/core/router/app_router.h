@@ -3,12 +3,12 @@
 #include "app/core/router/page_completion.h"
 #include "app/core/router/route_location.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QMap>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
@@ -64,7 +64,17 @@ class AppRouter : public QAbstractListModel {
   Q_PROPERTY(int depth READ depth NOTIFY locationChanged)
 
  public:
-  enum Role { LocationRole = Qt::UserRole + 1, PathRole, PageRole, ScreenRole, FramedRole, ShellRole, KeyRole, IsTopRole, DepthRole };
+  enum Role {
+    LocationRole = Qt::UserRole + 1,
+    PathRole,
+    PageRole,
+    ScreenRole,
+    FramedRole,
+    ShellRole,
+    KeyRole,
+    IsTopRole,
+    DepthRole
+  };
 
   explicit AppRouter(QObject* parent = nullptr);
   ~AppRouter() override;

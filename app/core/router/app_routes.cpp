@@ -21,7 +21,9 @@ RouteDef route(const char* pattern, RouteKind kind, bool framed, const char* pag
 }
 
 RouteDef plain(const char* pattern, const char* page) { return route(pattern, RouteKind::Plain, false, page); }
-RouteDef page(const char* pattern, const char* page, bool framed) { return route(pattern, RouteKind::Page, framed, page); }
+RouteDef page(const char* pattern, const char* page, bool framed) {
+  return route(pattern, RouteKind::Page, framed, page);
+}
 RouteDef tab(const char* pattern, const char* page) { return route(pattern, RouteKind::Shell, false, page); }
 
 }  // namespace

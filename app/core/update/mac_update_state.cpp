@@ -4,9 +4,7 @@
 
 namespace velmora {
 
-bool MacUpdateState::isFailure() const {
-  return state == QLatin1String("error") || state == QLatin1String("none");
-}
+bool MacUpdateState::isFailure() const { return state == QLatin1String("error") || state == QLatin1String("none"); }
 
 QString MacUpdateState::label() const {
   if (state == QLatin1String("downloading")) {

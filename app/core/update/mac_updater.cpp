@@ -78,7 +78,10 @@ std::unique_ptr<MacUpdateStream> MacUpdater::install() {
   if (!channel_) {
     // No program end to talk to: the exchange fails as a missing handler would.
     QMetaObject::invokeMethod(
-        stream.get(), [target] { if (target) target->add({QStringLiteral("error"), std::nullopt}); },
+        stream.get(),
+        [target] {
+          if (target) target->add({QStringLiteral("error"), std::nullopt});
+        },
         Qt::QueuedConnection);
     return stream;
   }

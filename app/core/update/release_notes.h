@@ -11,8 +11,8 @@ namespace velmora {
 
 // The notes of a release, as the version check delivers them for the running one.
 struct ReleaseNotes {
-  QString version;  // may be empty
-  QString title;    // may be empty
+  QString version;      // may be empty
+  QString title;        // may be empty
   QStringList bullets;  // trimmed, non-empty texts; never empty
 
   // The notes in the `release_notes` member of the version answer, or none when it is not an

@@ -1,7 +1,7 @@
 #include "app/core/widgets/breathing_player.h"
 
-#include <QAudioOutput>
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QMediaDevices>
 #include <array>
 #include <utility>
@@ -52,8 +52,10 @@ void BreathingPlayer::start() {
   player_->setVideoOutput(videoOutput_);
   connect(player_, &QMediaPlayer::errorOccurred, this, [this] { fail(); });
   connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-    if (status == QMediaPlayer::InvalidMedia) fail();
-    else if (status == QMediaPlayer::LoadedMedia && !ready_ && !failed_) player_->play();
+    if (status == QMediaPlayer::InvalidMedia)
+      fail();
+    else if (status == QMediaPlayer::LoadedMedia && !ready_ && !failed_)
+      player_->play();
   });
   connect(player_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
     if (state == QMediaPlayer::PlayingState && !ready_ && !failed_) {

@@ -2,10 +2,10 @@
 
 #include "app/core/theme/text_style.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace velmora {

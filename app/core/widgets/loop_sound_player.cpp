@@ -1,7 +1,7 @@
 #include "app/core/widgets/loop_sound_player.h"
 
-#include <QAudioOutput>
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 
@@ -40,17 +40,37 @@ class Metric {
 
   bool operator==(const Metric&) const = default;
 
-  static Metric streak(const MetricColors& c) { return {BadgeShape::squircle, BadgeGlyph::flame, c.hauteCouture, c.mustardMusketeers}; }
-  static Metric totalTime(const MetricColors& c) { return {BadgeShape::circle, BadgeGlyph::clock, c.threeAmInShibuya, c.openBook}; }
-  static Metric sessions(const MetricColors& c) { return {BadgeShape::diamond, BadgeGlyph::sparkle, c.nautilus, c.mustardMusketeers}; }
-  static Metric timeLeft(const MetricColors& c) { return {BadgeShape::arch, BadgeGlyph::hourglass, c.mustardMusketeers, c.nautilus}; }
-  static Metric toMaster(const MetricColors& c) { return {BadgeShape::burst, BadgeGlyph::target, c.threeAmInShibuya, c.mustardMusketeers}; }
-  static Metric avgSession(const MetricColors& c) { return {BadgeShape::squircle, BadgeGlyph::gauge, c.nautilus, c.openBook}; }
-  static Metric username(const MetricColors& c) { return {BadgeShape::burst, BadgeGlyph::at, c.hauteCouture, c.openBook}; }
-  static Metric email(const MetricColors& c) { return {BadgeShape::diamond, BadgeGlyph::bubble, c.nautilus, c.mustardMusketeers}; }
-  static Metric semester(const MetricColors& c) { return {BadgeShape::arch, BadgeGlyph::book, c.threeAmInShibuya, c.openBook}; }
+  static Metric streak(const MetricColors& c) {
+    return {BadgeShape::squircle, BadgeGlyph::flame, c.hauteCouture, c.mustardMusketeers};
+  }
+  static Metric totalTime(const MetricColors& c) {
+    return {BadgeShape::circle, BadgeGlyph::clock, c.threeAmInShibuya, c.openBook};
+  }
+  static Metric sessions(const MetricColors& c) {
+    return {BadgeShape::diamond, BadgeGlyph::sparkle, c.nautilus, c.mustardMusketeers};
+  }
+  static Metric timeLeft(const MetricColors& c) {
+    return {BadgeShape::arch, BadgeGlyph::hourglass, c.mustardMusketeers, c.nautilus};
+  }
+  static Metric toMaster(const MetricColors& c) {
+    return {BadgeShape::burst, BadgeGlyph::target, c.threeAmInShibuya, c.mustardMusketeers};
+  }
+  static Metric avgSession(const MetricColors& c) {
+    return {BadgeShape::squircle, BadgeGlyph::gauge, c.nautilus, c.openBook};
+  }
+  static Metric username(const MetricColors& c) {
+    return {BadgeShape::burst, BadgeGlyph::at, c.hauteCouture, c.openBook};
+  }
+  static Metric email(const MetricColors& c) {
+    return {BadgeShape::diamond, BadgeGlyph::bubble, c.nautilus, c.mustardMusketeers};
+  }
+  static Metric semester(const MetricColors& c) {
+    return {BadgeShape::arch, BadgeGlyph::book, c.threeAmInShibuya, c.openBook};
+  }
   // Gold whatever the palette.
-  static Metric mudras(const MetricColors&) { return {BadgeShape::coin, BadgeGlyph::lotus, QColor(0xE2BC55), QColor(0xB98F25)}; }
+  static Metric mudras(const MetricColors&) {
+    return {BadgeShape::coin, BadgeGlyph::lotus, QColor(0xE2BC55), QColor(0xB98F25)};
+  }
 
   // A preset by its name ("streak", "totalTime", …); a circle with a clock for an unknown name.
   static Metric preset(const QString& name, const MetricColors& c);

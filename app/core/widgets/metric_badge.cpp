@@ -199,8 +199,8 @@ void paintGlyph(QPainter* p, const Metric& m, qreal w, const QFont& atFont, qrea
       const QFontMetricsF fm(font);
       const QString at = QStringLiteral("@");
       const QRectF box(0, 0, fm.horizontalAdvance(at), fm.height());
-      p->drawText(QRectF(c.x() - box.width() / 2, c.y() - box.height() / 2, box.width(), box.height()),
-                  Qt::AlignCenter, at);
+      p->drawText(QRectF(c.x() - box.width() / 2, c.y() - box.height() / 2, box.width(), box.height()), Qt::AlignCenter,
+                  at);
       break;
     }
   }

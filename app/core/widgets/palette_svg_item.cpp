@@ -26,8 +26,8 @@ QString hex(const QColor& c, bool withAlpha) {
 
 QByteArray recolorSvg(const QByteArray& svg, const std::function<QColor(const QColor&)>& map) {
   // Hex colours anywhere (attributes and styles), and white written by name in a paint value.
-  static const QRegularExpression colour(
-      QStringLiteral(R"(#([0-9a-fA-F]{8}|[0-9a-fA-F]{6}|[0-9a-fA-F]{3})\b|((?:fill|stroke|stop-color)\s*[:=]\s*["']?)(white)\b)"));
+  static const QRegularExpression colour(QStringLiteral(
+      R"(#([0-9a-fA-F]{8}|[0-9a-fA-F]{6}|[0-9a-fA-F]{3})\b|((?:fill|stroke|stop-color)\s*[:=]\s*["']?)(white)\b)"));
   const QString text = QString::fromUtf8(svg);
   QString out;
   out.reserve(text.size());

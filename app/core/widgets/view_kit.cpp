@@ -34,7 +34,8 @@ QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
 
 QUrl ViewKit::pictureUrl(const QString& source, bool httpRule) {
   if (source.isEmpty()) return {};
-  const bool shipped = httpRule ? !source.startsWith(QLatin1String("http")) : source.startsWith(QLatin1String("assets/"));
+  const bool shipped =
+      httpRule ? !source.startsWith(QLatin1String("http")) : source.startsWith(QLatin1String("assets/"));
   if (!shipped) {
     // A server string never names a local file.
     const QUrl url(source);

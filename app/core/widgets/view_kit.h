@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace velmora {

@@ -43,14 +43,13 @@ void registerServices(AppContext& app) {
 }
 
 void addRoutes(AppContext& app) {
-  app.router().setPage(QStringLiteral("/splash"), qmlScreen("Velmora.Boot", "SplashPageScreen"),
-                       [&app](const RouteMatch&) {
-                         auto updater = std::make_shared<MacUpdater>(app.host().updaterChannel);
-                         UpdateGate::Installer install = [updater] { return updater->install(); };
-                         UpdateGate::DownloadUrl downloadUrl = [&app] { return QUrl(app.updateLink().url()); };
-                         return new SplashPage(app.pages(), app.sl.get<BootCubit>(), std::move(install),
-                                               std::move(downloadUrl));
-                       });
+  app.router().setPage(
+      QStringLiteral("/splash"), qmlScreen("Velmora.Boot", "SplashPageScreen"), [&app](const RouteMatch&) {
+        auto updater = std::make_shared<MacUpdater>(app.host().updaterChannel);
+        UpdateGate::Installer install = [updater] { return updater->install(); };
+        UpdateGate::DownloadUrl downloadUrl = [&app] { return QUrl(app.updateLink().url()); };
+        return new SplashPage(app.pages(), app.sl.get<BootCubit>(), std::move(install), std::move(downloadUrl));
+      });
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 
 void addRoutes(AppContext& app) {
   for (const LegalDocument document : {LegalDocument::terms, LegalDocument::privacy}) {
-    const QString path = document == LegalDocument::terms ? QStringLiteral("/profile/terms") : QStringLiteral("/profile/privacy");
+    const QString path =
+        document == LegalDocument::terms ? QStringLiteral("/profile/terms") : QStringLiteral("/profile/privacy");
     app.router().setPage(path, qmlScreen("Velmora.Legal", "LegalScreen"), [&app, document](const RouteMatch&) {
       const auto* webViews = app.service<platform::WebViewService>();
       return new LegalPage(app.pages(), document, app.config().websiteOrigin, webViews && webViews->available());

@@ -13,7 +13,6 @@
 #include "app/features/subject/presentation/roadmap_page.h"
 #include "app/features/subject/presentation/subject_page.h"
 
-
 namespace velmora {
 
 namespace {

@@ -176,13 +176,20 @@ class TestAppStrings : public QObject {
     QStringList first;
     for (const char* code : {"en", "hi", "te"}) {
       AppStrings::use(QString::fromLatin1(code));
-      const QStringList texts = {AppStrings::packTopperAdds(3, "₹99"),  AppStrings::packTopperMore("₹99", 3),
-                                 AppStrings::packBundleFrom("₹99"),     AppStrings::packOpensIn("2h"),
-                                 AppStrings::packUnlocksUnits("1-3"),   AppStrings::bundleYouSave("₹50"),
-                                 AppStrings::bundlePickMore(1),         AppStrings::bundleAddOne("Maths"),
-                                 AppStrings::bundleAboutEach("₹99"),    AppStrings::bundleEach("₹99"),
-                                 AppStrings::bundlePicked(2, 4),        AppStrings::bundleSaveBody("₹50"),
-                                 AppStrings::bundleSaveTitle(3, "₹50"), AppStrings::bundleSubjects(1),
+      const QStringList texts = {AppStrings::packTopperAdds(3, "₹99"),
+                                 AppStrings::packTopperMore("₹99", 3),
+                                 AppStrings::packBundleFrom("₹99"),
+                                 AppStrings::packOpensIn("2h"),
+                                 AppStrings::packUnlocksUnits("1-3"),
+                                 AppStrings::bundleYouSave("₹50"),
+                                 AppStrings::bundlePickMore(1),
+                                 AppStrings::bundleAddOne("Maths"),
+                                 AppStrings::bundleAboutEach("₹99"),
+                                 AppStrings::bundleEach("₹99"),
+                                 AppStrings::bundlePicked(2, 4),
+                                 AppStrings::bundleSaveBody("₹50"),
+                                 AppStrings::bundleSaveTitle(3, "₹50"),
+                                 AppStrings::bundleSubjects(1),
                                  AppStrings::programBlurb(1)};
       if (first.isEmpty()) first = texts;
       QCOMPARE(texts, first);

@@ -1,10 +1,10 @@
 // The shared course value, its JSON reader and the six course categories.
 #include "app/core/constants/course_categories.h"
+#include "app/core/course/course.h"
+#include "app/core/course/course_json.h"
 #include "app/core/error/exceptions.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/utils/json_read.h"
-#include "app/core/course/course_json.h"
-#include "app/core/course/course.h"
 
 #include <QtTest>
 
@@ -19,13 +19,18 @@ Json jsonOf(const char* text) { return Json::parse(QByteArray(text).replace('\''
 
 // The smallest valid course; each case patches it.
 Json baseJson() {
-  return jsonOf("{'id': 'c1', 'code': 'CS101', 'title': 'Data Structures', 'category': 'program-core',"
-                "'description': 'Lists and trees.', 'price': 499}");
+  return jsonOf(
+      "{'id': 'c1', 'code': 'CS101', 'title': 'Data Structures', 'category': 'program-core',"
+      "'description': 'Lists and trees.', 'price': 499}");
 }
 
 Course::Fields baseFields() {
-  return {.id = "c1", .code = "CS101", .title = "Data Structures", .category = "Program Core",
-          .description = "Lists and trees.", .price = 499};
+  return {.id = "c1",
+          .code = "CS101",
+          .title = "Data Structures",
+          .category = "Program Core",
+          .description = "Lists and trees.",
+          .price = 499};
 }
 
 // `patch` members replace (or add) members of the base; `drop` removes one.
@@ -68,8 +73,9 @@ class TestCourse : public QObject {
         {"halves round away from zero", "{'progress': 49.5, 'price': 299.4, 'regular_price': 599.5}", nullptr,
          [](auto& f) { f.progress = 50, f.price = 299, f.regularPrice = 600; }},
         {"negative half", "{'progress': -0.5}", nullptr, [](auto& f) { f.progress = -1; }},
-        {"null optionals", "{'progress': null, 'regular_price': null, 'icon': null, 'image': null,"
-                           "'thumbnail': null, 'available_from': null, 'tag': null}",
+        {"null optionals",
+         "{'progress': null, 'regular_price': null, 'icon': null, 'image': null,"
+         "'thumbnail': null, 'available_from': null, 'tag': null}",
          nullptr, [](auto&) {}},
         {"enrolled null", "{'enrolled': null}", nullptr, [](auto&) {}},
         {"enrolled false", "{'enrolled': false}", nullptr, [](auto& f) { f.enrolled = false; }},
@@ -91,10 +97,8 @@ class TestCourse : public QObject {
         {"icon rounded", "{'icon': 57454.6}", nullptr, [](auto& f) { f.icon = 57455; }},
         {"slug in capitals, spaced", "{'category': ' PROGRAM-ELECTIVE '}", nullptr,
          [](auto& f) { f.category = "Program Elective"; }},
-        {"name in lower case", "{'category': 'faculty core'}", nullptr,
-         [](auto& f) { f.category = "Faculty Core"; }},
-        {"unknown with underscore", "{'category': 'lab_work'}", nullptr,
-         [](auto& f) { f.category = "Lab Work"; }},
+        {"name in lower case", "{'category': 'faculty core'}", nullptr, [](auto& f) { f.category = "Faculty Core"; }},
+        {"unknown with underscore", "{'category': 'lab_work'}", nullptr, [](auto& f) { f.category = "Lab Work"; }},
         {"unknown, runs of separators", "{'category': ' data--science_ \\tlab '}", nullptr,
          [](auto& f) { f.category = "Data Science Lab"; }},
         {"unknown keeps the rest of each word", "{'category': 'iOS-dev'}", nullptr,
@@ -175,8 +179,8 @@ class TestCourse : public QObject {
     QCOMPARE(CourseCategory::nameOf("open-elective"), QStringLiteral("Open Elective"));
     QStringList slugs;
     for (const auto& c : CourseCategory::all()) slugs << c.slug();
-    QCOMPARE(slugs, QStringList({"program-core", "program-elective", "open-elective", "university-core",
-                                 "faculty-core", "management-basket"}));
+    QCOMPARE(slugs, QStringList({"program-core", "program-elective", "open-elective", "university-core", "faculty-core",
+                                 "management-basket"}));
   }
 
   void findsBySlugOrNameInEachLanguage() {

@@ -39,13 +39,13 @@ struct Built {
   QStringList extraNumbers;  // numbers Hindi and Telugu show where English shows none
 };
 
-#define BUILT(method, args, ...)                                                                    \
-  Built {                                                                                           \
-    #method,                                                                                        \
+#define BUILT(method, args, ...)                                                                  \
+  Built {                                                                                         \
+#method,                                                                                        \
         [=](Lang l) {                                                                               \
           return l == Hi ? AppStringsHi::method args : l == Te ? AppStringsTe::method args : AppStringsEn::method args; \
         },                                                                                          \
-        __VA_ARGS__                                                                                 \
+        __VA_ARGS__ \
   }
 
 }  // namespace
@@ -84,13 +84,13 @@ class TestStringsComplete : public QObject {
       cases << BUILT(revokeDevice, (n, 23), {}) << BUILT(mudraCount, (n), {}, {sn}) << BUILT(mudras, (n), {})
             << BUILT(mudrasApplied, (n), {}) << BUILT(discountApplied, (n), {}) << BUILT(youNeedMoreMudrasTo, (n), {})
             << BUILT(completed, (n), {}) << BUILT(reviews, (n), {}) << BUILT(courseCount, (n), {})
-            << BUILT(questionsCount, (n), {}) << BUILT(correctOf, (n, 23), {})
-            << BUILT(ofRightAttempt, (n, 23, 4), {}) << BUILT(unit, (n), {}) << BUILT(semester2, (n), {})
-            << BUILT(roundOf, (n), {}) << BUILT(roundCardsYouMissed, (n), {}) << BUILT(revisitCards, (n), {})
-            << BUILT(cardsKnownSome, (n, 23), {}) << BUILT(cardsKnownAll, (n, 23), {})
-            << BUILT(notice, (n, name), {name}) << BUILT(somethingGood, (n), {}) << BUILT(pickedOfThree, (n), {})
-            << BUILT(examLine, (name, date, n), {name, date}) << BUILT(planLeftAfterWeek, (n, 45), {})
-            << BUILT(planDaySummary, (n, 45), {}) << BUILT(planTaskLine, (name, n, 45), {name});
+            << BUILT(questionsCount, (n), {}) << BUILT(correctOf, (n, 23), {}) << BUILT(ofRightAttempt, (n, 23, 4), {})
+            << BUILT(unit, (n), {}) << BUILT(semester2, (n), {}) << BUILT(roundOf, (n), {})
+            << BUILT(roundCardsYouMissed, (n), {}) << BUILT(revisitCards, (n), {}) << BUILT(cardsKnownSome, (n, 23), {})
+            << BUILT(cardsKnownAll, (n, 23), {}) << BUILT(notice, (n, name), {name}) << BUILT(somethingGood, (n), {})
+            << BUILT(pickedOfThree, (n), {}) << BUILT(examLine, (name, date, n), {name, date})
+            << BUILT(planLeftAfterWeek, (n, 45), {}) << BUILT(planDaySummary, (n, 45), {})
+            << BUILT(planTaskLine, (name, n, 45), {name});
     }
     cases << BUILT(semesterN, (QStringLiteral("IV")), {"IV"}) << BUILT(paymentId, (name), {name})
           << BUILT(errorCode, (QStringLiteral("E42")), {"E42"}) << BUILT(goToNotesPage, (QStringLiteral("12")), {})
@@ -98,8 +98,7 @@ class TestStringsComplete : public QObject {
           << BUILT(youRePreRegistered, (name), {name}) << BUILT(theRestIsReservedFor, (name), {name})
           << BUILT(theRestIsReservedForSessional2, (name), {name}) << BUILT(flashcard, (name), {name})
           << BUILT(importantQuestion, (name), {name}) << BUILT(hint, (name), {name})
-          << BUILT(iAmAndIHave, (name, other, third), {name, other, third})
-          << BUILT(examTodayGoodLuck, (name), {name});
+          << BUILT(iAmAndIHave, (name, other, third), {name, other, third}) << BUILT(examTodayGoodLuck, (name), {name});
 
     QStringList faults;
     for (const Built& c : cases) {

@@ -24,11 +24,10 @@ class TestRewards : public QObject {
     QTest::newRow("half rounds up") << R"([{"amount": 2.5, "reason": "Opened notes"}])"
                                     << QList<MudraReward>{{3, "Opened notes"}};
     QTest::newRow("whole double") << R"([{"amount": 7.0, "reason": "Quiz"}])" << QList<MudraReward>{{7, "Quiz"}};
-    QTest::newRow("negative half away from zero") << R"([{"amount": -2.5, "reason": "x"}])"
-                                                  << QList<MudraReward>{{-3, "x"}};
-    QTest::newRow("order kept, reason as text")
-        << R"([{"amount": 10, "reason": "A"}, {"amount": 15, "reason": 42}])"
-        << QList<MudraReward>{{10, "A"}, {15, "42"}};
+    QTest::newRow("negative half away from zero")
+        << R"([{"amount": -2.5, "reason": "x"}])" << QList<MudraReward>{{-3, "x"}};
+    QTest::newRow("order kept, reason as text") << R"([{"amount": 10, "reason": "A"}, {"amount": 15, "reason": 42}])"
+                                                << QList<MudraReward>{{10, "A"}, {15, "42"}};
   }
 
   void listFrom() {
@@ -118,7 +117,7 @@ class TestRewards : public QObject {
     QCOMPARE(timeline.pop(), 1.0);
     QCOMPARE(timeline.fade(), 0.0);
     timeline.setElapsed(234);
-    QVERIFY(timeline.pop() > 1.2);  // the elastic overshoot
+    QVERIFY(timeline.pop() > 1.2);                  // the elastic overshoot
     QCOMPARE(timeline.countText(), QString("+0"));  // the count starts at 0.52 s
     timeline.setElapsed(2600);
     QCOMPARE(timeline.countText(), QString("+25"));

@@ -47,9 +47,7 @@ class TestMacUpdater : public QObject {
       }
     });
   }
-  void send(const QVariant& args, const QString& method = "state") {
-    channel_->hostEnd()->invokeMethod(method, args);
-  }
+  void send(const QVariant& args, const QString& method = "state") { channel_->hostEnd()->invokeMethod(method, args); }
 
  private slots:
   void init() {
@@ -91,10 +89,10 @@ class TestMacUpdater : public QObject {
     Listener l(stream.get());
     QTRY_COMPARE(installs_, 1);
     send(report("checking"));
-    send(report("downloading", 1));             // an integer progress is a number too
-    send(report("downloading", "half"));        // malformed: adds nothing
-    send(report("extracting", {}, 5));          // a message that is not a text: adds nothing
-    send(QVariantList{"downloading"});          // not a map: adds nothing
+    send(report("downloading", 1));                   // an integer progress is a number too
+    send(report("downloading", "half"));              // malformed: adds nothing
+    send(report("extracting", {}, 5));                // a message that is not a text: adds nothing
+    send(QVariantList{"downloading"});                // not a map: adds nothing
     send(report("downloading", {}, {}), "progress");  // another method: ignored
     send(report("none"));
     QTRY_COMPARE(l.finished, 1);

@@ -1,9 +1,9 @@
 // Release notes from the version answer, the download page, and the once-per-build what's-new rule.
 #include "app/core/error/exceptions.h"
 #include "app/core/update/release_notes.h"
-#include "app/core/utils/json.h"
 #include "app/core/update/update_link.h"
 #include "app/core/update/whats_new.h"
+#include "app/core/utils/json.h"
 #include "platform/services/package_info.h"
 #include "platform/services/preferences.h"
 #include "tests/fakes/settle.h"
@@ -33,14 +33,20 @@ class TestReleaseNotes : public QObject {
     QTest::newRow("blank and non-text bullets dropped")
         << R"({"version":"1.4.0","title":"Fresh","bullets":["  two words ","",5,"   ",null]})" << true << "1.4.0"
         << "Fresh" << QStringList{"two words"};
-    QTest::newRow("only blank bullets") << R"({"title":"T","bullets":[" ",""]})" << false << "" << "" << QStringList{};
-    QTest::newRow("bullets missing") << R"({"title":"T"})" << false << "" << "" << QStringList{};
-    QTest::newRow("bullets null") << R"({"bullets":null})" << false << "" << "" << QStringList{};
-    QTest::newRow("number version, no title") << R"({"version":2,"bullets":["a"]})" << true << "2" << ""
-                                              << QStringList{"a"};
-    QTest::newRow("null version") << R"({"version":null,"bullets":["a"]})" << true << "" << "" << QStringList{"a"};
-    QTest::newRow("not an object") << R"(["a"])" << false << "" << "" << QStringList{};
-    QTest::newRow("null") << "null" << false << "" << "" << QStringList{};
+    QTest::newRow("only blank bullets") << R"({"title":"T","bullets":[" ",""]})" << false << ""
+                                        << "" << QStringList{};
+    QTest::newRow("bullets missing") << R"({"title":"T"})" << false << ""
+                                     << "" << QStringList{};
+    QTest::newRow("bullets null") << R"({"bullets":null})" << false << ""
+                                  << "" << QStringList{};
+    QTest::newRow("number version, no title") << R"({"version":2,"bullets":["a"]})" << true << "2"
+                                              << "" << QStringList{"a"};
+    QTest::newRow("null version") << R"({"version":null,"bullets":["a"]})" << true << ""
+                                  << "" << QStringList{"a"};
+    QTest::newRow("not an object") << R"(["a"])" << false << ""
+                                   << "" << QStringList{};
+    QTest::newRow("null") << "null" << false << ""
+                          << "" << QStringList{};
   }
   void fromJson() {
     QFETCH(QString, json);
@@ -65,7 +71,8 @@ class TestReleaseNotes : public QObject {
     QTest::addColumn<QString>("url");
     QTest::newRow("none") << QVariant() << "https://velmora.app/#download";
     QTest::newRow("empty") << QVariant("") << "https://velmora.app/#download";
-    QTest::newRow("server link") << QVariant("https://cdn.example.com/velmora.tar") << "https://cdn.example.com/velmora.tar";
+    QTest::newRow("server link") << QVariant("https://cdn.example.com/velmora.tar")
+                                 << "https://cdn.example.com/velmora.tar";
     QTest::newRow("local file refused") << QVariant("file:///etc/passwd") << "https://velmora.app/#download";
     QTest::newRow("plain http refused") << QVariant("http://example.com/x") << "https://velmora.app/#download";
     QTest::newRow("custom scheme refused") << QVariant("velmora://x") << "https://velmora.app/#download";
@@ -89,9 +96,9 @@ class TestReleaseNotes : public QObject {
 
     QVERIFY(!whatsNew.shouldShow("37", notes));  // first run ever
     QCOMPARE(prefs.getString("last_seen_build").value_or("-"), QString("37"));
-    QVERIFY(!whatsNew.shouldShow("37", notes));  // same build
-    QVERIFY(whatsNew.shouldShow("38", notes));   // new build with notes
-    QVERIFY(!whatsNew.shouldShow("38", notes));  // and only once
+    QVERIFY(!whatsNew.shouldShow("37", notes));         // same build
+    QVERIFY(whatsNew.shouldShow("38", notes));          // new build with notes
+    QVERIFY(!whatsNew.shouldShow("38", notes));         // and only once
     QVERIFY(!whatsNew.shouldShow("39", std::nullopt));  // new build without notes: stored all the same
     QVERIFY(!whatsNew.shouldShow("39", notes));
     QCOMPARE(prefs.getString("last_seen_build").value_or("-"), QString("39"));

@@ -23,7 +23,8 @@ using velmora::test::findItem;
 namespace {
 
 const QUrl kWhatsNew = qmlScreen("Velmora", "WhatsNewSheet");
-const QVariantMap kNotes{{"version", "2.4"}, {"title", "Fresh this term"},
+const QVariantMap kNotes{{"version", "2.4"},
+                         {"title", "Fresh this term"},
                          {"bullets", QStringList{"Quizzes load faster", "Dark mode follows the system"}}};
 
 // Shows a sheet without waiting; `done` turns true when the wait of `show` ends.
@@ -50,7 +51,9 @@ class TestModalSheetView : public QObject {
     QTest::mouseClick(window_, Qt::LeftButton, {}, target->mapToScene(at).toPoint());
   }
   QQuickItem* sheet() const { return findItem(layer_, "modalSheet"); }
-  bool sheetUp() const { return sheet()->isVisible() && qFuzzyCompare(sheet()->y() + sheet()->height(), layer_->height()); }
+  bool sheetUp() const {
+    return sheet()->isVisible() && qFuzzyCompare(sheet()->y() + sheet()->height(), layer_->height());
+  }
 
  private slots:
   void initTestCase() {
@@ -61,9 +64,10 @@ class TestModalSheetView : public QObject {
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // A page under the sheets, with a field that takes keys.
     QQmlComponent page(engine_);
-    page.setData("import QtQuick\nItem { anchors.fill: parent\n"
-                 "  TextInput { objectName: \"pageField\"; width: 200; height: 30; activeFocusOnTab: true } }",
-                 QUrl());
+    page.setData(
+        "import QtQuick\nItem { anchors.fill: parent\n"
+        "  TextInput { objectName: \"pageField\"; width: 200; height: 30; activeFocusOnTab: true } }",
+        QUrl());
     below_ = qobject_cast<QQuickItem*>(page.create());
     QVERIFY2(below_, qPrintable(page.errorString()));
     below_->setParentItem(window_->contentItem());

@@ -1,12 +1,12 @@
 // The view kit's logic: course icons, Code 39, the folding of long text, inks, picture sources
 // and the metric badges.
+#include "app/core/course/course.h"
 #include "app/core/widgets/code39.h"
 #include "app/core/widgets/code39_bars.h"
 #include "app/core/widgets/course_icon.h"
 #include "app/core/widgets/expandable_text_layout.h"
 #include "app/core/widgets/metric_badge.h"
 #include "app/core/widgets/view_kit.h"
-#include "app/core/course/course.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -69,11 +69,21 @@ class TestViewKitLogic : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("barUnits");
     // Dashes are dropped; the caption spells the whole value, the bars its last six characters.
-    QTest::newRow("receipt id") << "ab-123-xyz9" << "AB-123-XYZ9" << "*AB123XYZ9*" << 254;
-    QTest::newRow("empty") << "" << "" << "**" << 62;
-    QTest::newRow("outside the set") << "a_b" << "A-B" << "*A-B*" << 3 * 32 + 32 * 2 - 2;
-    QTest::newRow("asterisk and hash") << "x*#" << "X--" << "*X--*" << 5 * 32 - 2;
-    QTest::newRow("six kept whole") << "12.4 $" << "12.4 $" << "*12.4 $*" << 8 * 32 - 2;
+    QTest::newRow("receipt id") << "ab-123-xyz9"
+                                << "AB-123-XYZ9"
+                                << "*AB123XYZ9*" << 254;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "**" << 62;
+    QTest::newRow("outside the set") << "a_b"
+                                     << "A-B"
+                                     << "*A-B*" << 3 * 32 + 32 * 2 - 2;
+    QTest::newRow("asterisk and hash") << "x*#"
+                                       << "X--"
+                                       << "*X--*" << 5 * 32 - 2;
+    QTest::newRow("six kept whole") << "12.4 $"
+                                    << "12.4 $"
+                                    << "*12.4 $*" << 8 * 32 - 2;
   }
 
   void code39() {
@@ -221,10 +231,14 @@ class TestViewKitLogic : public QObject {
   void avatarSources_data() {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("url");
-    QTest::newRow("file address") << "file:///home/a/p.jpg" << "file:///home/a/p.jpg";
-    QTest::newRow("absolute path") << "/home/a/p.jpg" << "file:///home/a/p.jpg";
-    QTest::newRow("network") << "https://x.example/p.jpg" << "https://x.example/p.jpg";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("file address") << "file:///home/a/p.jpg"
+                                  << "file:///home/a/p.jpg";
+    QTest::newRow("absolute path") << "/home/a/p.jpg"
+                                   << "file:///home/a/p.jpg";
+    QTest::newRow("network") << "https://x.example/p.jpg"
+                             << "https://x.example/p.jpg";
+    QTest::newRow("empty") << ""
+                           << "";
   }
 
   void avatarSources() {
@@ -234,8 +248,8 @@ class TestViewKitLogic : public QObject {
   }
 
   void metricPresets() {
-    const QStringList names{"streak",   "totalTime", "sessions", "timeLeft", "toMaster",
-                            "avgSession", "username", "email",    "semester", "mudras"};
+    const QStringList names{"streak",     "totalTime", "sessions", "timeLeft", "toMaster",
+                            "avgSession", "username",  "email",    "semester", "mudras"};
     for (const QString& name : names) {
       const bool same = Metric::preset(name, kLight) == Metric::preset(name, kDark);
       QVERIFY2(same == (name == "mudras"), qPrintable(name));

@@ -71,7 +71,8 @@ class TestViewKitView : public QObject {
     window_->resize(1100, 900);
     engine_ = new QQmlEngine;
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(engine_, QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/Gallery.qml"));
+    QQmlComponent component(engine_,
+                            QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/Gallery.qml"));
     QObject* object = component.create();
     QVERIFY2(object, qPrintable(component.errorString()));
     root_ = qobject_cast<QQuickItem*>(object);
@@ -112,7 +113,8 @@ class TestViewKitView : public QObject {
     auto* outlined = find("outlinedPill");
     auto* background = findItem(outlined, "background");
     QCOMPARE(background->property("color").value<QColor>(), AppColors::openBook());
-    QCOMPARE(background->property("border").value<QObject*>()->property("color").value<QColor>(), AppColors::nautilus());
+    QCOMPARE(background->property("border").value<QObject*>()->property("color").value<QColor>(),
+             AppColors::nautilus());
     QCOMPARE(findItem(outlined, "caption")->property("font").value<QFont>().weight(), QFont::Bold);
     // Filled and muted: washed-out background, white caption, no border.
     auto* muted = find("mutedPill");
@@ -197,8 +199,7 @@ Item {
   void errorAndRefresh() {
     auto* error = find("errorState");
     QVERIFY(findItem(error, "retryButton"));
-    QCOMPARE(findItem(error, "title")->property("text").toString(),
-             QString::fromUtf8("Something doesn’t feel right."));
+    QCOMPARE(findItem(error, "title")->property("text").toString(), QString::fromUtf8("Something doesn’t feel right."));
     // Taller content than space: it scrolls.
     QVERIFY(error->property("contentHeight").toReal() >= error->height());
     auto* refresh = find("refreshBar");
@@ -232,9 +233,13 @@ Item {
 
   void paletteSvgMapsWhiteToPaperInTheDarkPalette() {
     const PaletteColorMapper dark(AppPalette::dark(), true);
-    const QByteArray svg = R"(<rect fill="#FFFFFF"/><rect style="fill:#263A61"/><rect fill="white"/><rect fill="#263A6180"/>)";
+    const QByteArray svg =
+        R"(<rect fill="#FFFFFF"/><rect style="fill:#263A61"/><rect fill="white"/><rect fill="#263A6180"/>)";
     const QByteArray out = recolorSvg(svg, [&dark](const QColor& c) { return dark.substitute(c); });
-    QCOMPARE(out, QByteArray(R"(<rect fill="#0b162d"/><rect style="fill:#3f62a8"/><rect fill="#0b162d"/><rect fill="#3f62a880"/>)"));
+    QCOMPARE(
+        out,
+        QByteArray(
+            R"(<rect fill="#0b162d"/><rect style="fill:#3f62a8"/><rect fill="#0b162d"/><rect fill="#3f62a880"/>)"));
     const PaletteColorMapper keepWhite(AppPalette::dark(), false);
     QVERIFY(recolorSvg(svg, [&keepWhite](const QColor& c) { return keepWhite.substitute(c); }).contains("#ffffff"));
     QVERIFY(find<PaletteSvg>("svg")->loaded());

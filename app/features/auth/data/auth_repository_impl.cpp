@@ -8,7 +8,9 @@ QCoro::Task<Result<SignInOutcome>> AuthRepositoryImpl::signInWithGoogle() {
   return guard(dataSource_->signInWithGoogle());
 }
 
-QCoro::Task<Result<SignInOutcome>> AuthRepositoryImpl::signInWithApple() { return guard(dataSource_->signInWithApple()); }
+QCoro::Task<Result<SignInOutcome>> AuthRepositoryImpl::signInWithApple() {
+  return guard(dataSource_->signInWithApple());
+}
 
 QCoro::Task<Result<SignInOutcome>> AuthRepositoryImpl::signInWithEmail(QString email, QString password) {
   return guard(dataSource_->signInWithEmail(std::move(email), std::move(password)));
@@ -30,7 +32,9 @@ QCoro::Task<Result<DeviceRevokeStatus>> AuthRepositoryImpl::getRevokeStatus() {
   return guard(dataSource_->getRevokeStatus());
 }
 
-QCoro::Task<Result<DeviceRevokeStatus>> AuthRepositoryImpl::revokeDevice() { return guard(dataSource_->revokeDevice()); }
+QCoro::Task<Result<DeviceRevokeStatus>> AuthRepositoryImpl::revokeDevice() {
+  return guard(dataSource_->revokeDevice());
+}
 
 QCoro::Task<Result<bool>> AuthRepositoryImpl::submitRevokeRequest(QString reason) {
   return guard(sendRevokeRequest(std::move(reason)));

@@ -89,7 +89,8 @@ QCoro::Task<platform::GoogleSignInAccount> RemoteAuthDataSource::googleAccount()
   } catch (const platform::GoogleSignInError& e) {
     if (e.code() == platform::GoogleSignInErrorCode::canceled)
       throw ApiException(0, QStringLiteral("cancelled"), kCancelled);
-    throw ApiException(0, QStringLiteral("google"), QStringLiteral("Google sign-in failed (%1). Try again.").arg(e.codeName()));
+    throw ApiException(0, QStringLiteral("google"),
+                       QStringLiteral("Google sign-in failed (%1). Try again.").arg(e.codeName()));
   }
 }
 
@@ -109,7 +110,8 @@ QCoro::Task<SignInOutcome> RemoteAuthDataSource::signInWithApple() {
     if (e.code() == QLatin1String("canceled") || e.code() == QLatin1String("web-context-canceled"))
       failure.emplace(0, QStringLiteral("cancelled"), kCancelled);
     else
-      failure.emplace(0, e.code(), e.message().isEmpty() ? QStringLiteral("Apple sign-in failed. Try again.") : e.message());
+      failure.emplace(0, e.code(),
+                      e.message().isEmpty() ? QStringLiteral("Apple sign-in failed. Try again.") : e.message());
   }
   if (failure) throw *failure;
   auto bind = session();
@@ -155,7 +157,8 @@ QCoro::Task<AuthUser> RemoteAuthDataSource::registerStudent(QString invitedBy, Q
 
 QCoro::Task<void> RemoteAuthDataSource::setPassword(QString password) {
   const auto user = c_.identity->currentUser();
-  if (!user || user->email.isEmpty()) throw ApiException(0, QStringLiteral("not_signed_in"), QStringLiteral("Sign in first."));
+  if (!user || user->email.isEmpty())
+    throw ApiException(0, QStringLiteral("not_signed_in"), QStringLiteral("Sign in first."));
   std::optional<ApiException> failure;
   try {
     if (user->hasProvider(QStringLiteral("password"))) {
@@ -170,8 +173,9 @@ QCoro::Task<void> RemoteAuthDataSource::setPassword(QString password) {
     if (e.code() == QLatin1String("requires-recent-login"))
       failure.emplace(0, e.code(), e.code());
     else
-      failure.emplace(0, e.code(),
-                      e.message().isEmpty() ? QStringLiteral("We couldn\u2019t save the password. Try again.") : e.message());
+      failure.emplace(
+          0, e.code(),
+          e.message().isEmpty() ? QStringLiteral("We couldn\u2019t save the password. Try again.") : e.message());
   }
   if (failure) throw *failure;
 }

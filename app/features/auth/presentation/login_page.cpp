@@ -31,15 +31,14 @@ void LoginPage::follow() {
 }
 
 LoginPage::State LoginPage::state() const {
-  return std::visit(Overload{[](const LoginIdle&) { return Idle; },
-                             [](const LoginLoading&) { return Loading; },
-                             [](const LoginFailed&) { return Failed; },
-                             [](const LoginDeviceExists&) { return DeviceExists; },
-                             [](const LoginDeviceExhausted&) { return DeviceExhausted; },
-                             [](const LoginRevokeForm&) { return RevokeForm; },
-                             [](const LoginRevokeProcessing&) { return RevokeProcessing; },
-                             [](const LoginSucceeded&) { return Succeeded; }},
-                    cubit_->state());
+  return std::visit(
+      Overload{[](const LoginIdle&) { return Idle; }, [](const LoginLoading&) { return Loading; },
+               [](const LoginFailed&) { return Failed; }, [](const LoginDeviceExists&) { return DeviceExists; },
+               [](const LoginDeviceExhausted&) { return DeviceExhausted; },
+               [](const LoginRevokeForm&) { return RevokeForm; },
+               [](const LoginRevokeProcessing&) { return RevokeProcessing; },
+               [](const LoginSucceeded&) { return Succeeded; }},
+      cubit_->state());
 }
 
 bool LoginPage::busy() const { return std::holds_alternative<LoginLoading>(cubit_->state()); }
@@ -48,9 +47,12 @@ LoginPage::Method LoginPage::runningMethod() const {
   const auto* loading = std::get_if<LoginLoading>(&cubit_->state());
   if (!loading || !loading->method) return NoMethod;
   switch (*loading->method) {
-    case SignInMethod::google: return Google;
-    case SignInMethod::apple: return Apple;
-    case SignInMethod::email: return Email;
+    case SignInMethod::google:
+      return Google;
+    case SignInMethod::apple:
+      return Apple;
+    case SignInMethod::email:
+      return Email;
   }
   return NoMethod;
 }

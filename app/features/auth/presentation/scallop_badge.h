@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 

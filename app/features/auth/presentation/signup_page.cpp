@@ -9,8 +9,7 @@
 
 namespace velmora {
 
-SignUpPage::SignUpPage(PageContext& pages, std::shared_ptr<SignUpCubit> cubit, InviteReader readInvite,
-                       QObject* parent)
+SignUpPage::SignUpPage(PageContext& pages, std::shared_ptr<SignUpCubit> cubit, InviteReader readInvite, QObject* parent)
     : QObject(parent), pages_(pages), cubit_(std::move(cubit)), readInvite_(std::move(readInvite)) {
   if (!readInvite_) readInvite_ = [] { return InviteClipboard::read(); };
   connect(cubit_.get(), &CubitBase::stateChanged, this, &SignUpPage::follow);

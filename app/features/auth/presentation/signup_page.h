@@ -2,9 +2,9 @@
 
 #include "app/features/auth/presentation/cubit/signup_cubit.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>

@@ -19,8 +19,8 @@ class BootCubit : public Cubit<std::optional<BootDestination>> {
  public:
   static constexpr std::chrono::microseconds minimumSplash{2'000'000};
 
-  explicit BootCubit(std::shared_ptr<ResolveStartDestination> resolve,
-                     std::shared_ptr<Clock> clock = Clock::system(), QObject* parent = nullptr);
+  explicit BootCubit(std::shared_ptr<ResolveStartDestination> resolve, std::shared_ptr<Clock> clock = Clock::system(),
+                     QObject* parent = nullptr);
 
   // Decides (again, from the unreachable state). Completes when the destination was emitted, or
   // dropped because the state holder was closed meanwhile.

@@ -66,8 +66,8 @@ SplashPage::SplashPage(PageContext& pages, std::shared_ptr<BootCubit> cubit, Upd
       pages_(pages),
       cubit_(std::move(cubit)),
       // The result is not awaited: a browser that does not open leaves the message on screen.
-      gate_(new UpdateGate(std::move(install), std::move(downloadUrl),
-                           [&pages](const QUrl& url) { pages.openLink(url); }, this)) {
+      gate_(new UpdateGate(
+          std::move(install), std::move(downloadUrl), [&pages](const QUrl& url) { pages.openLink(url); }, this)) {
   connect(cubit_.get(), &CubitBase::stateChanged, this, &SplashPage::onDestination);
   // Not awaited: the page follows the state holder.
   cubit_->start();

@@ -75,8 +75,6 @@ void LegalPage::stopLoading() {
   emit loadingChanged();
 }
 
-void LegalPage::onBack() {
-  pages_.pop();
-}
+void LegalPage::onBack() { pages_.pop(); }
 
 }  // namespace velmora

@@ -2,9 +2,9 @@
 
 #include "app/core/utils/clock.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>

@@ -50,7 +50,9 @@ double OnboardingPage::shortfall(double scale, double windowHeight, double botto
 QVariantMap OnboardingPage::art(int index) {
   const Art& a = kArt[std::clamp(index, 0, 1)];
   return {
-      {"asset", QString::fromLatin1(a.asset)}, {"band", QColor(QString::fromLatin1(a.band))}, {"box", a.box},
+      {"asset", QString::fromLatin1(a.asset)},
+      {"band", QColor(QString::fromLatin1(a.band))},
+      {"box", a.box},
       {"picture", a.picture},
   };
 }

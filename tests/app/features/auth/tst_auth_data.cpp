@@ -87,10 +87,16 @@ class TestAuthData : public QObject {
     QTest::addColumn<QString>("build");
     QTest::addColumn<QString>("photo");
     QTest::addColumn<QString>("body");
-    QTest::newRow("version and build") << "37" << "" << R"({"device_id":"%1","app_version":"1.4.0+37"})";
-    QTest::newRow("empty build") << "" << "" << R"({"device_id":"%1","app_version":"1.4.0"})";
-    QTest::newRow("with a photo") << "37" << "https://p.example/a.png"
-                                  << R"({"device_id":"%1","app_version":"1.4.0+37","photo_url":"https://p.example/a.png"})";
+    QTest::newRow("version and build") << "37"
+                                       << ""
+                                       << R"({"device_id":"%1","app_version":"1.4.0+37"})";
+    QTest::newRow("empty build") << ""
+                                 << ""
+                                 << R"({"device_id":"%1","app_version":"1.4.0"})";
+    QTest::newRow("with a photo")
+        << "37"
+        << "https://p.example/a.png"
+        << R"({"device_id":"%1","app_version":"1.4.0+37","photo_url":"https://p.example/a.png"})";
   }
   void sessionBodyAfterASignIn() {
     QFETCH(QString, build);
@@ -111,9 +117,12 @@ class TestAuthData : public QObject {
   void emailFailures_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no network") << "network-request-failed" << "No connection. Try again.";
-    QTest::newRow("wrong password") << "wrong-password" << "That email and password don\u2019t match.";
-    QTest::newRow("no such user") << "user-not-found" << "That email and password don\u2019t match.";
+    QTest::newRow("no network") << "network-request-failed"
+                                << "No connection. Try again.";
+    QTest::newRow("wrong password") << "wrong-password"
+                                    << "That email and password don\u2019t match.";
+    QTest::newRow("no such user") << "user-not-found"
+                                  << "That email and password don\u2019t match.";
   }
   void emailFailures() {
     QFETCH(QString, code);
@@ -142,7 +151,8 @@ class TestAuthData : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("cancelled") << 0 << kCancelled;
     QTest::newRow("client error") << 1 << "Google sign-in failed (interrupted). Try again.";
-    QTest::newRow("no ID token") << 2 << "Google didn\u2019t return an ID token. Check the web client id configuration.";
+    QTest::newRow("no ID token") << 2
+                                 << "Google didn\u2019t return an ID token. Check the web client id configuration.";
     QTest::newRow("other error passes on") << 3 << "browser gone";
     QTest::newRow("no client id") << 4 << "Google sign-in failed (clientConfigurationError). Try again.";
   }
@@ -191,10 +201,16 @@ class TestAuthData : public QObject {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("serviceMessage");
     QTest::addColumn<QString>("message");
-    QTest::newRow("canceled") << "canceled" << "x" << kCancelled;
-    QTest::newRow("web context canceled") << "web-context-canceled" << "x" << kCancelled;
-    QTest::newRow("other with a message") << "operation-not-allowed" << "Not here." << "Not here.";
-    QTest::newRow("other without") << "operation-not-allowed" << "" << "Apple sign-in failed. Try again.";
+    QTest::newRow("canceled") << "canceled"
+                              << "x" << kCancelled;
+    QTest::newRow("web context canceled") << "web-context-canceled"
+                                          << "x" << kCancelled;
+    QTest::newRow("other with a message") << "operation-not-allowed"
+                                          << "Not here."
+                                          << "Not here.";
+    QTest::newRow("other without") << "operation-not-allowed"
+                                   << ""
+                                   << "Apple sign-in failed. Try again.";
   }
   void appleFailures() {
     QFETCH(QString, code);
@@ -213,9 +229,11 @@ class TestAuthData : public QObject {
     QTest::addColumn<QString>("photo");
     QTest::addColumn<QString>("body");
     QTest::newRow("all members")
-        << "ravi_k" << "https://p.example/a.png"
+        << "ravi_k"
+        << "https://p.example/a.png"
         << R"({"name":" Asha ","roll_number":"21CS042","device_id":"%1","invited_by":"ravi_k","photo_url":"https://p.example/a.png"})";
-    QTest::newRow("no inviter, no photo") << "" << ""
+    QTest::newRow("no inviter, no photo") << ""
+                                          << ""
                                           << R"({"name":" Asha ","roll_number":"21CS042","device_id":"%1"})";
   }
   void registration() {
@@ -253,10 +271,14 @@ class TestAuthData : public QObject {
   void revokeStatus_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("want");  // "used/max" or "failed"
-    QTest::newRow("whole numbers") << R"({"revokes_used":1,"revokes_max":2})" << "1/2";
-    QTest::newRow("half rounds away from zero") << R"({"revokes_used":1.5,"revokes_max":2.0})" << "2/2";
-    QTest::newRow("missing") << R"({"revokes_used":1})" << "failed";
-    QTest::newRow("text") << R"({"revokes_used":"1","revokes_max":2})" << "failed";
+    QTest::newRow("whole numbers") << R"({"revokes_used":1,"revokes_max":2})"
+                                   << "1/2";
+    QTest::newRow("half rounds away from zero") << R"({"revokes_used":1.5,"revokes_max":2.0})"
+                                                << "2/2";
+    QTest::newRow("missing") << R"({"revokes_used":1})"
+                             << "failed";
+    QTest::newRow("text") << R"({"revokes_used":"1","revokes_max":2})"
+                          << "failed";
   }
   void revokeStatus() {
     QFETCH(QString, answer);
@@ -307,14 +329,35 @@ class TestAuthData : public QObject {
     QTest::addColumn<QString>("failMessage");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("result");
-    QTest::newRow("google account links") << "google.com" << "" << "" << "link:asha@example.com:secret1" << "ok";
-    QTest::newRow("password account updates") << "password" << "" << "" << "update-password:secret1" << "ok";
-    QTest::newRow("nobody signed in") << "" << "" << "" << "" << "Sign in first.";
-    QTest::newRow("recent sign-in needed") << "password" << "requires-recent-login" << "Sign in again."
-                                           << "update-password:secret1" << "requires-recent-login";
-    QTest::newRow("other with a message") << "google.com" << "weak-password" << "Too short." << "link:asha@example.com:secret1"
+    QTest::newRow("google account links") << "google.com"
+                                          << ""
+                                          << ""
+                                          << "link:asha@example.com:secret1"
+                                          << "ok";
+    QTest::newRow("password account updates") << "password"
+                                              << ""
+                                              << ""
+                                              << "update-password:secret1"
+                                              << "ok";
+    QTest::newRow("nobody signed in") << ""
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "Sign in first.";
+    QTest::newRow("recent sign-in needed") << "password"
+                                           << "requires-recent-login"
+                                           << "Sign in again."
+                                           << "update-password:secret1"
+                                           << "requires-recent-login";
+    QTest::newRow("other with a message") << "google.com"
+                                          << "weak-password"
+                                          << "Too short."
+                                          << "link:asha@example.com:secret1"
                                           << "Too short.";
-    QTest::newRow("other without") << "google.com" << "internal-error" << "" << "link:asha@example.com:secret1"
+    QTest::newRow("other without") << "google.com"
+                                   << "internal-error"
+                                   << ""
+                                   << "link:asha@example.com:secret1"
                                    << "We couldn\u2019t save the password. Try again.";
   }
   void setPassword() {
@@ -341,11 +384,21 @@ class TestAuthData : public QObject {
     QTest::addColumn<QString>("providerName");
     QTest::addColumn<bool>("viaApple");
     QTest::addColumn<QString>("name");
-    QTest::newRow("nobody") << false << "" << "" << "" << false << "";
-    QTest::newRow("apple, name on the entry") << true << "" << "apple.com" << "  Asha R " << true << "Asha R";
-    QTest::newRow("apple, name on the user") << true << " Asha " << "apple.com" << "Other" << true << "Asha";
-    QTest::newRow("google") << true << "Asha" << "google.com" << "G" << false << "Asha";
-    QTest::newRow("google without a name") << true << "" << "google.com" << "G" << false << "";
+    QTest::newRow("nobody") << false << ""
+                            << ""
+                            << "" << false << "";
+    QTest::newRow("apple, name on the entry") << true << ""
+                                              << "apple.com"
+                                              << "  Asha R " << true << "Asha R";
+    QTest::newRow("apple, name on the user") << true << " Asha "
+                                             << "apple.com"
+                                             << "Other" << true << "Asha";
+    QTest::newRow("google") << true << "Asha"
+                            << "google.com"
+                            << "G" << false << "Asha";
+    QTest::newRow("google without a name") << true << ""
+                                           << "google.com"
+                                           << "G" << false << "";
   }
   void signedInIdentity() {
     QFETCH(bool, signedIn);

@@ -105,15 +105,14 @@ class TestAuthScreensView : public QObject {
   void showSignUp(QSize size) {
     auto cubit = std::make_shared<SignUpCubit>(std::make_shared<RegisterStudent>(repo_),
                                                std::make_shared<GetSignedInIdentity>(repo_));
-    show("SignUpScreen",
-         new SignUpPage(pages_, cubit, [] { return std::optional<QString>(); }),
-         size.width(), size.height());
+    show("SignUpScreen", new SignUpPage(pages_, cubit, [] { return std::optional<QString>(); }), size.width(),
+         size.height());
   }
   void showLogin(int width) {
-    auto cubit = std::make_shared<LoginCubit>(LoginCubit::UseCases{
-        std::make_shared<SignInWithGoogle>(repo_), std::make_shared<SignInWithApple>(repo_),
-        std::make_shared<SignInWithEmail>(repo_), std::make_shared<RevokeDevice>(repo_),
-        std::make_shared<GetRevokeStatus>(repo_), std::make_shared<SubmitRevokeRequest>(repo_)});
+    auto cubit = std::make_shared<LoginCubit>(
+        LoginCubit::UseCases{std::make_shared<SignInWithGoogle>(repo_), std::make_shared<SignInWithApple>(repo_),
+                             std::make_shared<SignInWithEmail>(repo_), std::make_shared<RevokeDevice>(repo_),
+                             std::make_shared<GetRevokeStatus>(repo_), std::make_shared<SubmitRevokeRequest>(repo_)});
     show("LoginScreen", new LoginPage(pages_, cubit), width);
   }
 
@@ -283,7 +282,8 @@ class TestAuthScreensView : public QObject {
     // Away to the button, then a click low in the box, far below the one line of text.
     QCOMPARE(tabThrough(1), QStringList{"submitReasonButton"});
     QQuickItem* box = find("reasonBox");
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, box->mapToScene({box->width() / 2, box->height() - 6}).toPoint());
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      box->mapToScene({box->width() / 2, box->height() - 6}).toPoint());
     QCOMPARE(focused(), "reasonField");
     type(" now");
     QCOMPARE(login()->reason(), "lost it now");
@@ -313,7 +313,7 @@ class TestAuthScreensView : public QObject {
     QFETCH(QSize, size);
     test::WarningGuard guard;
     showSignUp(size);
-    const QStringList form{"nameField", "rollField", "friendField", "startButton",
+    const QStringList form{"nameField",      "rollField", "friendField", "startButton",
                            "haveAccountRow", "termsLink", "privacyLink"};
     QCOMPARE(tabThrough(int(form.size()) + 1), form + QStringList{"nameField"});
     QCOMPARE(tabThrough(2, Qt::ShiftModifier), (QStringList{"privacyLink", "termsLink"}));
@@ -377,7 +377,8 @@ class TestAuthScreensView : public QObject {
     test::WarningGuard guard;
     test::FakeInputPanel keyboard;
     showLogin(1000);
-    repo_->signInAnswer = Ok{sheet == LoginPage::RevokeSheet ? SignInOutcome::deviceExists : SignInOutcome::deviceExhausted};
+    repo_->signInAnswer =
+        Ok{sheet == LoginPage::RevokeSheet ? SignInOutcome::deviceExists : SignInOutcome::deviceExhausted};
     login()->onGoogle();
     QTRY_VERIFY(login()->sheet() != LoginPage::NoSheet);
     if (sheet == LoginPage::RevokeFormSheet || sheet == LoginPage::InReviewSheet) login()->onOpenRevokeForm();
@@ -421,7 +422,8 @@ class TestAuthScreensView : public QObject {
     const QString first = AppStrings::helpUsUnderstandWhyYouReally();
     const QString second = AppStrings::noAiAnswersPlease();
     const double allBody = QFontMetricsF(body).horizontalAdvance(first + second);
-    const double withMedium = QFontMetricsF(body).horizontalAdvance(first) + QFontMetricsF(medium).horizontalAdvance(second);
+    const double withMedium =
+        QFontMetricsF(body).horizontalAdvance(first) + QFontMetricsF(medium).horizontalAdvance(second);
     QVERIFY(withMedium - allBody > 1);
     QVERIFY2(std::abs(text->implicitWidth() - withMedium) < 0.5, qPrintable(QString::number(text->implicitWidth())));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -475,9 +477,9 @@ class TestAuthScreensView : public QObject {
     QVERIFY(scroller->property("contentHeight").toDouble() >= formBox.bottom() - scroller->mapToScene({0, 0}).y());
 
     const QStringList texts = shownTexts(root_);
-    for (const char* text : {"Sign up on <b>VELMORA.</b>", "Authorize with your student details.",
-                             "Enter your name", "Enter your university ID/roll number",
-                             "Friend's username (optional)", "Start Learning", "Have an account?"})
+    for (const char* text :
+         {"Sign up on <b>VELMORA.</b>", "Authorize with your student details.", "Enter your name",
+          "Enter your university ID/roll number", "Friend's username (optional)", "Start Learning", "Have an account?"})
       QVERIFY2(texts.contains(text), text);
     QVERIFY(!find("appleNote")->isVisible());
     QQuickItem* legal = find("legal");

@@ -11,7 +11,8 @@ Q_DECLARE_METATYPE(velmora::LoginState)
 
 namespace {
 const QString kCancelled = "Sign-in was cancelled.";
-const QString kNetwork = QString::fromUtf16(u"Can\u2019t reach Velmora right now. Check your connection and try again.");
+const QString kNetwork =
+    QString::fromUtf16(u"Can\u2019t reach Velmora right now. Check your connection and try again.");
 
 Result<SignInOutcome> outcome(SignInOutcome o) { return Ok{o}; }
 Result<SignInOutcome> failure(const QString& m, FailureKind kind = FailureKind::other) {
@@ -31,10 +32,10 @@ class TestLoginCubit : public QObject {
  private slots:
   void init() {
     repo_ = std::make_shared<test::FakeAuthRepository>();
-    cubit_ = std::make_unique<LoginCubit>(LoginCubit::UseCases{
-        std::make_shared<SignInWithGoogle>(repo_), std::make_shared<SignInWithApple>(repo_),
-        std::make_shared<SignInWithEmail>(repo_), std::make_shared<RevokeDevice>(repo_),
-        std::make_shared<GetRevokeStatus>(repo_), std::make_shared<SubmitRevokeRequest>(repo_)},
+    cubit_ = std::make_unique<LoginCubit>(
+        LoginCubit::UseCases{std::make_shared<SignInWithGoogle>(repo_), std::make_shared<SignInWithApple>(repo_),
+                             std::make_shared<SignInWithEmail>(repo_), std::make_shared<RevokeDevice>(repo_),
+                             std::make_shared<GetRevokeStatus>(repo_), std::make_shared<SubmitRevokeRequest>(repo_)},
         flag_ = std::make_shared<SignInFlag>());
   }
 
@@ -49,8 +50,8 @@ class TestLoginCubit : public QObject {
                                << false << false;
     QTest::newRow("needs sign-up") << outcome(SignInOutcome::needsSignUp) << oneOfTwo
                                    << LoginState(LoginSucceeded{true}) << false << false;
-    QTest::newRow("device exists, 1 of 2 used") << outcome(SignInOutcome::deviceExists) << oneOfTwo
-                                                << LoginState(LoginDeviceExists{{1, 2}}) << true << true;
+    QTest::newRow("device exists, 1 of 2 used")
+        << outcome(SignInOutcome::deviceExists) << oneOfTwo << LoginState(LoginDeviceExists{{1, 2}}) << true << true;
     for (auto [used, max] : {std::pair{2, 2}, {3, 2}, {0, 0}})
       QTest::addRow("device exists, %d of %d used", used, max)
           << outcome(SignInOutcome::deviceExists) << Result<DeviceRevokeStatus>(Ok{DeviceRevokeStatus{used, max}})
@@ -60,7 +61,8 @@ class TestLoginCubit : public QObject {
         << LoginState(LoginDeviceExhausted{}) << false << true;
     QTest::newRow("device exhausted") << outcome(SignInOutcome::deviceExhausted) << oneOfTwo
                                       << LoginState(LoginDeviceExhausted{}) << false << false;
-    QTest::newRow("cancelled") << failure(kCancelled, FailureKind::cancelled) << oneOfTwo << LoginState(LoginIdle{}) << false << false;
+    QTest::newRow("cancelled") << failure(kCancelled, FailureKind::cancelled) << oneOfTwo << LoginState(LoginIdle{})
+                               << false << false;
     QTest::newRow("other failure") << failure("Google sign-in failed (interrupted). Try again.") << oneOfTwo
                                    << LoginState(LoginFailed{"Google sign-in failed (interrupted). Try again."})
                                    << false << false;

@@ -18,17 +18,20 @@ class TestLoginPage : public QObject {
   test::FakePageContext pages_;
   std::unique_ptr<LoginPage> page_;
 
-  void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+  void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
 
  private slots:
   void initTestCase() { AppStrings::use(QStringLiteral("en")); }
 
   void init() {
     repo_ = std::make_shared<test::FakeAuthRepository>();
-    auto cubit = std::make_shared<LoginCubit>(LoginCubit::UseCases{
-        std::make_shared<SignInWithGoogle>(repo_), std::make_shared<SignInWithApple>(repo_),
-        std::make_shared<SignInWithEmail>(repo_), std::make_shared<RevokeDevice>(repo_),
-        std::make_shared<GetRevokeStatus>(repo_), std::make_shared<SubmitRevokeRequest>(repo_)});
+    auto cubit = std::make_shared<LoginCubit>(
+        LoginCubit::UseCases{std::make_shared<SignInWithGoogle>(repo_), std::make_shared<SignInWithApple>(repo_),
+                             std::make_shared<SignInWithEmail>(repo_), std::make_shared<RevokeDevice>(repo_),
+                             std::make_shared<GetRevokeStatus>(repo_), std::make_shared<SubmitRevokeRequest>(repo_)});
     pages_ = {};
     page_ = std::make_unique<LoginPage>(pages_, cubit);
   }
@@ -42,10 +45,12 @@ class TestLoginPage : public QObject {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("blank e-mail") << "   " << "pw" << QStringList{};
-    QTest::newRow("empty password") << "a@b.c" << "" << QStringList{};
-    QTest::newRow("password of spaces is sent, e-mail as typed") << " a@b.c " << "  "
-                                                                 << QStringList{"email:[ a@b.c ]:[  ]"};
+    QTest::newRow("blank e-mail") << "   "
+                                  << "pw" << QStringList{};
+    QTest::newRow("empty password") << "a@b.c"
+                                    << "" << QStringList{};
+    QTest::newRow("password of spaces is sent, e-mail as typed") << " a@b.c "
+                                                                 << "  " << QStringList{"email:[ a@b.c ]:[  ]"};
   }
   void emailNeedsBothFields() {
     QFETCH(QString, email);

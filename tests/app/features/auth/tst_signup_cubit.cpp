@@ -30,10 +30,14 @@ class TestSignUpCubit : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("rollNo");
     QTest::addColumn<bool>("can");
-    QTest::newRow("name and roll") << false << "Asha" << "21CS042" << true;
-    QTest::newRow("blank name") << false << "   " << "21CS042" << false;
-    QTest::newRow("apple needs no name") << true << "" << "21CS042" << true;
-    QTest::newRow("blank roll") << false << "Asha" << "  " << false;
+    QTest::newRow("name and roll") << false << "Asha"
+                                   << "21CS042" << true;
+    QTest::newRow("blank name") << false << "   "
+                                << "21CS042" << false;
+    QTest::newRow("apple needs no name") << true << ""
+                                         << "21CS042" << true;
+    QTest::newRow("blank roll") << false << "Asha"
+                                << "  " << false;
   }
   void canSubmit() {
     QFETCH(bool, viaApple);
@@ -54,10 +58,22 @@ class TestSignUpCubit : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("invitedBy");
     QTest::addColumn<QString>("call");
-    QTest::newRow("trimmed fields") << false << "" << " Asha R " << " ravi_k " << "register:[ravi_k]:[Asha R]:[21CS042]";
-    QTest::newRow("blank friend sends none") << false << "" << "Asha" << "   " << "register:[]:[Asha]:[21CS042]";
-    QTest::newRow("apple with a name") << true << " Ann Lee " << "typed" << "" << "register:[]:[Ann Lee]:[21CS042]";
-    QTest::newRow("apple without a name") << true << "" << "typed" << "" << "register:[]:[Velmora Student]:[21CS042]";
+    QTest::newRow("trimmed fields") << false << ""
+                                    << " Asha R "
+                                    << " ravi_k "
+                                    << "register:[ravi_k]:[Asha R]:[21CS042]";
+    QTest::newRow("blank friend sends none") << false << ""
+                                             << "Asha"
+                                             << "   "
+                                             << "register:[]:[Asha]:[21CS042]";
+    QTest::newRow("apple with a name") << true << " Ann Lee "
+                                       << "typed"
+                                       << ""
+                                       << "register:[]:[Ann Lee]:[21CS042]";
+    QTest::newRow("apple without a name") << true << ""
+                                          << "typed"
+                                          << ""
+                                          << "register:[]:[Velmora Student]:[21CS042]";
   }
   void whatIsSent() {
     QFETCH(bool, viaApple);

@@ -108,10 +108,14 @@ class TestSignUpPage : public QObject {
   void mask_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("drawn");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("two characters unmasked") << "21" << "21";
-    QTest::newRow("three") << "21C" << "*1C";
-    QTest::newRow("eight") << "21CS0042" << "******42";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("two characters unmasked") << "21"
+                                             << "21";
+    QTest::newRow("three") << "21C"
+                           << "*1C";
+    QTest::newRow("eight") << "21CS0042"
+                           << "******42";
   }
   void mask() {
     QFETCH(QString, typed);

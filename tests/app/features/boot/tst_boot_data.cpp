@@ -21,10 +21,14 @@ namespace {
 QString describe(const Result<BootDestination>& r) {
   if (r.isErr()) return QStringLiteral("unreachable");
   switch (r.value()) {
-    case BootDestination::home: return QStringLiteral("home");
-    case BootDestination::login: return QStringLiteral("login");
-    case BootDestination::updateRequired: return QStringLiteral("update");
-    default: return QStringLiteral("other");
+    case BootDestination::home:
+      return QStringLiteral("home");
+    case BootDestination::login:
+      return QStringLiteral("login");
+    case BootDestination::updateRequired:
+      return QStringLiteral("update");
+    default:
+      return QStringLiteral("other");
   }
 }
 
@@ -36,21 +40,21 @@ struct BootRig : test::DataRig {
   std::optional<ReleaseNotes> notes;
   // The kept session restored at start-up.
   ReadyGate identityRestored{true};
-  BootRepositoryImpl repository{std::make_shared<RemoteBootDataSource>(RemoteBootDataSource::Collaborators{
-      .api = api,
-      .packageInfo = &package,
-      .identity = &identity,
-      .deviceId = deviceIdProvider(),
-      .signOutLocally = [this]() -> QCoro::Task<void> {
-        ++localSignOuts;
-        co_await identity.signOut();
-      },
-      .versionChecked =
-          [this](std::optional<QString> url, std::optional<ReleaseNotes> running) {
-            link.setServerLink(std::move(url));
-            notes = std::move(running);
-          },
-      .identityReady = [this] { return identityRestored.wait(); }})};
+  BootRepositoryImpl repository{std::make_shared<RemoteBootDataSource>(
+      RemoteBootDataSource::Collaborators{.api = api,
+                                          .packageInfo = &package,
+                                          .identity = &identity,
+                                          .deviceId = deviceIdProvider(),
+                                          .signOutLocally = [this]() -> QCoro::Task<void> {
+                                            ++localSignOuts;
+                                            co_await identity.signOut();
+                                          },
+                                          .versionChecked =
+                                              [this](std::optional<QString> url, std::optional<ReleaseNotes> running) {
+                                                link.setServerLink(std::move(url));
+                                                notes = std::move(running);
+                                              },
+                                          .identityReady = [this] { return identityRestored.wait(); }})};
 
   QString resolve() {
     auto settled = test::settle(repository.resolveStartDestination());
@@ -76,17 +80,25 @@ class TestBootData : public QObject {
                                      << "update" << server << -1;
     QTest::newRow("true as text") << R"({"update_required":"true","update_url":"https://dl.velmora.app/linux"})"
                                   << "login" << server << -1;
-    QTest::newRow("flag missing, url missing") << R"({})" << "login" << site << -1;
-    QTest::newRow("url null") << R"({"update_required":false,"update_url":null})" << "login" << site << -1;
-    QTest::newRow("url empty") << R"({"update_required":false,"update_url":""})" << "login" << site << -1;
+    QTest::newRow("flag missing, url missing") << R"({})"
+                                               << "login" << site << -1;
+    QTest::newRow("url null") << R"({"update_required":false,"update_url":null})"
+                              << "login" << site << -1;
+    QTest::newRow("url empty") << R"({"update_required":false,"update_url":""})"
+                               << "login" << site << -1;
     QTest::newRow("notes with blank and non-text bullets")
-        << R"({"release_notes":{"version":"1.4.0","title":"New","bullets":[" a ","",3," "]}})" << "login" << site << 1;
-    QTest::newRow("notes with only blank bullets") << R"({"release_notes":{"title":"New","bullets":[""]}})" << "login"
-                                                  << site << -1;
-    QTest::newRow("url of another type") << R"({"update_url":5})" << "unreachable" << site << -1;
-    QTest::newRow("bullets not a list") << R"({"release_notes":{"bullets":"a"}})" << "unreachable" << site << -1;
-    QTest::newRow("not an object") << R"([])" << "unreachable" << site << -1;
-    QTest::newRow("server error") << "500" << "unreachable" << site << -1;
+        << R"({"release_notes":{"version":"1.4.0","title":"New","bullets":[" a ","",3," "]}})"
+        << "login" << site << 1;
+    QTest::newRow("notes with only blank bullets") << R"({"release_notes":{"title":"New","bullets":[""]}})"
+                                                   << "login" << site << -1;
+    QTest::newRow("url of another type") << R"({"update_url":5})"
+                                         << "unreachable" << site << -1;
+    QTest::newRow("bullets not a list") << R"({"release_notes":{"bullets":"a"}})"
+                                        << "unreachable" << site << -1;
+    QTest::newRow("not an object") << R"([])"
+                                   << "unreachable" << site << -1;
+    QTest::newRow("server error") << "500"
+                                  << "unreachable" << site << -1;
   }
   void versionAnswers() {
     QFETCH(QString, answer);
@@ -98,8 +110,7 @@ class TestBootData : public QObject {
     rig.link.setServerLink(QString("https://old.example.com/"));
     rig.notes = ReleaseNotes{"0.9", "", {"old"}};
     rig.server.on("GET", "/version",
-                  answer == "500" ? Response::error(500, "internal", "Down")
-                                  : Response::raw(200, answer.toUtf8()));
+                  answer == "500" ? Response::error(500, "internal", "Down") : Response::raw(200, answer.toUtf8()));
     QCOMPARE(rig.resolve(), destination);
     if (destination == "unreachable") return;  // what a failed check leaves behind is not read
     QCOMPARE(rig.link.url(), link);
@@ -168,12 +179,12 @@ class TestBootData : public QObject {
     rig.server.on("GET", "/version", Response::json(kNoUpdate));
     rig.server.on("POST", "/auth/session", Response::json({{"outcome", "signed_in"}}));
     ReadyGate restored;
-    BootRepositoryImpl repository(std::make_shared<RemoteBootDataSource>(RemoteBootDataSource::Collaborators{
-        .api = rig.api,
-        .packageInfo = &rig.package,
-        .identity = &rig.identity,
-        .deviceId = rig.deviceIdProvider(),
-        .identityReady = [&restored] { return restored.wait(); }}));
+    BootRepositoryImpl repository(std::make_shared<RemoteBootDataSource>(
+        RemoteBootDataSource::Collaborators{.api = rig.api,
+                                            .packageInfo = &rig.package,
+                                            .identity = &rig.identity,
+                                            .deviceId = rig.deviceIdProvider(),
+                                            .identityReady = [&restored] { return restored.wait(); }}));
     auto deciding = repository.resolveStartDestination();
     // The version check done, the decision waits at the gate and asks nothing of the session yet.
     QTRY_COMPARE(restored.waiters(), 1);

@@ -4,9 +4,9 @@
 #include "app/core/error/exceptions.h"
 #include "app/features/cart/data/cart_repository_impl.h"
 #include "app/features/cart/data/models/cart_json.h"
-#include "app/features/packages/data/packages_api.h"
 #include "app/features/cart/data/remote_cart_data_source.h"
 #include "app/features/cart/domain/cart_use_cases.h"
+#include "app/features/packages/data/packages_api.h"
 #include "tests/app/features/data_rig.h"
 #include "tests/fakes/settle.h"
 

@@ -73,7 +73,9 @@ class TestAutoHeroCarousel : public QObject {
     QCOMPARE(en.size(), 4);
     QCOMPARE(en[0].title, QStringLiteral("Hack through your schedules"));
     QCOMPARE(en[2].title, QStringLiteral("99% users passed with VELMORA"));
-    QCOMPARE(en[3].text, QStringLiteral("Students share how Velmora kept them calm, consistent and confident through their exams."));
+    QCOMPARE(
+        en[3].text,
+        QStringLiteral("Students share how Velmora kept them calm, consistent and confident through their exams."));
 
     auto clock = std::make_shared<test::FakeClock>();
     AutoHeroCarouselState carousel(clock);

@@ -1,5 +1,6 @@
 // The entry screens in QML: the self-paging hero, onboarding wide and narrow, the splash with its
 // update gate and unreachable screen, and the "what's new" sheet, all without a QML warning.
+#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/theme_controller.h"
@@ -8,7 +9,6 @@
 #include "app/features/boot/presentation/splash_page.h"
 #include "app/features/onboarding/presentation/auto_hero_carousel.h"
 #include "app/features/onboarding/presentation/onboarding_page.h"
-#include "app/core/router/screen_url.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
@@ -123,10 +123,17 @@ class TestEntryScreensView : public QObject {
         const QPointF at = slide->mapToItem(hero.data(), QPointF(0, 0));
         if (slide->width() != width || at != QPointF((i - index) * width, 0))
           return QStringLiteral("slide %1 at %2,%3, %4 wide, in a carousel %5 wide showing slide %6")
-              .arg(i).arg(at.x()).arg(at.y()).arg(slide->width()).arg(width).arg(index);
+              .arg(i)
+              .arg(at.x())
+              .arg(at.y())
+              .arg(slide->width())
+              .arg(width)
+              .arg(index);
       }
       if (hero->property("index").toInt() != index || dots->property("index").toInt() != index)
-        return QStringLiteral("index %1, dots %2").arg(hero->property("index").toInt()).arg(dots->property("index").toInt());
+        return QStringLiteral("index %1, dots %2")
+            .arg(hero->property("index").toInt())
+            .arg(dots->property("index").toInt());
       return QString();
     };
     auto resize = [&](int width) {
@@ -175,7 +182,8 @@ class TestEntryScreensView : public QObject {
         QCOMPARE(findItem(view.data(), "narrowTitle")->y(), 572.0 - 92.0);
       }
       auto* next = findItem(view.data(), wide ? "wideButton" : "narrowButton");
-      QTest::mouseClick(window_, Qt::LeftButton, {}, next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint());
+      QTest::mouseClick(window_, Qt::LeftButton, {},
+                        next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint());
       QTRY_COMPARE(page.current(), 1);
       page.settle(0);
     }
@@ -189,7 +197,8 @@ class TestEntryScreensView : public QObject {
     decision->answer = BootDestination::updateRequired;
     auto cubit = std::make_shared<BootCubit>(decision, clock_);
     test::FakePageContext pages;
-    SplashPage page(pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
+    SplashPage page(
+        pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
     QScopedPointer<QQuickItem> view(
         show(qmlScreen("Velmora.Boot", "SplashPageScreen"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
     QVERIFY(view);
@@ -208,7 +217,8 @@ class TestEntryScreensView : public QObject {
     auto decision = std::make_shared<NeverDecides>();
     auto cubit = std::make_shared<BootCubit>(decision, clock_);
     test::FakePageContext pages;
-    SplashPage page(pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
+    SplashPage page(
+        pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
     QScopedPointer<QQuickItem> view(
         show(qmlScreen("Velmora.Boot", "SplashPageScreen"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
     QVERIFY(view);

@@ -366,7 +366,6 @@ class TestResourcesPage : public QObject {
     QCOMPARE(ResourcesPage::richHtml("<img src=\"file:///etc/passwd\"><IMG SRC=qrc:/a.png><img>ok", 100),
              QString("ok"));
   }
-
 };
 
 QTEST_GUILESS_MAIN(TestResourcesPage)

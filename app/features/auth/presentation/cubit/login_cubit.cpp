@@ -72,7 +72,8 @@ QCoro::Task<void> LoginCubit::revokeDevice() {
   const Result<DeviceRevokeStatus> result = co_await std::move(revoke);
   flag->set(false);
   // A revoke always leads home: the session call after it is not consulted.
-  LoginState next = result.isOk() ? LoginState(LoginSucceeded{false}) : LoginState(LoginFailed{result.failure().message()});
+  LoginState next =
+      result.isOk() ? LoginState(LoginSucceeded{false}) : LoginState(LoginFailed{result.failure().message()});
   if (self) self->emitState(std::move(next));
 }
 

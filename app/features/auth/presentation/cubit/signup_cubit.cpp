@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-SignUpCubit::SignUpCubit(std::shared_ptr<RegisterStudent> registerStudent, std::shared_ptr<GetSignedInIdentity> identity,
-                         QObject* parent)
+SignUpCubit::SignUpCubit(std::shared_ptr<RegisterStudent> registerStudent,
+                         std::shared_ptr<GetSignedInIdentity> identity, QObject* parent)
     : Cubit(SignUpState{}, parent), register_(std::move(registerStudent)), identity_(std::move(identity)) {}
 
 QCoro::Task<void> SignUpCubit::load() {
@@ -15,16 +15,15 @@ QCoro::Task<void> SignUpCubit::load() {
   const Result<SignedInIdentity> result = co_await std::move(read);
   if (!self || result.isErr()) co_return;
   // Whatever was typed meanwhile stays.
-  self->emitState(self->state().copyWith({.viaApple = result.value().viaApple, .appleName = result.value().displayName}));
+  self->emitState(
+      self->state().copyWith({.viaApple = result.value().viaApple, .appleName = result.value().displayName}));
 }
 
 void SignUpCubit::nameChanged(const QString& name) { emitState(state().copyWith({.name = name})); }
 
 void SignUpCubit::rollChanged(const QString& rollNo) { emitState(state().copyWith({.rollNo = rollNo})); }
 
-void SignUpCubit::invitedByChanged(const QString& invitedBy) {
-  emitState(state().copyWith({.invitedBy = invitedBy}));
-}
+void SignUpCubit::invitedByChanged(const QString& invitedBy) { emitState(state().copyWith({.invitedBy = invitedBy})); }
 
 QCoro::Task<void> SignUpCubit::submit() {
   if (!state().canSubmit()) co_return;

@@ -31,14 +31,10 @@ struct SignUpState {
   };
 
   SignUpState copyWith(const Change& c) const {
-    return SignUpState{c.name.value_or(name),
-                       c.rollNo.value_or(rollNo),
-                       c.invitedBy.value_or(invitedBy),
-                       c.viaApple.value_or(viaApple),
-                       c.appleName.value_or(appleName),
-                       c.submitting.value_or(submitting),
-                       c.done.value_or(done),
-                       c.error};
+    return SignUpState{c.name.value_or(name),           c.rollNo.value_or(rollNo),
+                       c.invitedBy.value_or(invitedBy), c.viaApple.value_or(viaApple),
+                       c.appleName.value_or(appleName), c.submitting.value_or(submitting),
+                       c.done.value_or(done),           c.error};
   }
 
   // A name (unless the Apple account gives one) and a roll number, and nothing running.

@@ -1,10 +1,10 @@
 #include "app/features/subject/data/models/subject_detail_json.h"
 
+#include "app/core/course/course_json.h"
 #include "app/core/error/exceptions.h"
 #include "app/core/format/iso_date_time.h"
 #include "app/core/format/time_format.h"
 #include "app/core/utils/json_read.h"
-#include "app/core/course/course_json.h"
 
 #include <algorithm>
 

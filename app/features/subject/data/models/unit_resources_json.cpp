@@ -1,7 +1,7 @@
 #include "app/features/subject/data/models/unit_resources_json.h"
 
-#include "app/core/utils/json_read.h"
 #include "app/core/course/course_json.h"
+#include "app/core/utils/json_read.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/features/subject/domain/entities/subject_detail.h"
 #include "app/core/course/course.h"
 #include "app/features/flashcards/domain/flashcard.h"
 #include "app/features/mindmap/domain/mindmap_item.h"
+#include "app/features/subject/domain/entities/subject_detail.h"
 
 #include <QList>
 #include <QString>
