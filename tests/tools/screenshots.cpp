@@ -957,7 +957,6 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
     failures += shootResources(driver, dir, settleMs);
-    failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
     visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
