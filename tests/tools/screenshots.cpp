@@ -514,59 +514,6 @@ int shootNotes(velmora::test::AppDriver& driver, const QString& dir, int settleM
   return failures;
 }
 
-// The unit resources page of the demo student (signed in by the favourites' renders): each tab,
-// an important question open with its rich answer and diagram, the quiz with its verdict, a
-// preview unit, and the stand-in page of a viewer not built yet.
-int shootResources(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
-  int failures = 0;
-  const QString light = QStringLiteral("light");
-  const QString en = QStringLiteral("en");
-  auto show = [&](const QString& location, const char* waitFor) {
-    driver.router().go(location);
-    driver.waitFor(QString::fromLatin1(waitFor));
-  };
-  for (const char* theme : {"light", "dark"}) {
-    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
-    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
-    failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme), en, settleMs);
-  }
-  QCoro::waitFor(velmora::ThemeController::setMode(light));
-  for (const char* language : {"hi", "te"}) {
-    velmora::AppStrings::use(QString::fromLatin1(language));
-    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
-    failures += shootShown(driver, dir, QStringLiteral("resources"), light, QString::fromLatin1(language), settleMs);
-  }
-  velmora::AppStrings::use(en);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=videos"), "videoCard0");
-  failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/ds-101/u1?tab=cheatsheet"), "flashcardsRow");
-  failures += shootShown(driver, dir, QStringLiteral("resources_cheatsheet"), light, en, settleMs);
-  show(
-      QStringLiteral("/subject/resources/ds-101/u1?tab=importantQuestions&open=important_question%3Ads-101-u1-q5-1%3A"),
-      "questionAnswer");
-  failures += shootShown(driver, dir, QStringLiteral("resources_questions"), light, en, settleMs);
-
-  for (const char* theme : {"light", "dark"}) {
-    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
-    show(QStringLiteral("/subject/resources/ds-101/u2?tab=quiz"), "quizCount");
-    auto* page = qobject_cast<velmora::ResourcesPage*>(driver.router().pageAt(driver.router().depth() - 1));
-    if (page) {
-      for (const QVariant& q : page->quiz()) page->onAnswer(q.toMap().value(QStringLiteral("id")).toString(), 0);
-      driver.waitFor(QStringLiteral("quizVerdict"));
-    }
-    failures += shootShown(driver, dir, QStringLiteral("resources_quiz"), QString::fromLatin1(theme), en, settleMs);
-  }
-  QCoro::waitFor(velmora::ThemeController::setMode(light));
-  // A unit the student has not bought: a preview.
-  show(QStringLiteral("/subject/resources/dbms-202/u3?tab=videos"), "previewBanner");
-  failures += shootShown(driver, dir, QStringLiteral("resources_preview_videos"), light, en, settleMs);
-  show(QStringLiteral("/subject/resources/dbms-202/u3"), "previewBanner");
-  failures += shootShown(driver, dir, QStringLiteral("resources_preview_notes"), light, en, settleMs);
-  show(QStringLiteral("/study-viewer/pdf"), "pendingViewerName");
-  failures += shootShown(driver, dir, QStringLiteral("study-viewer_pdf"), light, en, settleMs);
-  return failures;
-}
-
 // The mudras' celebration left over from the quiz renders covers the window: its Continue ends it.
 void dismissCelebration(velmora::test::AppDriver& driver) { (void)driver.leaveCelebration(0); }
 
