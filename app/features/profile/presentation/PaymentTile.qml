@@ -12,7 +12,7 @@ Tappable {
     readonly property var idStyle: AppText.sans(15, {weight: 600, color: AppColors.blackPearl})
     readonly property var amountStyle: AppText.sans(13, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.7)})
 
-    label: tile.payment.id + ", " + tile.payment.amount
+    label: (tile.payment.id ?? "") + ", " + (tile.payment.amount ?? "")
     radius: 14 * s
     implicitHeight: 64 * s
 
@@ -28,7 +28,7 @@ Tappable {
             Text {
                 objectName: "paymentDay"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tile.payment.day
+                text: tile.payment.day ?? ""
                 textFormat: Text.PlainText
                 font: tile.dayStyle.font
                 color: tile.dayStyle.color
@@ -36,7 +36,7 @@ Tappable {
             Text {
                 objectName: "paymentMonth"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: tile.payment.month
+                text: tile.payment.month ?? ""
                 textFormat: Text.PlainText
                 font: tile.monthStyle.font
                 color: tile.monthStyle.color
@@ -63,7 +63,7 @@ Tappable {
             Text {
                 objectName: "paymentId"
                 width: parent.width - 20 * tile.s
-                text: tile.payment.id
+                text: tile.payment.id ?? ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -82,7 +82,7 @@ Tappable {
             }
             Text {
                 objectName: "paymentAmount"
-                text: tile.payment.amount
+                text: tile.payment.amount ?? ""
                 textFormat: Text.PlainText
                 font: tile.amountStyle.font
                 color: tile.amountStyle.color

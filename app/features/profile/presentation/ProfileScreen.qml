@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmora
 import Velmora.Profile
@@ -37,42 +39,6 @@ Rectangle {
         visible: screen.look === ProfilePage.Failure
         message: screen.page ? screen.page.message : ""
         onRetry: screen.page.onRetry()
-    }
-
-    Component {
-        id: detailRows
-        Column {
-            spacing: 18 * screen.s
-            DetailRow {
-                objectName: "mudrasRow"
-                width: parent.width
-                value: screen.profile.mudras ?? ""
-                caption: AppStrings.mudrasEarned
-                preset: "mudras"
-                arrow: true
-                onTap: screen.page.onMudras()
-            }
-            DetailRow {
-                width: parent.width
-                value: screen.profile.semesterLabel ?? ""
-                caption: AppStrings.currentlyPursuing
-                preset: "semester"
-            }
-            DetailRow {
-                width: parent.width
-                value: screen.profile.email ?? ""
-                caption: AppStrings.emailAddress
-                preset: "email"
-            }
-            DetailRow {
-                objectName: "usernameRow"
-                visible: (screen.profile.username ?? "") !== ""
-                width: parent.width
-                value: "@" + (screen.profile.username ?? "")
-                caption: AppStrings.username
-                preset: "username"
-            }
-        }
     }
 
     Flickable {
@@ -142,13 +108,14 @@ Rectangle {
                         height: sideBySide.cardHeight
                         radius: 16 * screen.s
                         color: AppColors.openBook
-                        Loader {
+                        DetailRows {
                             id: wideRows
                             x: 18 * screen.s
                             y: (parent.height - height) / 2
                             width: parent.width - 36 * screen.s
-                            sourceComponent: detailRows
-                            active: screen.wide
+                            visible: screen.wide
+                            profile: screen.profile
+                            onMudras: screen.page.onMudras()
                         }
                     }
                 }
@@ -201,13 +168,14 @@ Rectangle {
                     height: narrowRows.implicitHeight + 36 * screen.s
                     radius: 16 * screen.s
                     color: AppColors.openBook
-                    Loader {
+                    DetailRows {
                         id: narrowRows
                         x: 18 * screen.s
                         y: 18 * screen.s
                         width: parent.width - 36 * screen.s
-                        sourceComponent: detailRows
-                        active: !screen.wide
+                        visible: !screen.wide
+                        profile: screen.profile
+                        onMudras: screen.page.onMudras()
                     }
                 }
                 SectionHeading {
@@ -240,34 +208,31 @@ Rectangle {
                 lineHeight: screen.emptyStyle.lineHeight
                 lineHeightMode: Text.FixedHeight
             }
-            Loader {
-                active: screen.payment.id !== undefined
-                visible: active
+            Column {
+                visible: screen.payment.id !== undefined
                 x: 24 * screen.s
                 width: parent.width - 48 * screen.s
-                sourceComponent: Column {
-                    spacing: 8 * screen.s
-                    PaymentTile {
-                        objectName: "profilePaymentTile"
-                        width: parent.width
-                        payment: screen.payment
-                        onTap: screen.page.onOpenPayment()
-                    }
-                    Tappable {
-                        objectName: "viewAllPayments"
-                        width: viewAll.implicitWidth + 8 * screen.s
-                        height: 32 * screen.s
-                        radius: 6 * screen.s
-                        label: AppStrings.viewAllPayments
-                        onTap: screen.page.onPaymentHistory()
-                        Text {
-                            id: viewAll
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: AppStrings.viewAllPayments
-                            textFormat: Text.PlainText
-                            font: screen.linkStyle.font
-                            color: screen.linkStyle.color
-                        }
+                spacing: 8 * screen.s
+                PaymentTile {
+                    objectName: "profilePaymentTile"
+                    width: parent.width
+                    payment: screen.payment
+                    onTap: screen.page.onOpenPayment()
+                }
+                Tappable {
+                    objectName: "viewAllPayments"
+                    width: viewAll.implicitWidth + 8 * screen.s
+                    height: 32 * screen.s
+                    radius: 6 * screen.s
+                    label: AppStrings.viewAllPayments
+                    onTap: screen.page.onPaymentHistory()
+                    Text {
+                        id: viewAll
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: AppStrings.viewAllPayments
+                        textFormat: Text.PlainText
+                        font: screen.linkStyle.font
+                        color: screen.linkStyle.color
                     }
                 }
             }
