@@ -42,6 +42,13 @@ class TestProfileScenario : public QObject {
       if (s.toObject().value("email").toString() == email_) return s.toObject();
     return {};
   }
+  // Activates a control from the keyboard: rows below the fold are not on screen, so this looks for
+  // the item, not for it on screen.
+  void press(const char* name) {
+    QTRY_VERIFY(app_.find(name) && app_.find(name)->isVisible());
+    app_.find(name)->forceActiveFocus();
+    app_.pressKey(Qt::Key_Return);
+  }
   // Clears the field and types `text` into it.
   void retype(const QString& field, const QString& text) {
     QQuickItem* input = app_.find(field);
@@ -115,8 +122,7 @@ class TestProfileScenario : public QObject {
   }
 
   void teluguAndBack() {
-    QVERIFY(app_.waitForSettled("languageRow"));
-    QVERIFY(app_.click("languageRow"));
+    press("languageRow");
     QVERIFY(app_.waitForSettled("language_te"));
     QVERIFY(app_.click("language_te"));
     QTRY_COMPARE(velmora::AppStrings::code(), QString("te"));
@@ -128,16 +134,15 @@ class TestProfileScenario : public QObject {
   }
 
   void darkAndBack() {
-    QVERIFY(app_.waitForSettled("themeChip_dark"));
-    QVERIFY(app_.click("themeChip_dark"));
+    press("themeChip_dark");
     QTRY_COMPARE(velmora::ThemeController::mode(), QString("dark"));
-    QVERIFY(app_.click("themeChip_light"));
+    press("themeChip_light");
     QTRY_COMPARE(velmora::ThemeController::mode(), QString("light"));
   }
 
   void aNewUsername() {
-    QVERIFY(app_.waitForSettled("editDetailsButton"));
-    QVERIFY(app_.click("editDetailsButton"));
+    QVERIFY(app_.waitForSettled("editDetailsButtonWide"));
+    QVERIFY(app_.click("editDetailsButtonWide"));
     QTRY_COMPARE(app_.location(), QString("/profile/edit"));
     QVERIFY(app_.waitForSettled("usernameInput"));
     retype("usernameInput", "asha_rao");  // the demo student's
@@ -151,8 +156,7 @@ class TestProfileScenario : public QObject {
   }
 
   void signOut() {
-    QVERIFY(app_.waitForSettled("logOutButton"));
-    QVERIFY(app_.click("logOutButton"));
+    press("logOutButton");
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/login"), 10000);
   }
 };
