@@ -74,7 +74,7 @@ Rectangle {
                 height: visible ? Math.max(leftColumn.height, rightColumn.height) : 0
 
                 readonly property real half: width / 2
-                readonly property real cardHeight: Math.max(wideRows.implicitHeight + 36 * screen.s, 327)
+                readonly property real cardHeight: Math.max(detailRows.implicitHeight + 36 * screen.s, 327)
                 readonly property real natural: cardHeight * 364 / 327
                 readonly property real cap: half - 48
                 readonly property bool capped: natural > cap
@@ -103,20 +103,12 @@ Rectangle {
                         }
                     }
                     Rectangle {
+                        id: wideCard
                         x: 24 * screen.s
                         width: parent.width - 48 * screen.s
                         height: sideBySide.cardHeight
                         radius: 16 * screen.s
                         color: AppColors.openBook
-                        DetailRows {
-                            id: wideRows
-                            x: 18 * screen.s
-                            y: (parent.height - height) / 2
-                            width: parent.width - 36 * screen.s
-                            visible: screen.wide
-                            profile: screen.profile
-                            onMudras: screen.page.onMudras()
-                        }
                     }
                 }
                 Column {
@@ -163,17 +155,19 @@ Rectangle {
                     }
                 }
                 Rectangle {
+                    id: narrowCard
                     x: 24 * screen.s
                     width: parent.width - 48 * screen.s
-                    height: narrowRows.implicitHeight + 36 * screen.s
+                    height: detailRows.implicitHeight + 36 * screen.s
                     radius: 16 * screen.s
                     color: AppColors.openBook
+                    // One set of rows, moved into whichever card the width shows.
                     DetailRows {
-                        id: narrowRows
+                        id: detailRows
+                        parent: screen.wide ? wideCard : narrowCard
                         x: 18 * screen.s
-                        y: 18 * screen.s
-                        width: parent.width - 36 * screen.s
-                        visible: !screen.wide
+                        y: screen.wide ? (wideCard.height - height) / 2 : 18 * screen.s
+                        width: (screen.wide ? wideCard.width : narrowCard.width) - 36 * screen.s
                         profile: screen.profile
                         onMudras: screen.page.onMudras()
                     }
