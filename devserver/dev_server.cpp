@@ -68,6 +68,7 @@ bool DevServer::start(std::string* error) {
   installStudentRoutes();
   installStudyRoutes();
   installCartRoutes();
+  installProfileRoutes();
   installPaymentRoutes();
   // Its ID tokens are unsigned, so they are only of use with the identity emulator.
   if (!options_.authEmulator.empty()) installGoogleStandIn();

@@ -124,6 +124,7 @@ class DevServer {
   void installStudentRoutes();
   void installStudyRoutes();
   void installCartRoutes();
+  void installProfileRoutes();
   void installPaymentRoutes();
   void installCheckoutPage();
   void installMedia();
@@ -197,6 +198,8 @@ class DevServer {
   std::vector<Json> revokeRequests_;
   // Reviews students posted, by course id (each with the internal `author_uid`), and reports.
   std::map<std::string, std::vector<Json>> postedReviews_;
+  // Uploaded pictures by stored name: content type and bytes.
+  std::map<std::string, std::pair<std::string, std::string>> uploads_;
   std::vector<Json> reviewReports_;
   int nextReviewId_ = 1;
 
