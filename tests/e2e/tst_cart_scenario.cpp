@@ -7,6 +7,7 @@
 #include "app/core/di/app_context.h"
 #include "app/core/payments/course_cart.h"
 #include "app/core/router/app_router.h"
+#include "app/core/router/page_context.h"
 #include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
