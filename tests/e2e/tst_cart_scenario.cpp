@@ -1,6 +1,6 @@
 // A student's cart, end to end: from a course page the student enrols, chooses the Topper package
-// in the packages sheet and gets it, which puts the course into the cart; leaving the payment
-// review, the cart tab shows it with the mudras taken off, a bad coupon is refused with the
+// in the packages sheet and gets it, which puts the course into the cart; closing the checkout
+// that opens, the cart tab shows it with the mudras taken off, a bad coupon is refused with the
 // server's reason, a good one takes its discount, the coupon comes off again, and removing the
 // course leaves the empty cart. The real app against the identity emulator and the devserver,
 // driven with real mouse and keyboard events. Any QML warning fails the run.
@@ -8,11 +8,9 @@
 #include "app/core/payments/course_cart.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/page_context.h"
-#include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
-#include "tests/fakes/view_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QDateTime>
@@ -51,6 +49,7 @@ class TestCartScenario : public QObject {
                       QJsonDocument(student).toJson(QJsonDocument::Compact))
                  .status,
              201);
+    warmUpWebEngine();
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
@@ -82,14 +81,10 @@ class TestCartScenario : public QObject {
     QVERIFY(app_.waitUntilGone("packagesSheet"));
     QVERIFY(app_.app()->sl.get<CourseCart>()->contains("ds-101"));
 
-    // Not paying now: back from the review to the course page, back home, then the cart tab.
-    QQuickItem* review = app_.waitForSettled("checkoutReviewScreen");
-    QVERIFY(review);
-    // The course page below has a back button too: this one is the review's.
-    QQuickItem* back = findItem(review, "backButton");
-    QVERIFY(back && isShown(back));
-    QTest::mouseClick(app_.window(), Qt::LeftButton, {},
-                      back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+    // Not paying now: the checkout opens at once; closing it cancels the payment and leaves the
+    // flow, back to the course page; from there home, then the cart tab.
+    QVERIFY(app_.waitForSettled("checkoutClose", 15000));
+    QVERIFY(app_.click("checkoutClose"));
     QTRY_COMPARE(app_.location(), QString("/subject/ds-101"));
     QVERIFY(app_.waitForSettled("enrollButton"));
     app_.pressKey(Qt::Key_Escape);
@@ -99,7 +94,8 @@ class TestCartScenario : public QObject {
     QTRY_COMPARE(app_.location(), QString("/cart"));
     QVERIFY(app_.waitFor("cartCourse0"));
     QCOMPARE(textOf("courseLineTitle"), QString("Data Structures"));
-    QVERIFY(app_.find("tierChip")->isVisible());
+    // The chip names the Hustler package only; this is the Topper one.
+    QVERIFY(!app_.find("tierChip") || !app_.find("tierChip")->isVisible());
     // 240 mudras are ₹24, under a tenth of ₹699.
     QCOMPARE(textOf("mudrasApplied"), QString("(240 mudras applied)"));
     QCOMPARE(textOf("cartTotal"), QString("\u20B9675"));
