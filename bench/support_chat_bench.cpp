@@ -210,7 +210,9 @@ int main(int argc, char** argv) {
     scrollSmall.insert(scrollSmall.end(), s.scrollMs.begin(), s.scrollMs.end());
     scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
   }
-  const auto over16 = [](const std::vector<double>& v) { return std::count_if(v.begin(), v.end(), [](double ms) { return ms > 16; }); };
+  const auto over16 = [](const std::vector<double>& v) {
+    return std::count_if(v.begin(), v.end(), [](double ms) { return ms > 16; });
+  };
 
   // Memory: each size twice, in turn, after the warm-up above; the slope from 100 to 1000.
   std::vector<double> at100, at1000;
@@ -225,13 +227,16 @@ int main(int argc, char** argv) {
   std::printf("open to first frame, %4d messages: %.1f ms (median), worst %.1f ms\n", int(large.messages.size()),
               median(openLarge), percentile(openLarge, 1));
   std::printf("open ratio, large / small: %.2f (median of the rounds' ratios)\n", median(ratios));
-  std::printf("scroll frame, %4d messages: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms, %ld over 16 ms of %zu\n",
-              int(small.messages.size()), median(scrollSmall), percentile(scrollSmall, 0.95),
-              percentile(scrollSmall, 1), long(over16(scrollSmall)), scrollSmall.size());
-  std::printf("scroll frame, %4d messages: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms, %ld over 16 ms of %zu\n",
-              int(large.messages.size()), median(scrollLarge), percentile(scrollLarge, 0.95),
-              percentile(scrollLarge, 1), long(over16(scrollLarge)), scrollLarge.size());
-  std::printf("resident memory, chat open: 100 messages %.1f MB, 1000 messages %.1f MB (medians): %.2f MB per 100 messages\n",
-              median(at100), median(at1000), (median(at1000) - median(at100)) / 9);
+  std::printf(
+      "scroll frame, %4d messages: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms, %ld over 16 ms of %zu\n",
+      int(small.messages.size()), median(scrollSmall), percentile(scrollSmall, 0.95), percentile(scrollSmall, 1),
+      long(over16(scrollSmall)), scrollSmall.size());
+  std::printf(
+      "scroll frame, %4d messages: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms, %ld over 16 ms of %zu\n",
+      int(large.messages.size()), median(scrollLarge), percentile(scrollLarge, 0.95), percentile(scrollLarge, 1),
+      long(over16(scrollLarge)), scrollLarge.size());
+  std::printf(
+      "resident memory, chat open: 100 messages %.1f MB, 1000 messages %.1f MB (medians): %.2f MB per 100 messages\n",
+      median(at100), median(at1000), (median(at1000) - median(at100)) / 9);
   return 0;
 }

@@ -34,19 +34,24 @@ Json largeChat() {
     std::snprintf(at, sizeof at, "2026-12-%02dT%02d:%02d:00Z", 1 + minute / 600 % 28, minute / 60 % 10 + 8,
                   minute % 60);
     Json message{{"id", "l" + std::to_string(i + 1)},
-                 {"text", i % 7 == 3 ? std::string() : "Message " + std::to_string(i + 1) +
-                                                           (i % 5 == 0 ? ": a longer question about the notes of "
-                                                                         "unit two, which spans a couple of lines."
-                                                                       : ".")},
+                 {"text", i % 7 == 3 ? std::string()
+                                     : "Message " + std::to_string(i + 1) +
+                                           (i % 5 == 0 ? ": a longer question about the notes of "
+                                                         "unit two, which spans a couple of lines."
+                                                       : ".")},
                  {"created_at", at},
                  {"from_me", i % 2 == 0}};
     if (i % 7 == 3) message["has_image"] = true;
     messages.push_back(std::move(message));
   }
-  return Json{{"title", "A long conversation"}, {"assignee", "Meera from Tech Support"},
-              {"status", "Open"},               {"team", "Tech Support"},
-              {"channel", "Replies within a day"}, {"messages", std::move(messages)},
-              {"my_name", ""},                  {"my_image", ""}};
+  return Json{{"title", "A long conversation"},
+              {"assignee", "Meera from Tech Support"},
+              {"status", "Open"},
+              {"team", "Tech Support"},
+              {"channel", "Replies within a day"},
+              {"messages", std::move(messages)},
+              {"my_name", ""},
+              {"my_image", ""}};
 }
 
 }  // namespace
@@ -63,11 +68,11 @@ void DevServer::installSupportRoutes() {
       if (options_.largeChat && !s->documents["support_chats"].contains("long-chat")) {
         s->documents["support_chats"]["long-chat"] = largeChat();
         s->documents["support_threads"].push_back(Json{{"id", "long-chat"},
-                                                      {"team", "Tech Support"},
-                                                      {"preview", "Message 1000."},
-                                                      {"time", "2026-12-01T13:33:00Z"},
-                                                      {"unread", false},
-                                                      {"announcement", false}});
+                                                       {"team", "Tech Support"},
+                                                       {"preview", "Message 1000."},
+                                                       {"time", "2026-12-01T13:33:00Z"},
+                                                       {"unread", false},
+                                                       {"announcement", false}});
       }
       handle(*s, req, res);
     };

@@ -39,7 +39,8 @@ class FakeFileChooser : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
  public:
-  FakeFileChooser(QString connectionName, QString file) : connection_(std::move(connectionName)), file_(std::move(file)) {}
+  FakeFileChooser(QString connectionName, QString file)
+      : connection_(std::move(connectionName)), file_(std::move(file)) {}
 
  public slots:
   QDBusObjectPath OpenFile(const QString&, const QString&, const QVariantMap& options, const QDBusMessage& message) {

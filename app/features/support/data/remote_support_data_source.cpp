@@ -25,8 +25,7 @@ QCoro::Task<TicketChat> RemoteSupportDataSource::getChat(QString threadId) {
   co_return ticketChatFromJson(answer);
 }
 
-QCoro::Task<ChatMessage> RemoteSupportDataSource::sendMessage(QString threadId, QString text,
-                                                              QStringList attachments) {
+QCoro::Task<ChatMessage> RemoteSupportDataSource::sendMessage(QString threadId, QString text, QStringList attachments) {
   const auto api = api_;
   auto request = api->post(threadPath(threadId) + QStringLiteral("/messages"),
                            PostOptions{.body = chatMessageBody(text, attachments)});

@@ -13,7 +13,7 @@ QCoro::Task<Result<TicketChat>> SupportRepositoryImpl::getChat(QString threadId)
 }
 
 QCoro::Task<Result<ChatMessage>> SupportRepositoryImpl::sendMessage(QString threadId, QString text,
-                                                                   QStringList attachments) {
+                                                                    QStringList attachments) {
   return guard(dataSource_->sendMessage(std::move(threadId), std::move(text), std::move(attachments)));
 }
 

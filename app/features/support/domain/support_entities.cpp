@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-QString SupportThread::displayPreview() const {
-  return preview.isEmpty() ? AppStrings::tapToStartAChatTo() : preview;
-}
+QString SupportThread::displayPreview() const { return preview.isEmpty() ? AppStrings::tapToStartAChatTo() : preview; }
 
 }  // namespace velmora

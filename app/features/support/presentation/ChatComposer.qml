@@ -99,7 +99,8 @@ Item {
             visible: composer.canSend
             width: 36 * composer.s
             height: 36 * composer.s
-            sourceSize: Qt.size(72, 72)
+            sourceSize.width: 72
+            sourceSize.height: 72
             source: "qrc:/assets/svg/send_message.svg"
         }
         Text {

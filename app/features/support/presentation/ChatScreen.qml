@@ -66,8 +66,11 @@ Rectangle {
 
             // A new number of messages scrolls to the end at the end of the frame; the same
             // number (a reload) keeps the place.
+            // qmllint disable
+            // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
             onCountChanged: Qt.callLater(list.followEnd)
             Component.onCompleted: Qt.callLater(list.followEnd)
+            // qmllint enable
             function followEnd() {
                 if (list.count === list.shownCount || list.count === 0)
                     return;

@@ -29,7 +29,8 @@ Item {
         y: Math.max(0, contents.implicitHeight - height - (bubble.showTime ? time.height + 4 * bubble.s : 0))
         width: 36 * bubble.s
         height: 36 * bubble.s
-        sourceSize: Qt.size(72, 72)
+        sourceSize.width: 72
+        sourceSize.height: 72
         source: "qrc:/assets/svg/avatar_user_m.svg"
         Text {
             anchors.centerIn: parent

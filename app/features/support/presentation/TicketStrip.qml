@@ -82,7 +82,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 32 * strip.s
         height: 32 * strip.s
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         source: "qrc:/assets/svg/ticket_open.svg"
         rotation: -45
     }

@@ -10,8 +10,8 @@ ChatMessageModel::ChatMessageModel(QString apiOrigin, QObject* parent)
 void ChatMessageModel::setMessages(const QList<ChatMessage>& messages) {
   if (messages == messages_) return;
   const int before = static_cast<int>(messages_.size());
-  const bool appended = messages.size() > messages_.size() &&
-                        std::equal(messages_.cbegin(), messages_.cend(), messages.cbegin());
+  const bool appended =
+      messages.size() > messages_.size() && std::equal(messages_.cbegin(), messages_.cend(), messages.cbegin());
   if (!appended) {
     beginResetModel();
     messages_ = messages;

@@ -2,8 +2,8 @@
 
 #include "app/features/support/domain/support_entities.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 
 namespace velmora {
 

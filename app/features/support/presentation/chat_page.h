@@ -27,7 +27,7 @@ class ChatPage : public QObject {
   Q_PROPERTY(QString title READ title NOTIFY stateChanged FINAL)
   Q_PROPERTY(QString assignee READ assignee NOTIFY stateChanged FINAL)
   Q_PROPERTY(QString status READ status NOTIFY stateChanged FINAL)
-  Q_PROPERTY(ChatMessageModel* messages READ messages CONSTANT FINAL)
+  Q_PROPERTY(velmora::ChatMessageModel* messages READ messages CONSTANT FINAL)
   Q_PROPERTY(QString composerText READ composerText WRITE setComposerText NOTIFY composerTextChanged FINAL)
   // The composer holds more than white space: its button sends; otherwise it attaches.
   Q_PROPERTY(bool canSend READ canSend NOTIFY composerTextChanged FINAL)

@@ -29,7 +29,7 @@ class SupportPage : public QObject {
   Q_PROPERTY(QVariantList threads READ threads NOTIFY stateChanged FINAL)
   Q_PROPERTY(QString selectedId READ selectedId NOTIFY selectionChanged FINAL)
   // The selected thread's chat, made when a thread is selected; null before.
-  Q_PROPERTY(ChatPage* chat READ chat NOTIFY selectionChanged FINAL)
+  Q_PROPERTY(velmora::ChatPage* chat READ chat NOTIFY selectionChanged FINAL)
 
  public:
   enum Look { Loading, Empty, Data, Failure };

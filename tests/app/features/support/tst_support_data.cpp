@@ -48,8 +48,9 @@ class TestSupportData : public QObject {
 
   void threadIdsTravelAsOneEncodedSegment() {
     SupportRig rig;
-    const Json chat = jsonOf("{'title': 't', 'assignee': 'a', 'status': 's', 'team': 'T', 'channel': 'c', "
-                             "'messages': []}");
+    const Json chat = jsonOf(
+        "{'title': 't', 'assignee': 'a', 'status': 's', 'team': 'T', 'channel': 'c', "
+        "'messages': []}");
     // The fake server routes by the decoded path; the target shows what went on the wire.
     rig.server.on("GET", "/support/threads/a/../b c", Response::json(chat));
     rig.server.on("POST", "/support/threads/a/../b c/messages",
@@ -75,16 +76,17 @@ class TestSupportData : public QObject {
 
   void threadsRead() {
     SupportRig rig;
-    rig.server.on("GET", "/support/threads",
-                  Response::json(jsonOf(QByteArray("["
-                                                   "{'id': 't1', 'team': 'Payments', 'preview': 'Refunded.', 'time': '" +
-                                                   at("10:42").toLatin1() +
-                                                   "', 'unread': true, 'announcement': true, 'ticket_title': 'Twice'},"
-                                                   "{'id': 't2', 'team': 'Tech', 'preview': 7, 'time': null, "
-                                                   "'unread': 'true', 'announcement': 1, 'ticket_title': ''},"
-                                                   "{'id': 't3', 'team': 'Admin', 'ticket_title': null}"
-                                                   "]")
-                                            .constData())));
+    rig.server.on(
+        "GET", "/support/threads",
+        Response::json(jsonOf(QByteArray("["
+                                         "{'id': 't1', 'team': 'Payments', 'preview': 'Refunded.', 'time': '" +
+                                         at("10:42").toLatin1() +
+                                         "', 'unread': true, 'announcement': true, 'ticket_title': 'Twice'},"
+                                         "{'id': 't2', 'team': 'Tech', 'preview': 7, 'time': null, "
+                                         "'unread': 'true', 'announcement': 1, 'ticket_title': ''},"
+                                         "{'id': 't3', 'team': 'Admin', 'ticket_title': null}"
+                                         "]")
+                                  .constData())));
     const auto result = rig.run(rig.getThreads.call());
     QVERIFY2(result.isOk(), result.isErr() ? qPrintable(result.failure().message()) : "");
     const QList<SupportThread> expected{
@@ -95,8 +97,7 @@ class TestSupportData : public QObject {
     QCOMPARE(result.value(), expected);
     QCOMPARE(result.value()[2].displayPreview(), QString("Tap to start a chat to solve your tech problem"));
     AppStrings::use("te");
-    QCOMPARE(result.value()[2].displayPreview(),
-             QString("సాంకేతిక సమస్యను పరిష్కరించడానికి చాట్ ప్రారంభించడానికి టాప్ చేయండి"));
+    QCOMPARE(result.value()[2].displayPreview(), QString("సాంకేతిక సమస్యను పరిష్కరించడానికి చాట్ ప్రారంభించడానికి టాప్ చేయండి"));
     AppStrings::use("en");
     QCOMPARE(result.value()[0].displayPreview(), QString("Refunded."));
   }
@@ -117,15 +118,15 @@ class TestSupportData : public QObject {
                                             .constData())));
     const auto result = rig.run(rig.getChat.call("t1"));
     QVERIFY2(result.isOk(), result.isErr() ? qPrintable(result.failure().message()) : "");
-    const TicketChat expected{"null",
-                              "42",
-                              "true",
-                              "Payments",
-                              "null",
-                              {{"m1", "Hi", "10:42 AM", true, false, {}},
-                               {"m2", "", "10:05 PM", false, true, {"https://x.test/a.png", "3"}}},
-                              "",
-                              ""};
+    const TicketChat expected{
+        "null",
+        "42",
+        "true",
+        "Payments",
+        "null",
+        {{"m1", "Hi", "10:42 AM", true, false, {}}, {"m2", "", "10:05 PM", false, true, {"https://x.test/a.png", "3"}}},
+        "",
+        ""};
     QCOMPARE(result.value(), expected);
   }
 
@@ -133,8 +134,8 @@ class TestSupportData : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("answer");
     QTest::newRow("thread id a number") << "/support/threads" << QByteArray("[{'id': 1, 'team': 'T'}]");
-    QTest::newRow("one bad thread among good") << "/support/threads"
-                                               << QByteArray("[{'id': 'a', 'team': 'T'}, {'id': 'b'}]");
+    QTest::newRow("one bad thread among good")
+        << "/support/threads" << QByteArray("[{'id': 'a', 'team': 'T'}, {'id': 'b'}]");
     QTest::newRow("empty time") << "/support/threads" << QByteArray("[{'id': 'a', 'team': 'T', 'time': ''}]");
     QTest::newRow("ticket title a number")
         << "/support/threads" << QByteArray("[{'id': 'a', 'team': 'T', 'ticket_title': 3}]");
@@ -150,8 +151,8 @@ class TestSupportData : public QObject {
     QFETCH(QByteArray, answer);
     SupportRig rig;
     rig.server.on("GET", path, Response::json(jsonOf(answer.constData())));
-    const bool failed = path.endsWith("threads") ? rig.run(rig.getThreads.call()).isErr()
-                                                 : rig.run(rig.getChat.call("t1")).isErr();
+    const bool failed =
+        path.endsWith("threads") ? rig.run(rig.getThreads.call()).isErr() : rig.run(rig.getChat.call("t1")).isErr();
     QVERIFY(failed);
   }
 

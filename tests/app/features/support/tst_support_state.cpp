@@ -297,12 +297,14 @@ class TestSupportState : public QObject {
     QTest::newRow("file url of a picture") << "file:///home/a/p.png" << none;
     QTest::newRow("http elsewhere") << "http://img.test/p.png" << none;
     QTest::newRow("bare http") << "http://" << none;
-    QTest::newRow("https") << "https://img.test/p.png" << "https://img.test/p.png";
+    QTest::newRow("https") << "https://img.test/p.png"
+                           << "https://img.test/p.png";
     QTest::newRow("bare https") << "https://" << none;
     QTest::newRow("stand-in uploads") << "http://127.0.0.1:8787/uploads/files/chat-1.png"
                                       << "http://127.0.0.1:8787/uploads/files/chat-1.png";
     QTest::newRow("other port") << "http://127.0.0.1:9999/p.png" << none;
-    QTest::newRow("asset") << "assets/images/chat_screenshot.png" << "qrc:/assets/images/chat_screenshot.png";
+    QTest::newRow("asset") << "assets/images/chat_screenshot.png"
+                           << "qrc:/assets/images/chat_screenshot.png";
     QTest::newRow("asset climbing out") << "assets/../secret.png" << none;
     QTest::newRow("qrc") << "qrc:/assets/images/chat_screenshot.png" << none;
     QTest::newRow("empty") << "" << none;
@@ -326,9 +328,9 @@ class TestSupportState : public QObject {
   void teamAvatars() {
     QFETCH(QString, team);
     QFETCH(int, picture);
-    QCOMPARE(support_pictures::avatarFor(team), picture == 0 ? QString("assets/images/avatar_support_team.png")
-                                                             : QString("assets/images/avatar_notification_%1.png")
-                                                                   .arg(picture));
+    QCOMPARE(support_pictures::avatarFor(team), picture == 0
+                                                    ? QString("assets/images/avatar_support_team.png")
+                                                    : QString("assets/images/avatar_notification_%1.png").arg(picture));
   }
 
   void theMessageListShowsTimesPerRunAndGrowsInPlace() {
@@ -340,8 +342,8 @@ class TestSupportState : public QObject {
     ChatMessage linked = message("l", "10:43 AM", false);
     linked.hasImage = true;
     linked.attachments = {"https://img.test/a.png", "file:///etc/passwd"};
-    model.setMessages({message("1", "10:42 AM"), message("2", "10:42 AM"), message("3", "10:42 AM", false),
-                       picture, linked});
+    model.setMessages(
+        {message("1", "10:42 AM"), message("2", "10:42 AM"), message("3", "10:42 AM", false), picture, linked});
     auto showsTime = [&](int row) { return model.data(model.index(row), ChatMessageModel::ShowTimeRole).toBool(); };
     QCOMPARE((QList<bool>{showsTime(0), showsTime(1), showsTime(2), showsTime(3), showsTime(4)}),
              (QList<bool>{false, false, true, false, true}));

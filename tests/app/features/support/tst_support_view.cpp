@@ -54,12 +54,17 @@ class NoUploader : public ImageUploader {
 
 TicketChat demoChat() {
   ChatMessage picture{"m3", "", "10:42 AM", true, true, {}};
-  return {"Charged twice", "Ravi", "In progress", "Payments Admin", "Payments and refunds",
+  return {"Charged twice",
+          "Ravi",
+          "In progress",
+          "Payments Admin",
+          "Payments and refunds",
           {{"m1", "I was charged twice.", "10:42 AM", true, false, {}},
            picture,
            {"m4", "We are refunding it.", "10:42 AM", false, false, {}},
            {"m5", "Thanks!", "10:43 AM", true, false, {}}},
-          "", ""};
+          "",
+          ""};
 }
 
 }  // namespace
@@ -213,7 +218,8 @@ class TestSupportView : public QObject {
     QTRY_VERIFY(shown("supportThread_tech"));
     QVERIFY(!shown("wordmark"));
     QVERIFY(shown("supportSelectNote"));
-    QCOMPARE(findItem(root_, "supportThreads")->width(), 380.0 * findItem(root_, "supportScreen")->property("s").toDouble());
+    QCOMPARE(findItem(root_, "supportThreads")->width(),
+             380.0 * findItem(root_, "supportScreen")->property("s").toDouble());
     click(findItem(root_, "supportThread_payments"));
     QTRY_VERIFY(shown("chatMessages"));
     QVERIFY(pages_.pushed.isEmpty());
