@@ -21,13 +21,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <signal.h>
+#include <sys/types.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace velmora::test;
 
@@ -65,6 +71,27 @@ class FakeFileChooser : public QObject {
   QString file_;
 };
 
+// A session bus of this test's own, started before the application object exists: the platform
+// layer may connect to the session bus as it starts, and a connection is made only once. Only a
+// run of this test starts one; its address goes into DBUS_SESSION_BUS_ADDRESS.
+pid_t ownBusPid = 0;
+const bool ownBus = [] {
+  std::ifstream cmdline("/proc/self/cmdline");
+  const std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+  if (args.find("tst_support_scenario") == std::string::npos) return false;
+  FILE* daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+  if (!daemon) return false;
+  char address[512] = {};
+  char pid[32] = {};
+  const bool read = std::fgets(address, sizeof address, daemon) && std::fgets(pid, sizeof pid, daemon);
+  pclose(daemon);
+  if (!read) return false;
+  address[std::strcspn(address, "\n")] = 0;
+  ownBusPid = pid_t(std::atoi(pid));
+  setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+  return true;
+}();
+
 }  // namespace
 
 class TestSupportScenario : public QObject {
@@ -75,7 +102,6 @@ class TestSupportScenario : public QObject {
   AppDriver app_;
   QString email_;
   QTemporaryDir dir_;
-  QProcess bus_;
   QThread portalThread_;
   FakeFileChooser* portal_ = nullptr;
 
@@ -91,12 +117,10 @@ class TestSupportScenario : public QObject {
     return list ? list->property("count").toInt() : -1;
   }
 
-  // A session bus of our own with the stand-in portal on it.
+  // The stand-in portal on the test's own session bus.
   bool startPortal(const QString& picture) {
-    bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    if (!bus_.waitForStarted(5000) || !QTest::qWaitFor([&] { return bus_.canReadLine(); }, 5000)) return false;
-    const QByteArray address = bus_.readLine().trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    if (!ownBus) return false;
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     portal_ = new FakeFileChooser("velmora-portal", picture);
     portal_->moveToThread(&portalThread_);
     portalThread_.start();
@@ -162,8 +186,7 @@ class TestSupportScenario : public QObject {
     portalThread_.quit();
     portalThread_.wait();
     delete portal_;
-    bus_.kill();
-    bus_.waitForFinished();
+    if (ownBusPid > 0) kill(ownBusPid, SIGTERM);
   }
 
   void openAThreadBesideTheList() {

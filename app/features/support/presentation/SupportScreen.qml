@@ -98,7 +98,7 @@ Rectangle {
                         objectName: "supportThread_" + entry.modelData.id
                         width: parent.width
                         thread: entry.modelData
-                        selected: screen.wide && screen.page.selectedId === entry.modelData.id
+                        selected: screen.wide && screen.page !== null && screen.page.selectedId === entry.modelData.id
                         onTap: screen.page.onOpen(entry.modelData.id, screen.wide)
                     }
                 }
