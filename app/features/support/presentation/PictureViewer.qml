@@ -21,8 +21,17 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    visible: viewer.page !== null && viewer.page.viewing.length > 0
     onClosed: if (viewer.page) viewer.page.onCloseViewer()
+
+    Connections {
+        target: viewer.page
+        function onViewingChanged() {
+            if (viewer.page.viewing.length > 0)
+                viewer.open();
+            else
+                viewer.close();
+        }
+    }
 
     background: Rectangle {
         color: AppColors.blackPearl
@@ -57,7 +66,7 @@ Popup {
             width: stage.width
             height: stage.height
             fillMode: Image.PreserveAspectFit
-            source: viewer.visible && viewer.page ? viewer.page.viewing : ""
+            source: viewer.page ? viewer.page.viewing : ""
             onSourceChanged: {
                 picture.scale = 1;
                 picture.x = 0;
