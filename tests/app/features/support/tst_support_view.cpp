@@ -228,7 +228,9 @@ class TestSupportView : public QObject {
     click(findItem(root_, "supportThread_tech"));
     QTRY_COMPARE(page->selectedId(), QString("tech"));
     QTRY_VERIFY(shown("chatMessages"));
-    QCOMPARE(findItem(root_, "chatComposer")->property("text").toString(), QString());
+    // The last thread's screen goes at the end of the event; then only the fresh composer is left.
+    QTRY_COMPARE(findItem(root_, "chatComposer")->property("text").toString(), QString());
+    QCOMPARE(page->chat()->composerText(), QString());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };
