@@ -51,9 +51,8 @@ class TestDevServerSupport : public QObject {
     QCOMPARE(httpCall("POST", thread + "/messages", R"({"text":"","attachments":[]})", demo).status, 400);
     QCOMPARE(httpCall("POST", thread + "/messages", R"({"text":"a","attachments":[3]})", demo).status, 400);
     QCOMPARE(httpCall("POST", thread + "/messages", R"({"text":7})", demo).status, 400);
-    QCOMPARE(
-        httpCall("POST", server.apiOrigin() + "/support/threads/nowhere/messages", R"({"text":"a"})", demo).status,
-        404);
+    QCOMPARE(httpCall("POST", server.apiOrigin() + "/support/threads/nowhere/messages", R"({"text":"a"})", demo).status,
+             404);
     QCOMPARE(httpCall("GET", server.apiOrigin() + "/support/threads/nowhere", {}, demo).status, 404);
   }
 

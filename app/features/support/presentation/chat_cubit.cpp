@@ -25,8 +25,9 @@ QCoro::Task<std::optional<QString>> ChatCubit::send(QString text, QStringList at
   QPointer<ChatCubit> self(this);
   const QString threadId = threadId_;
   const auto sendMessage = sendMessage_;
-  const Result<ChatMessage> sent =
-      co_await sendMessage->call({.threadId = threadId, .text = trimmed, .attachments = std::move(attachments)});
+  SendMessageParams params{.threadId = threadId, .text = trimmed, .attachments = std::move(attachments)};
+  auto sending = sendMessage->call(std::move(params));
+  const Result<ChatMessage> sent = co_await std::move(sending);
   std::optional<QString> failure;
   if (sent.isErr()) failure = sent.failure().message();
   if (!self || self->isClosed()) co_return failure;
