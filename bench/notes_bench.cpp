@@ -10,7 +10,10 @@
 // Figures (medians, shared machine at load 16-24 on 8 cores): before, first page 819.6 ms against
 // a bare 3.1 ms (ratio 331), jump 349 ms, scroll frames 19.9 ms (p95 38, 4753 of 5712 over 16 ms),
 // memory difference 54 MB; after the dock and stale-render changes, first page 567.4 ms against
-// 2.1 ms (ratio 236), jump 160.5 ms, frames 21.0 ms (p95 41.3, 4841 over 16 ms), memory 14.4 MB.
+// 2.1 ms (ratio 236), jump 160.5 ms, frames 21.0 ms (p95 41.3, 4841 over 16 ms), memory 14.4 MB;
+// with the page in view rendered first and pages drawn as textures (load 10-13), first page
+// 178.7 ms against 65.1 ms (ratio 5.3), jump 111.8 ms, frames 14.9 ms (p95 24.8, 2087 over 16 ms),
+// memory 14.7-55.3 MB. Each first show also prints when its steps ended.
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
@@ -102,23 +105,42 @@ struct Viewer {
   }
 };
 
+// When each step of a first show ended, in ms from the start.
+struct Steps {
+  double created = 0;   // the page and its screen made
+  double ready = 0;     // the document fetched and opened
+  double rendered = 0;  // page 1's first render done
+  double drawn = 0;     // page 1 on screen
+};
+
 // Opens the viewer on `url` and returns once page 1 is drawn; `ms` the time it took.
-std::unique_ptr<Viewer> open(QQuickWindow& window, QQmlEngine& engine, const QString& url, double* ms) {
+std::unique_ptr<Viewer> open(QQuickWindow& window, QQmlEngine& engine, const QString& url, double* ms,
+                             Steps* steps = nullptr) {
   auto v = std::make_unique<Viewer>();
+  Steps local;
+  Steps& at = steps ? *steps : local;
   QElapsedTimer t;
   t.start();
+  auto now = [&] { return double(t.nsecsElapsed()) / 1e6; };
   v->page = std::make_unique<PdfViewerPage>(
       PdfViewerPage::Deps{.pages = v->nav, .fetcher = std::make_shared<PdfDocumentFetcher>()},
       PdfViewerArgs{.title = QStringLiteral("Bench"), .url = url});
+  QObject::connect(v->page.get(), &PdfViewerPage::statusChanged, v->page.get(), [&, p = v->page.get()] {
+    if (p->status() == PdfViewerPage::Ready && at.ready == 0) at.ready = now();
+  });
+  QObject::connect(v->page->renderer(), &PdfRenderCache::rendered, v->page.get(), [&](int page) {
+    if (page <= 1 && at.rendered == 0) at.rendered = now();
+  });
   QQmlComponent component(&engine, qmlScreen("Velmora.Notes", "PdfViewerScreen"));
   v->root.reset(
       qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(v->page.get())}})));
   if (!v->root) qFatal("%s", qPrintable(component.errorString()));
   v->root->setParentItem(window.contentItem());
   v->root->setSize(window.size());
+  at.created = now();
   if (!until(window, [&] { return v->drawnPage(1) != nullptr; })) qFatal("page 1 never showed");
   nextFrame(window);
-  *ms = double(t.nsecsElapsed()) / 1e6;
+  *ms = at.drawn = now();
   return v;
 }
 
@@ -182,7 +204,10 @@ int main(int argc, char** argv) {
   std::vector<double> firsts, bares, ratios, jumps;
   for (int r = 0; r < rounds; ++r) {
     double first = 0;
-    auto v = open(window, engine, server.origin() + "/large.pdf", &first);
+    Steps at;
+    auto v = open(window, engine, server.origin() + "/large.pdf", &first, &at);
+    std::printf("  first show: screen made %.1f ms, document open %.1f ms, page 1 rendered %.1f ms, drawn %.1f ms\n",
+                at.created, at.ready, at.rendered, at.drawn);
     const QQuickItem* page1 = v->drawnPage(1);
     const QSize pixels(int(std::ceil(page1->width())), int(std::ceil(page1->height())));
     const double bare = bareFirstPage(large, pixels);

@@ -3,14 +3,17 @@
 #include "app/features/notes/presentation/pdf_render_cache.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace velmora {
 
-// One page of the notes column: draws the page its cache renders for the item's size (the closest
-// size held while that one is made, plain paper before any), and repaints when it arrives.
-class PdfPageItem : public QQuickPaintedItem {
+// One page of the notes column: shows the page its cache renders for the item's size (the closest
+// size held while that one is made, plain paper before any), and refreshes when it arrives. The
+// cached image goes to the scene graph as a texture as it is: no page-sized copy is painted per
+// item.
+class PdfPageItem : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(velmora::PdfRenderCache* cache READ cache WRITE setCache NOTIFY cacheChanged)
@@ -30,8 +33,6 @@ class PdfPageItem : public QQuickPaintedItem {
   void setDark(bool dark);
   bool drawn() const { return drawn_; }
 
-  void paint(QPainter* painter) override;
-
  signals:
   void cacheChanged();
   void pageChanged();
@@ -40,8 +41,12 @@ class PdfPageItem : public QQuickPaintedItem {
 
  protected:
   void geometryChange(const QRectF& next, const QRectF& old) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
+  // Asks the cache for the page at the item's size in device pixels and shows what it has.
+  void refresh();
   void onRendered(int page);
   void setDrawn(bool drawn);
 
@@ -50,6 +55,12 @@ class PdfPageItem : public QQuickPaintedItem {
   int page_ = 0;
   bool dark_ = false;
   bool drawn_ = false;
+  // What the next frame shows; `imageChanged_` until its texture is made.
+  QImage image_;
+  bool exact_ = false;
+  bool imageChanged_ = false;
+  // Which node the scene graph holds (touched only while the scene graph syncs).
+  bool nodeIsImage_ = false;
 };
 
 }  // namespace velmora

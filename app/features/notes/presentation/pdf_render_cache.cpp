@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -15,14 +16,42 @@ size_t qHash(const PdfRenderCache::Key& key, size_t seed) { return qHashMulti(se
 
 namespace {
 
+// Puts an image the engine rendered onto white paper in place (its unpainted parts are
+// transparent) and makes it opaque; false for a format it does not know.
+bool onWhiteInPlace(QImage& image) {
+  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+  if (!premultiplied && image.format() != QImage::Format_ARGB32) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = line[x];
+      const int a = qAlpha(p);
+      if (a == 255) continue;
+      const int paper = 255 - a;
+      if (premultiplied) {
+        line[x] = qRgb(qRed(p) + paper, qGreen(p) + paper, qBlue(p) + paper);
+      } else {
+        auto mix = [&](int c) { return (c * a + 255 * paper + 127) / 255; };
+        line[x] = qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
+      }
+    }
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return true;
+}
+
 QImage renderPage(QPdfDocument* document, int page, QSize pixels, bool dark) {
-  QImage raw = document->render(page - 1, pixels);
-  // Unpainted parts of a rendered page are transparent: the paper is white.
-  QImage out(pixels, QImage::Format_RGB32);
-  out.fill(Qt::white);
-  if (!raw.isNull()) {
-    QPainter painter(&out);
-    painter.drawImage(0, 0, raw);
+  QImage out = document->render(page - 1, pixels);
+  // The engine's own image becomes the page: a second page-sized image per render costs as much
+  // as the render itself where fresh memory is slow to map.
+  if (out.size() != pixels || !onWhiteInPlace(out)) {
+    QImage paper(pixels, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    if (!out.isNull()) {
+      QPainter painter(&paper);
+      painter.drawImage(0, 0, out);
+    }
+    out = std::move(paper);
   }
   if (dark) applyDarkFilter(out);
   return out;
@@ -47,10 +76,29 @@ void PdfRenderCache::setDocument(QPdfDocument* document) {
   keepPages(1, std::numeric_limits<int>::max());
 }
 
-void PdfRenderCache::keepPages(int first, int last) {
+std::optional<PdfRenderCache::Job> PdfRenderCache::takeNext(Wanted& wanted, std::vector<Key>& dropped) {
+  auto& queue = wanted.queue;
+  const auto stale = [&](const Job& j) {
+    return wanted.width.value({j.key.page, j.key.dark}) != j.key.width || j.key.page < wanted.first ||
+           j.key.page > wanted.last;
+  };
+  for (const Job& j : queue)
+    if (stale(j)) dropped.push_back(j.key);
+  std::erase_if(queue, stale);
+  const auto best = std::min_element(queue.begin(), queue.end(), [&](const Job& a, const Job& b) {
+    return std::abs(a.key.page - wanted.focus) < std::abs(b.key.page - wanted.focus);
+  });
+  if (best == queue.end()) return std::nullopt;
+  const Job job = *best;
+  queue.erase(best);
+  return job;
+}
+
+void PdfRenderCache::keepPages(int first, int last, int focus) {
   const std::lock_guard hold(wanted_->lock);
   wanted_->first = first;
   wanted_->last = last;
+  wanted_->focus = focus;
 }
 
 void PdfRenderCache::waitForIdle() {
@@ -71,21 +119,35 @@ QImage PdfRenderCache::image(int page, QSize pixels, bool dark) {
   }
   if (!pending_.contains(key)) {
     pending_.insert(key);
+    {
+      const std::lock_guard hold(wanted_->lock);
+      wanted_->queue.push_back({key, pixels});
+    }
     QPointer<PdfRenderCache> self(this);
     QPdfDocument* document = document_;
     std::shared_ptr<Wanted> wanted = wanted_;
-    auto done = QtConcurrent::run(&pool_, [document, page, pixels, dark, wanted] {
+    // One run per queued render; a run takes the queued page nearest the page in view, not
+    // necessarily the one queued with it, and drops those no longer wanted on its way.
+    auto done = QtConcurrent::run(&pool_, [document, wanted] {
+      Done done;
+      std::optional<Job> job;
       {
         const std::lock_guard hold(wanted->lock);
-        if (wanted->width.value({page, dark}) != pixels.width() || page < wanted->first || page > wanted->last)
-          return QImage();
+        job = takeNext(*wanted, done.dropped);
       }
-      return renderPage(document, page, pixels, dark);
+      if (job) {
+        done.key = job->key;
+        done.image = renderPage(document, job->key.page, job->pixels, job->key.dark);
+      }
+      return done;
     });
-    done.then(this, [self, key](QImage image) {
-      if (!self || !self->pending_.remove(key)) return;
-      if (!image.isNull()) self->store(key, std::move(image));
-      emit self->rendered(key.page);
+    done.then(this, [self](Done done) {
+      if (!self) return;
+      for (const Key& dropped : done.dropped)
+        if (self->pending_.remove(dropped)) emit self->rendered(dropped.page);
+      if (done.key.page == 0 || !self->pending_.remove(done.key)) return;
+      if (!done.image.isNull()) self->store(done.key, std::move(done.image));
+      emit self->rendered(done.key.page);
     });
   }
   // Meanwhile the closest size held stands in (after a zoom, the page drawn before it).

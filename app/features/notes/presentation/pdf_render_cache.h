@@ -12,6 +12,8 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 class QPdfDocument;
 
@@ -33,6 +35,31 @@ class PdfRenderCache : public QObject {
     bool operator==(const Key&) const = default;
   };
 
+  struct Job {
+    Key key;
+    QSize pixels;
+  };
+  struct Wanted {
+    std::mutex lock;
+    QHash<std::pair<int, bool>, int> width;
+    int first = 1;
+    int last = std::numeric_limits<int>::max();
+    int focus = 1;
+    // Renders asked for and not yet taken by the worker; each worker run takes the best one.
+    std::vector<Job> queue;
+  };
+  // The queued render the worker takes next: the one nearest the page in view among those still
+  // wanted; those no longer wanted (an older size, a page without an item) leave the queue into
+  // `dropped`. Called with the lock held.
+  static std::optional<Job> takeNext(Wanted& wanted, std::vector<Key>& dropped);
+  // What one worker run did: the page it rendered (a null image when none) and the queued
+  // renders it dropped.
+  struct Done {
+    Key key;
+    QImage image;
+    std::vector<Key> dropped;
+  };
+
   explicit PdfRenderCache(QObject* parent = nullptr);
   ~PdfRenderCache() override;
 
@@ -48,7 +75,8 @@ class PdfRenderCache : public QObject {
   QImage image(int page, QSize pixels, bool dark);
   // The pages that have items in the column: a queued render of any other page is dropped when
   // its turn comes, so a fast scroll or a jump never waits behind pages already left behind.
-  void keepPages(int first, int last);
+  // Of the queued renders, the page nearest `focus` (the page in view) goes first.
+  void keepPages(int first, int last, int focus = 1);
   // Waits for every render under way (tests, benchmark, disposal).
   void waitForIdle();
 
@@ -68,12 +96,6 @@ class PdfRenderCache : public QObject {
   QSet<Key> pending_;
   // The size last asked for per page and mode, and the pages kept: a render queued for an older
   // size (the column was resizing) or for a page no longer kept is skipped when its turn comes.
-  struct Wanted {
-    std::mutex lock;
-    QHash<std::pair<int, bool>, int> width;
-    int first = 1;
-    int last = std::numeric_limits<int>::max();
-  };
   std::shared_ptr<Wanted> wanted_ = std::make_shared<Wanted>();
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;

@@ -188,7 +188,7 @@ void PdfViewerPage::relayout(double zoom) {
 }
 
 void PdfViewerPage::keepRenderedPages() {
-  if (pages_->rowCount() > 0) renderer_->keepPages(pages_->first(), pages_->last());
+  if (pages_->rowCount() > 0) renderer_->keepPages(pages_->first(), pages_->last(), currentPage_);
 }
 
 void PdfViewerPage::onViewChanged(qreal x, qreal y, qreal width, qreal height) {
@@ -204,9 +204,10 @@ void PdfViewerPage::onViewChanged(qreal x, qreal y, qreal width, qreal height) {
     detached(keepCentreLater(layout_.docPointAt(old.center()), ++resizeGeneration_));
   }
   pages_->setBand(y - height, y + 2 * height);
-  keepRenderedPages();
   if (initialJumpDue_ && status_ == Ready && old.isEmpty() && !view_.isEmpty()) goToPage(args_.initialPage, false);
   track();
+  // After `track`: the page now in view renders first.
+  keepRenderedPages();
 }
 
 QCoro::Task<void> PdfViewerPage::keepCentreLater(PdfDocPoint point, quint64 generation) {

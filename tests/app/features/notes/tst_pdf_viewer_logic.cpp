@@ -6,6 +6,7 @@
 #include "app/features/notes/domain/pdf_contents.h"
 #include "app/features/notes/domain/pdf_dark_filter.h"
 #include "app/features/notes/domain/pdf_page_layout.h"
+#include "app/features/notes/presentation/pdf_render_cache.h"
 
 #include <QImage>
 #include <QtTest>
@@ -35,6 +36,39 @@ class TestPdfViewerLogic : public QObject {
                                               e("Guard pages", 4, 2), e("Pop", 5, 2),  e("Queues", 6, 0)};
     QCOMPARE(contentsOfOutline(roots), expected);
     QVERIFY(contentsOfOutline({}).isEmpty());
+  }
+
+  void theRenderNearestThePageInViewGoesFirst() {
+    using Key = PdfRenderCache::Key;
+    PdfRenderCache::Wanted wanted;
+    auto queue = [&](int page, int width, bool dark = false) {
+      wanted.width.insert({page, dark}, width);
+      wanted.queue.push_back({Key{page, width, dark}, QSize(width, width)});
+    };
+    // Items asked for pages 2, 1 and 3 in that order; page 1 is in view.
+    queue(2, 800);
+    queue(1, 800);
+    queue(3, 800);
+    wanted.focus = 1;
+    std::vector<Key> dropped;
+    QCOMPARE(PdfRenderCache::takeNext(wanted, dropped)->key.page, 1);
+    QCOMPARE(PdfRenderCache::takeNext(wanted, dropped)->key.page, 2);
+
+    // A jump: page 450 is in view and only 449–451 keep items; page 3 is dropped, and so is a
+    // render for a width no longer wanted (the column was resized meanwhile).
+    queue(451, 800);
+    queue(449, 800);
+    queue(450, 640);
+    wanted.queue.push_back({Key{450, 800, false}, QSize(800, 800)});
+    wanted.first = 449;
+    wanted.last = 451;
+    wanted.focus = 450;
+    QCOMPARE(PdfRenderCache::takeNext(wanted, dropped)->key, (Key{450, 640, false}));
+    QCOMPARE(dropped, (std::vector<Key>{Key{3, 800, false}, Key{450, 800, false}}));
+    const int next = PdfRenderCache::takeNext(wanted, dropped)->key.page;
+    QVERIFY(next == 449 || next == 451);
+    QVERIFY(PdfRenderCache::takeNext(wanted, dropped));
+    QVERIFY(!PdfRenderCache::takeNext(wanted, dropped));
   }
 
   void currentRowTopicAndLabel_data() {
