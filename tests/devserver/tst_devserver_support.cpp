@@ -15,7 +15,7 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 
 Headers signIn(const QString& api, const QByteArray& token, const QByteArray& device) {
   const Headers auth{{"Authorization", "Bearer " + token}};
-  httpCall("POST", api + "/auth/session", R"({"device_id":")" + device + R"("})", auth);
+  httpCall("POST", api + "/auth/session", "{\"device_id\":\"" + device + "\"}", auth);
   return auth + Headers{{"x-device-id", device}};
 }
 }  // namespace
@@ -33,7 +33,7 @@ class TestDevServerSupport : public QObject {
     QVERIFY(before > 0);
 
     const auto sent = httpCall("POST", thread + "/messages",
-                               R"({"text":"Where is it?","attachments":["https://img.test/a.png"]})", demo);
+                               "{\"text\":\"Where is it?\",\"attachments\":[\"https://img.test/a.png\"]}", demo);
     QCOMPARE(sent.status, 201);
     const QJsonObject message = sent.json().object();
     QCOMPARE(message.value("text").toString(), QString("Where is it?"));
@@ -48,11 +48,12 @@ class TestDevServerSupport : public QObject {
     QCOMPARE(threads.first().toObject().value("preview").toString(), QString("Where is it?"));
 
     // Nothing to send, a wrong kind, an unknown thread.
-    QCOMPARE(httpCall("POST", thread + "/messages", R"({"text":"","attachments":[]})", demo).status, 400);
-    QCOMPARE(httpCall("POST", thread + "/messages", R"({"text":"a","attachments":[3]})", demo).status, 400);
-    QCOMPARE(httpCall("POST", thread + "/messages", R"({"text":7})", demo).status, 400);
-    QCOMPARE(httpCall("POST", server.apiOrigin() + "/support/threads/nowhere/messages", R"({"text":"a"})", demo).status,
-             404);
+    QCOMPARE(httpCall("POST", thread + "/messages", "{\"text\":\"\",\"attachments\":[]}", demo).status, 400);
+    QCOMPARE(httpCall("POST", thread + "/messages", "{\"text\":\"a\",\"attachments\":[3]}", demo).status, 400);
+    QCOMPARE(httpCall("POST", thread + "/messages", "{\"text\":7}", demo).status, 400);
+    QCOMPARE(
+        httpCall("POST", server.apiOrigin() + "/support/threads/nowhere/messages", "{\"text\":\"a\"}", demo).status,
+        404);
     QCOMPARE(httpCall("GET", server.apiOrigin() + "/support/threads/nowhere", {}, demo).status, 404);
   }
 

@@ -64,7 +64,7 @@ class TestSupportData : public QObject {
     QCOMPARE(requests[1].method, QByteArray("POST"));
     QCOMPARE(requests[1].target, QByteArray("/support/threads/a%2F..%2Fb%20c/messages"));
     // An empty text and one link: exactly these members, in this order.
-    QCOMPARE(requests[1].body, QByteArray(R"({"text":"","attachments":["https://x.test/p.png"]})"));
+    QCOMPARE(requests[1].body, QByteArray("{\"text\":\"\",\"attachments\":[\"https://x.test/p.png\"]}"));
     QVERIFY(requests[1].header("authorization").startsWith("Bearer "));
     // Ids that would name another path never leave the app.
     for (const char* bad : {"", ".", ".."}) {
@@ -162,7 +162,7 @@ class TestSupportData : public QObject {
     const auto result = rig.run(rig.sendMessage.call({.threadId = "t1", .text = "hi", .attachments = {}}));
     QVERIFY(result.isErr());
     QCOMPARE(result.failure().message(), QString("Too long."));
-    QCOMPARE(rig.server.lastRequest().body, QByteArray(R"({"text":"hi","attachments":[]})"));
+    QCOMPARE(rig.server.lastRequest().body, QByteArray("{\"text\":\"hi\",\"attachments\":[]}"));
   }
 };
 

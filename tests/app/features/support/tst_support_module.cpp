@@ -4,6 +4,7 @@
 #include "app/core/di/app_context.h"
 #include "app/core/di/injection.h"
 #include "app/core/router/app_router.h"
+#include "app/core/router/app_routes.h"
 #include "app/features/support/presentation/chat_page.h"
 #include "tests/fakes/test_support.h"
 
@@ -20,6 +21,7 @@ class TestSupportModule : public QObject {
   void thePaymentHelpRouteOpensAThread() {
     AppContext app;
     QCoro::waitFor(configureDependencies(app, appModules()));
+    configureRoutes(app, appModules());
     AppRouter& router = app.router();
     router.go("/home");
     router.pushLocation("/support/payment-chat");

@@ -89,9 +89,6 @@ SupportThread threadOf(const QString& id) { return {id, "Team " + id, "", "", fa
 ChatMessage message(const QString& id, const QString& time, bool fromMe = true) {
   return {id, "Text " + id, time, fromMe, false, {}};
 }
-TicketChat chatWith(QList<ChatMessage> messages) {
-  return {"Twice", "Ravi", "Open", "Payments Admin", "Refunds", std::move(messages), "", ""};
-}
 
 struct ChatRig {
   std::shared_ptr<FakeGetChat> getChat = std::make_shared<FakeGetChat>();
