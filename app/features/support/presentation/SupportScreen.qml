@@ -142,7 +142,7 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, chatPane.width - 48 * screen.s)
+                width: chatPane.width - 48 * screen.s
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: AppStrings.selectASupportTeam
