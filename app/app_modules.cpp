@@ -19,6 +19,7 @@
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
+#include "app/features/support/support_module.h"
 #include "app/features/video/video_module.h"
 
 namespace velmora {
@@ -29,6 +30,7 @@ AppModules appModules() {
       searchModule(),     cartModule(),          packagesModule(),   paymentModule(), homeModule(),
       forYouModule(),     notificationsModule(), onboardingModule(), legalModule(),   mindmapModule(),
       flashcardsModule(), relaxModule(),         notesModule(),      profileModule(), videoModule(),
+      supportModule(),
   };
   return modules;
 }

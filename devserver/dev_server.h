@@ -29,6 +29,8 @@ struct Options {
   int keepAliveSeconds = 2;
   // Serve a large catalogue: the demo courses and generated ones, kLargeCatalogueSize in all.
   bool largeCatalogue = false;
+  // Give every student a support thread "long-chat" of kLargeChatSize messages.
+  bool largeChat = false;
   // An update feed served over HTTPS: the files a release tool run wrote (feed, signatures,
   // archives). Not served when `updateDir` is empty; then the other three are unused.
   std::string updateDir;
@@ -126,6 +128,7 @@ class DevServer {
   void installCartRoutes();
   void installProfileRoutes();
   void installPaymentRoutes();
+  void installSupportRoutes();
   void installCheckoutPage();
   void installMedia();
   void installGoogleStandIn();

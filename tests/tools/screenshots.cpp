@@ -1014,6 +1014,37 @@ int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settl
   return failures;
 }
 
+// The support inbox as the demo student: the thread list (on wide windows with its note), the
+// payments chat on its own route, and the list with the payments chat beside it; light and dark in
+// English, light in Hindi and Telugu.
+int shootSupport(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  auto shootAll = [&](const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(QStringLiteral("/support"));
+    driver.waitFor(QStringLiteral("supportThread_payments"));
+    failures += shootShown(driver, dir, QStringLiteral("support_list"), theme, language, settleMs);
+    driver.router().pushLocation(QStringLiteral("/support/payment-chat"));
+    driver.waitFor(QStringLiteral("chatMessages"));
+    failures += shootShown(driver, dir, QStringLiteral("support_chat"), theme, language, settleMs);
+    driver.router().go(QStringLiteral("/support"));
+    driver.resize(kSizes[0].size);
+    if (driver.waitForSettled(QStringLiteral("supportThread_payments"))) {
+      driver.click(QStringLiteral("supportThread_payments"));
+      driver.waitFor(QStringLiteral("chatMessages"));
+    }
+    failures += shootShown(driver, dir, QStringLiteral("support_split"), theme, language, settleMs);
+  };
+  for (const char* theme : {"light", "dark"}) shootAll(QString::fromLatin1(theme), QStringLiteral("en"));
+  for (const char* language : {"hi", "te"}) shootAll(light, QString::fromLatin1(language));
+  QCoro::waitFor(ThemeController::setMode(light));
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
 // The For you dashboard and the weekly plan as the demo student (signed in by `shootFavourites`):
 // the dashboard's top, its relax row (as home's help opens it) and its foot with the chart; the
 // plan's first day and the day with an exam; light and dark in English, light in Hindi and Telugu.
@@ -1165,6 +1196,7 @@ int main(int argc, char* argv[]) {
   failures += shootCheatSheets(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
   failures += shootProfile(driver, dir, settleMs);
+  failures += shootSupport(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
