@@ -14,10 +14,12 @@
 #include "app/features/onboarding/onboarding_module.h"
 #include "app/features/packages/packages_module.h"
 #include "app/features/payment/payment_module.h"
+#include "app/features/profile/profile_module.h"
 #include "app/features/relax/relax_module.h"
 #include "app/features/resources/resources_module.h"
 #include "app/features/search/search_module.h"
 #include "app/features/subject/subject_module.h"
+#include "app/features/support/support_module.h"
 #include "app/features/video/video_module.h"
 
 namespace velmora {
@@ -27,7 +29,8 @@ AppModules appModules() {
       authModule(),       bootModule(),          bookmarksModule(),  subjectModule(), resourcesModule(),
       searchModule(),     cartModule(),          packagesModule(),   paymentModule(), homeModule(),
       forYouModule(),     notificationsModule(), onboardingModule(), legalModule(),   mindmapModule(),
-      flashcardsModule(), relaxModule(),         notesModule(),      videoModule(),
+      flashcardsModule(), relaxModule(),         notesModule(),      profileModule(), videoModule(),
+      supportModule(),
   };
   return modules;
 }

@@ -31,6 +31,11 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -39,14 +44,25 @@ namespace {
 // watches for the first frame.
 Q_LOGGING_CATEGORY(lcStartup, "velmora.startup", QtWarningMsg)
 
-void reportFirstFrame(QQuickView* view, QObject* context) {
+// Reports the first frame and then runs `after`: work the splash does not need waits for it. If
+// no frame comes (a window never exposed), `after` runs once the splash's minimum time has passed.
+constexpr int kNoFrameMs = 2000;
+void onFirstFrame(QQuickView* view, QObject* context, std::function<void()> after) {
   auto reported = std::make_shared<bool>(false);
+  auto then = std::make_shared<std::function<void()>>(std::move(after));
+  auto runAfter = [then] {
+    if (!*then) return;
+    auto run = std::exchange(*then, {});
+    run();
+  };
+  QTimer::singleShot(kNoFrameMs, context, runAfter);
   QObject::connect(
       view, &QQuickWindow::frameSwapped, context,
-      [reported] {
+      [reported, runAfter] {
         if (*reported) return;
         *reported = true;
         qCInfo(lcStartup) << "first frame";
+        runAfter();
       },
       Qt::QueuedConnection);
 }
@@ -76,12 +92,14 @@ QCoro::Task<void> main(AppHost host) {
   }
 
   // Theme and language before the first view reads a colour or a text. The desktop's light or
-  // dark preference (asked over D-Bus, tens of milliseconds) comes in while the splash shows: the
-  // splash has the same colours in every palette, and the theme follows the desktop from here on.
+  // dark preference is asked over D-Bus once the first frame is on screen (connecting to the
+  // session bus takes tens of milliseconds, hundreds when the bus must be started) and comes in
+  // while the splash shows: the splash has the same colours in every palette, and the theme
+  // follows the desktop from here on.
   auto* preferences = app->service<platform::Preferences>();
   auto* appearance = new PortalAppearance(new DBusPortalBus, qApp);
   co_await ThemeController::load(preferences, appearance);
-  detached(appearance->start());
+  auto readDesktopScheme = [appearance] { detached(appearance->start()); };
   AppStrings::use(co_await LanguageStore(preferences).get());
 
   co_await configureDependencies(*app, appModules());
@@ -112,8 +130,10 @@ QCoro::Task<void> main(AppHost host) {
     app->attach(engine);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
-    reportFirstFrame(host.view, app);
+    onFirstFrame(host.view, app, readDesktopScheme);
     host.view->setSource(qmlScreen("Velmora.App", "VelmoraApp"));
+  } else {
+    readDesktopScheme();
   }
   // The app starts at the platform's first location, which the router sends to the splash.
   app->router().go(QStringLiteral("/"));

@@ -68,7 +68,9 @@ bool DevServer::start(std::string* error) {
   installStudentRoutes();
   installStudyRoutes();
   installCartRoutes();
+  installProfileRoutes();
   installPaymentRoutes();
+  installSupportRoutes();
   // Its ID tokens are unsigned, so they are only of use with the identity emulator.
   if (!options_.authEmulator.empty()) installGoogleStandIn();
   if (options_.control) installControlRoutes();

@@ -29,6 +29,8 @@ struct Options {
   int keepAliveSeconds = 2;
   // Serve a large catalogue: the demo courses and generated ones, kLargeCatalogueSize in all.
   bool largeCatalogue = false;
+  // Give every student a support thread "long-chat" of kLargeChatSize messages.
+  bool largeChat = false;
   // An update feed served over HTTPS: the files a release tool run wrote (feed, signatures,
   // archives). Not served when `updateDir` is empty; then the other three are unused.
   std::string updateDir;
@@ -124,7 +126,9 @@ class DevServer {
   void installStudentRoutes();
   void installStudyRoutes();
   void installCartRoutes();
+  void installProfileRoutes();
   void installPaymentRoutes();
+  void installSupportRoutes();
   void installCheckoutPage();
   void installMedia();
   void installGoogleStandIn();
@@ -197,6 +201,8 @@ class DevServer {
   std::vector<Json> revokeRequests_;
   // Reviews students posted, by course id (each with the internal `author_uid`), and reports.
   std::map<std::string, std::vector<Json>> postedReviews_;
+  // Uploaded pictures by stored name: content type and bytes.
+  std::map<std::string, std::pair<std::string, std::string>> uploads_;
   std::vector<Json> reviewReports_;
   int nextReviewId_ = 1;
 

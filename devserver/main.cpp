@@ -12,12 +12,13 @@ namespace {
 void usage() {
   std::cerr << "usage: velmora-devserver [--api-port N] [--web-port N] [--data DIR] [--media DIR]\n"
                "                         [--auth-emulator HOST:PORT] [--project ID] [--control]\n"
-               "                         [--keep-alive SECONDS] [--large-catalogue]\n"
+               "                         [--keep-alive SECONDS] [--large-catalogue] [--large-chat]\n"
                "                         [--update-dir DIR --tls-cert FILE --tls-key FILE [--update-port N]]\n"
                "Serves the REST API and the website on 127.0.0.1; a port of 0 picks a free one.\n"
                "With --update-dir, also serves that folder's files (an update feed) over HTTPS.\n"
                "ID tokens are accepted only from the identity emulator (--auth-emulator).\n"
-               "With --large-catalogue, the catalogue holds 1,000 courses (the demo ones and generated ones).\n";
+               "With --large-catalogue, the catalogue holds 1,000 courses (the demo ones and generated ones).\n"
+               "With --large-chat, every student has a support thread of 1,000 messages (\"long-chat\").\n";
 }
 
 bool parsePort(const char* text, int& out) {
@@ -69,6 +70,8 @@ int main(int argc, char* argv[]) {
       options.tlsKey = needValue();
     } else if (arg == "--large-catalogue") {
       options.largeCatalogue = true;
+    } else if (arg == "--large-chat") {
+      options.largeChat = true;
     } else if (arg == "--control") {
       options.control = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -1,5 +1,5 @@
 // The signed-in student's own answers: profile, dashboard, plan, notifications, mudra ledger,
-// settings, personal data, payments and support threads. They are read from the
+// settings, personal data and payments. They are read from the
 // student's documents (data/demo_student.json for the demo, data/new_student.json for new sign-ups).
 #include "devserver/dev_server.h"
 
@@ -51,11 +51,6 @@ void DevServer::installStudentRoutes() {
            own([doc](const Student& s, const httplib::Request&) { return doc(s, "my_data", Json::object()); }));
   api_.Get("/payments",
            own([doc](const Student& s, const httplib::Request&) { return doc(s, "payments", Json::array()); }));
-  api_.Get("/support/threads",
-           own([doc](const Student& s, const httplib::Request&) { return doc(s, "support_threads", Json::array()); }));
-  api_.Get(R"(/support/threads/([^/]+))", own([doc](const Student& s, const httplib::Request& req) {
-             return doc(s, "support_chats", Json::object()).value(req.matches[1].str(), Json(nullptr));
-           }));
 }
 
 }  // namespace velmora::devserver

@@ -1,14 +1,15 @@
-// A student's cart, end to end: a course goes into the cart the way the course pages put it
-// there (the shared cart's `add`), the cart tab shows it with the mudras taken off, a bad coupon
-// is refused with the server's reason, a good one takes its discount, the coupon comes off again,
-// and removing the course leaves the empty cart. The real app against the identity emulator and
-// the devserver, driven with real mouse and keyboard events. Any QML warning fails the run.
+// A student's cart, end to end: from a course page the student enrols, chooses the Topper package
+// in the packages sheet and gets it, which puts the course into the cart; closing the checkout
+// that opens, the cart tab shows it with the mudras taken off, a bad coupon is refused with the
+// server's reason, a good one takes its discount, the coupon comes off again, and removing the
+// course leaves the empty cart. The real app against the identity emulator and the devserver,
+// driven with real mouse and keyboard events. Any QML warning fails the run.
 #include "app/core/di/app_context.h"
 #include "app/core/payments/course_cart.h"
 #include "app/core/router/app_router.h"
+#include "app/core/router/page_context.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
-#include "tests/fakes/settle.h"
 #include "tests/fakes/test_support.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -50,6 +51,7 @@ class TestCartScenario : public QObject {
                       QJsonDocument(student).toJson(QJsonDocument::Compact))
                  .status,
              201);
+    warmUpWebEngine();
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
@@ -67,24 +69,35 @@ class TestCartScenario : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
   }
 
-  // The course page is not part of this walk: its "add to cart" is the shared cart's `add`.
-  void aCourseGoesIntoTheCart() {
-    auto cart = app_.app()->sl.get<CourseCart>();
-    const Course ml({.id = "ml-310",
-                     .code = "CS410",
-                     .title = "Machine Learning",
-                     .category = "Program Elective",
-                     .description = "",
-                     .price = 699});
-    auto added = settle(cart->add(ml));
-    QVERIFY(added.done && added.value->isOk());
-    QVERIFY(cart->contains("ml-310"));
+  void aCourseGoesIntoTheCartFromItsPage() {
+    app_.app()->pages().open(QStringLiteral("/subject/ds-101"));
+    QVERIFY(app_.waitForSettled("enrollButton"));
+    QVERIFY(app_.click("enrollButton"));
+    QVERIFY(app_.waitForSettled("packagesSheet"));
+    QVERIFY(app_.waitFor("plan_topper"));
+    QVERIFY(app_.click("plan_topper"));
+    QTRY_COMPARE(textOf("barPrice"), QString("\u20B9699"));
+    QVERIFY(app_.waitForSettled("packagesBuy"));
+    QVERIFY(app_.click("packagesBuy"));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart/payment"), 10000);
+    QVERIFY(app_.waitUntilGone("packagesSheet"));
+    QVERIFY(app_.app()->sl.get<CourseCart>()->contains("ds-101"));
 
+    // Not paying now: the checkout opens at once; closing it cancels the payment and leaves the
+    // flow, back to the course page; from there home, then the cart tab.
+    QVERIFY(app_.waitForSettled("checkoutClose", 15000));
+    QVERIFY(app_.click("checkoutClose"));
+    QTRY_COMPARE(app_.location(), QString("/subject/ds-101"));
+    QVERIFY(app_.waitForSettled("enrollButton"));
+    app_.pressKey(Qt::Key_Escape);
+    QTRY_COMPARE(app_.location(), QString("/home"));
+    QVERIFY(app_.waitForSettled("sideTab3"));
     QVERIFY(app_.click("sideTab3"));
     QTRY_COMPARE(app_.location(), QString("/cart"));
     QVERIFY(app_.waitFor("cartCourse0"));
-    QCOMPARE(textOf("courseLineTitle"), QString("Machine Learning"));
-    QVERIFY(app_.find("tierChip")->isVisible());
+    QCOMPARE(textOf("courseLineTitle"), QString("Data Structures"));
+    // The chip names the Hustler package only; this is the Topper one.
+    QVERIFY(!app_.find("tierChip") || !app_.find("tierChip")->isVisible());
     // 240 mudras are ₹24, under a tenth of ₹699.
     QCOMPARE(textOf("mudrasApplied"), QString("(240 mudras applied)"));
     QCOMPARE(textOf("cartTotal"), QString("\u20B9675"));
@@ -120,7 +133,7 @@ class TestCartScenario : public QObject {
     QTRY_COMPARE(textOf("cartTotal"), QString("\u20B9675"));
     QVERIFY(app_.click("removeCourse"));
     QVERIFY(app_.waitFor("cartEmpty"));
-    QVERIFY(!app_.app()->sl.get<CourseCart>()->contains("ml-310"));
+    QVERIFY(!app_.app()->sl.get<CourseCart>()->contains("ds-101"));
   }
 };
 

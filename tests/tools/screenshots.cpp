@@ -958,6 +958,93 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
   return failures;
 }
 
+// The student's own pages as the demo student: the profile, the payment history and a receipt,
+// the language, notification and edit pages; light and dark in English, light in Hindi and Telugu.
+int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  struct Stop {
+    const char* location;
+    const char* waitFor;
+    const char* name;
+  };
+  const Stop stops[] = {
+      {"/profile", "versionText", "profile"},
+      {"/profile/payment-history", "paymentTile0", "payment_history"},
+      {"/profile/language", "language_te", "settings_language"},
+      {"/profile/notification-settings", "switch_offers", "settings_notifications"},
+      {"/profile/edit", "usernameInput", "settings_edit"},
+  };
+  auto visit = [&](const Stop& stop) {
+    driver.router().go(QStringLiteral("/home"));
+    driver.router().pushLocation(QString::fromLatin1(stop.location));
+    driver.waitFor(QString::fromLatin1(stop.waitFor));
+  };
+  auto receipt = [&] {
+    visit(stops[1]);
+    driver.click(QStringLiteral("paymentTile0"));
+    driver.waitFor(QStringLiteral("receiptBarcode"));
+  };
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(ThemeController::setMode(QString::fromLatin1(theme)));
+    AppStrings::use(QStringLiteral("en"));
+    for (const Stop& stop : stops) {
+      visit(stop);
+      failures += shootShown(driver, dir, QString::fromLatin1(stop.name), QString::fromLatin1(theme),
+                             QStringLiteral("en"), settleMs);
+    }
+    receipt();
+    failures += shootShown(driver, dir, QStringLiteral("payment_receipt"), QString::fromLatin1(theme),
+                           QStringLiteral("en"), settleMs);
+  }
+  QCoro::waitFor(ThemeController::setMode(light));
+  for (const char* language : {"hi", "te"}) {
+    AppStrings::use(QString::fromLatin1(language));
+    for (const Stop& stop : stops) {
+      visit(stop);
+      failures +=
+          shootShown(driver, dir, QString::fromLatin1(stop.name), light, QString::fromLatin1(language), settleMs);
+    }
+    receipt();
+    failures +=
+        shootShown(driver, dir, QStringLiteral("payment_receipt"), light, QString::fromLatin1(language), settleMs);
+  }
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
+// The support inbox as the demo student: the thread list (on wide windows with its note), the
+// payments chat on its own route, and the list with the payments chat beside it; light and dark in
+// English, light in Hindi and Telugu.
+int shootSupport(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  using namespace velmora;
+  int failures = 0;
+  const QString light = QStringLiteral("light");
+  auto shootAll = [&](const QString& theme, const QString& language) {
+    QCoro::waitFor(ThemeController::setMode(theme));
+    AppStrings::use(language);
+    driver.router().go(QStringLiteral("/support"));
+    driver.waitFor(QStringLiteral("supportThread_payments"));
+    failures += shootShown(driver, dir, QStringLiteral("support_list"), theme, language, settleMs);
+    driver.router().pushLocation(QStringLiteral("/support/payment-chat"));
+    driver.waitFor(QStringLiteral("chatMessages"));
+    failures += shootShown(driver, dir, QStringLiteral("support_chat"), theme, language, settleMs);
+    driver.router().go(QStringLiteral("/support"));
+    driver.resize(kSizes[0].size);
+    if (driver.waitForSettled(QStringLiteral("supportThread_payments"))) {
+      driver.click(QStringLiteral("supportThread_payments"));
+      driver.waitFor(QStringLiteral("chatMessages"));
+    }
+    failures += shootShown(driver, dir, QStringLiteral("support_split"), theme, language, settleMs);
+  };
+  for (const char* theme : {"light", "dark"}) shootAll(QString::fromLatin1(theme), QStringLiteral("en"));
+  for (const char* language : {"hi", "te"}) shootAll(light, QString::fromLatin1(language));
+  QCoro::waitFor(ThemeController::setMode(light));
+  AppStrings::use(QStringLiteral("en"));
+  return failures;
+}
+
 // The For you dashboard and the weekly plan as the demo student (signed in by `shootFavourites`):
 // the dashboard's top, its relax row (as home's help opens it) and its foot with the chart; the
 // plan's first day and the day with an exam; light and dark in English, light in Hindi and Telugu.
@@ -1108,6 +1195,8 @@ int main(int argc, char* argv[]) {
   failures += shootCatalogue(driver, dir, settleMs);
   failures += shootCheatSheets(driver, dir, settleMs);
   failures += shootRelax(driver, dir, settleMs);
+  failures += shootProfile(driver, dir, settleMs);
+  failures += shootSupport(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();

@@ -24,13 +24,15 @@ QVariant unwrap(QVariant v) {
 }
 }  // namespace
 
-DBusPortalBus::DBusPortalBus(QObject* parent) : PortalBus(parent) {
-  QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                                        SLOT(onSettingChanged(QDBusMessage)));
-}
+DBusPortalBus::DBusPortalBus(QObject* parent) : PortalBus(parent) {}
 
 QCoro::Task<std::optional<QVariant>> DBusPortalBus::read(QString group, QString key) {
   QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!subscribed_) {
+    subscribed_ = true;
+    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                SLOT(onSettingChanged(QDBusMessage)));
+  }
   if (!bus.isConnected()) co_return std::nullopt;
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
   call << group << key;

@@ -25,7 +25,9 @@ class PortalBus : public QObject {
   void settingChanged(const QString& group, const QString& key, const QVariant& value);
 };
 
-// The real portal on the D-Bus session bus.
+// The real portal on the D-Bus session bus. Nothing touches the bus until the first read: the
+// connection (and, without a running bus, its autolaunch) costs tens to hundreds of milliseconds,
+// which start-up pays after the first frame. The first read subscribes to changes, then asks.
 class DBusPortalBus : public PortalBus {
   Q_OBJECT
  public:
@@ -34,6 +36,9 @@ class DBusPortalBus : public PortalBus {
 
  private slots:
   void onSettingChanged(const QDBusMessage& message);
+
+ private:
+  bool subscribed_ = false;
 };
 
 }  // namespace velmora

@@ -10,6 +10,8 @@ ForYouAction {
     required property int index
     required property bool shown
     readonly property real s: AppScale.factor
+    // White on the light palettes' ink; the dark palette's ink is light, so dark ink there.
+    readonly property color shownInk: AppColors.onFill(AppColors.blackPearl)
 
     objectName: "dayChip" + index
     label: (modelData.label + " " + modelData.number).trim()
@@ -28,12 +30,12 @@ ForYouAction {
         FyText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.modelData.label
-            st: AppText.sans(12, {weight: 500, color: chip.shown ? "white" : ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
+            st: AppText.sans(12, {weight: 500, color: chip.shown ? chip.shownInk : ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
         }
         FyText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: chip.modelData.number
-            st: AppText.display(20, {weight: 700, color: chip.shown ? "white" : AppColors.blackPearl})
+            st: AppText.display(20, {weight: 700, color: chip.shown ? chip.shownInk : AppColors.blackPearl})
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -42,7 +44,7 @@ ForYouAction {
             radius: 3 * chip.s
             visible: chip.modelData.dot !== PlanPage.NoDot
             color: chip.modelData.dot === PlanPage.ExamDot ? AppColors.mustardMusketeers
-                                                           : chip.shown ? "white" : AppColors.blackPearl
+                                                           : chip.shown ? chip.shownInk : AppColors.blackPearl
         }
     }
 }

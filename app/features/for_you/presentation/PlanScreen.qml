@@ -99,6 +99,8 @@ Rectangle {
                         height: bannerRow.implicitHeight + 24 * screen.s
                         radius: 14 * screen.s
                         color: ViewKit.lerp(AppColors.mustardMusketeers, "white", 0.75)
+                        // The fill stays light in every palette; the dark palette's ink is light too.
+                        readonly property color ink: AppColors.isDark ? AppColors.onFill(banner.color) : AppColors.blackPearl
                         border.color: AppColors.mustardMusketeers
                         border.width: 1.5 * screen.s
                         Row {
@@ -110,13 +112,14 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 size: 20 * screen.s
                                 code: 0xE2B7
+                                color: banner.ink
                             }
                             FyText {
                                 width: banner.width - 58 * screen.s
                                 anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: Text.Wrap
                                 text: banner.modelData
-                                st: AppText.sans(14, {weight: 600, color: AppColors.blackPearl})
+                                st: AppText.sans(14, {weight: 600, color: banner.ink})
                             }
                         }
                     }

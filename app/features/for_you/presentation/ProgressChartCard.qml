@@ -37,7 +37,7 @@ Column {
                 id: caption
                 anchors.centerIn: parent
                 text: chip.modelData.label
-                st: AppText.sans(13, {weight: 600, color: chip.modelData.selected ? "white" : AppColors.blackPearl})
+                st: AppText.sans(13, {weight: 600, color: chip.modelData.selected ? AppColors.onFill(AppColors.blackPearl) : AppColors.blackPearl})
             }
         }
     }

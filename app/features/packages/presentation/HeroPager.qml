@@ -97,10 +97,9 @@ Item {
         duration: 450
         easing.type: Easing.InOutCubic
     }
-    Timer {
+    PromotionsTimer {
         objectName: "heroPagerTimer"
         interval: 5000
-        repeat: true
         // Stopped while dragged; starting again when the drag comes to rest restarts the 5 s.
         running: pager.count > 0 && pager.visible && !flick.dragging
         onTriggered: pager.turnTo((pager.current + 1) % pager.pages)

@@ -25,10 +25,9 @@ Item {
         id: source
         surface: "desktop"
     }
-    Timer {
+    PromotionsTimer {
         objectName: "promotionsBarTimer"
         interval: 7000
-        repeat: true
         running: bar.count > 1 && bar.visible
         onTriggered: bar.index = (bar.index + 1) % bar.count
     }

@@ -29,6 +29,8 @@ class PromotionsFeed {
   PromotionsFeed(Fetch fetch, std::shared_ptr<Clock> clock) : fetch_(std::move(fetch)), clock_(std::move(clock)) {}
 
   QCoro::Task<QList<Promotion>> load(QString surface);
+  // The clock the promotions' views turn their pages on.
+  const std::shared_ptr<Clock>& clock() const { return clock_; }
 
  private:
   struct Entry {

@@ -1,5 +1,7 @@
 #include "app/features/video/domain/video_rules.h"
 
+#include "app/core/theme/app_colors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,10 @@ ScrubFractions scrubFractions(const PlayerValue& value, bool dragging, double dr
 
 qint64 seekTargetAt(qint64 durationMs, double fraction) {
   return std::llround(double(durationMs) * std::clamp(fraction, 0.0, 1.0));
+}
+
+QColor playerGround(const AppPalette& palette) {
+  return AppColors::onFill(palette.blackPearl) == QColor(Qt::white) ? palette.blackPearl : palette.paper;
 }
 
 }  // namespace velmora

@@ -2,9 +2,12 @@
 
 #include "app/features/video/domain/player_controller.h"
 
+#include <QColor>
 #include <QString>
 
 namespace velmora {
+
+struct AppPalette;
 
 // The lesson player's small rules, as plain functions.
 
@@ -32,6 +35,11 @@ struct ScrubFractions {
   bool operator==(const ScrubFractions&) const = default;
 };
 ScrubFractions scrubFractions(const PlayerValue& value, bool dragging, double dragValue);
+
+// The colour the player is drawn on, under its white text and icons: the palette's ink where white
+// reads on it, as on the light palettes; the dark palette's ink is light, so there the player takes
+// the palette's surface, its darkest colour.
+QColor playerGround(const AppPalette& palette);
 
 // The seek target for a fraction of a video's length, rounded to whole milliseconds.
 qint64 seekTargetAt(qint64 durationMs, double fraction);

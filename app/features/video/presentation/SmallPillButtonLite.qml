@@ -5,10 +5,12 @@ import Velmora
 Item {
     id: pill
     required property string label
+    // The label's colour; the player hands its ground, which stays dark in every palette.
+    property color ink: AppColors.blackPearl
     signal tap
 
     readonly property real s: AppScale.factor
-    readonly property var captionStyle: AppText.sans(14, {weight: 600, color: AppColors.blackPearl})
+    readonly property var captionStyle: AppText.sans(14, {weight: 600, color: pill.ink})
 
     implicitWidth: caption.implicitWidth + 40 * s
     implicitHeight: caption.implicitHeight + 20 * s

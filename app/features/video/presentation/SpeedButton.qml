@@ -72,7 +72,7 @@ Item {
                     text: entry.text
                     textFormat: Text.PlainText
                     font: entry.font
-                    color: AppColors.blackPearl
+                    color: button.page.ground
                     verticalAlignment: Text.AlignVCenter
                     leftPadding: 4 * AppScale.factor
                 }

@@ -23,7 +23,7 @@ Rectangle {
     readonly property var messageStyle: AppText.sans(16, {color: "white"})
     readonly property var closeStyle: AppText.sans(14, {color: "white"})
 
-    color: AppColors.blackPearl
+    color: screen.page.ground
     focus: true
     Component.onCompleted: screen.forceActiveFocus()
     // The player's keys act on the whole page; a focused button keeps Enter and Space for itself.
@@ -70,7 +70,7 @@ Rectangle {
         width: toastText.implicitWidth + 32 * screen.s
         height: toastText.implicitHeight + 16 * screen.s
         radius: 20 * screen.s
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: ViewKit.withAlpha(screen.page.ground, 0.4)
         Text {
             id: toastText
             anchors.centerIn: parent
@@ -101,7 +101,7 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+            color: ViewKit.withAlpha(screen.page.ground, 0.4)
         }
 
         Item {
@@ -214,7 +214,7 @@ Rectangle {
                     playedColor: "white"
                     bufferedColor: ViewKit.withAlpha("white", 0.4)
                     backgroundColor: ViewKit.withAlpha("white", 0.2)
-                    shadowColor: AppColors.blackPearl
+                    shadowColor: screen.page.ground
                     allowScrubbing: true
                     topInset: 5
                     thumbRadius: 6
@@ -280,6 +280,7 @@ Rectangle {
             objectName: "videoRetry"
             anchors.horizontalCenter: parent.horizontalCenter
             label: AppStrings.tryAgain
+            ink: screen.page.ground
             onTap: screen.page.onRetry()
         }
         Text {

@@ -1,6 +1,7 @@
 #include "app/features/video/presentation/video_player_page.h"
 
 #include "app/core/router/page_context.h"
+#include "app/core/theme/app_colors.h"
 #include "app/core/utils/detached.h"
 #include "app/features/video/domain/video_rules.h"
 
@@ -23,8 +24,11 @@ VideoPlayerPage::VideoPlayerPage(Deps deps, VideoPlayerRequest request, QObject*
       index_(request_.startIndex) {
   if (request_.bookmarks.markers)
     connect(request_.bookmarks.markers.get(), &ValueNotifierBase::changed, this, &VideoPlayerPage::bookmarkedChanged);
+  connect(AppColors::instance(), &AppColors::paletteChanged, this, &VideoPlayerPage::groundChanged);
   setup();
 }
+
+QColor VideoPlayerPage::ground() const { return playerGround(AppColors::palette()); }
 
 VideoPlayerPage::~VideoPlayerPage() {
   closing_ = true;

@@ -5,6 +5,7 @@
 #include "app/features/video/domain/player_controller.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -44,6 +45,8 @@ class VideoPlayerPage : public QObject {
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY tick)
   // The speed menu's rows: `label`, `value`.
   Q_PROPERTY(QVariantList speeds READ speeds CONSTANT)
+  // What the player is drawn on, in the current palette (`playerGround`).
+  Q_PROPERTY(QColor ground READ ground NOTIFY groundChanged)
 
  public:
   enum Status { Loading, Ready, Failed };
@@ -100,6 +103,7 @@ class VideoPlayerPage : public QObject {
   Q_INVOKABLE void onSpeed(double speed);
   Q_INVOKABLE void onToggleMute();
   Q_INVOKABLE void onSaveMoment();
+  QColor ground() const;
 
  signals:
   void statusChanged();
@@ -109,6 +113,7 @@ class VideoPlayerPage : public QObject {
   void mutedChanged();
   void bookmarkedChanged();
   void playIconChanged();
+  void groundChanged();
   // Every change of the controller's value.
   void tick();
 

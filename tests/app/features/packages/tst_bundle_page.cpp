@@ -40,7 +40,9 @@ struct Rig {
   Rig()
       : page(pages, BundlePage::Calls{[this]() -> QCoro::Task<BundleOptions> {
                                         if (failLoad) throw std::runtime_error("offline");
-                                        co_return answer;
+                                        // A copy: QCoro moves from an lvalue handed to co_return,
+                                        // which would empty the rig's answer after the first load.
+                                        co_return BundleOptions(answer);
                                       },
                                       [this](QString mode, QStringList ids) -> QCoro::Task<void> {
                                         added << std::pair{mode, ids};
@@ -152,9 +154,7 @@ class TestBundlePage : public QObject {
     rig.load();
     QCOMPARE(rig.page.savingTitle(), "Take 4 and keep ₹200 in your pocket");
     QCOMPARE(rig.page.savingBody(), "That’s ₹550 each, for the same content as buying one at a time.");
-    BundleOptions dearer = rig.answer;
-    dearer.modes = optionsOf("{'modes': [{'key': 'topper', 'tier': 3, 'prices': {'2': 5000}}]}").modes;
-    rig.answer = dearer;
+    rig.answer.modes[0].prices = {{2, 5000}};
     rig.load();
     QCOMPARE(rig.page.savingTitle(), "Bigger bundle, smaller price");
   }
@@ -198,10 +198,8 @@ class TestBundlePage : public QObject {
     QCOMPARE(topper.value("fromPrice").toString(), "₹400");
     QCOMPARE(topper.value("badge").toString(), "best");
     QCOMPARE(rig.page.modes().at(1).toMap().value("badge").toString(), "countdown");
-    BundleOptions next = rig.answer;
-    next.modes = optionsOf("{'modes': [{'key': 'topper', 'tier': 3, 'prices': {'2': 999, '3': 1000}}]}").modes;
-    next.candidates = next.candidates.mid(0, 2);  // c1 and c3: one eligible
-    rig.answer = next;
+    rig.answer.modes[0].prices = {{2, 999}, {3, 1000}};
+    rig.answer.candidates = rig.answer.candidates.mid(0, 2);  // c1 and c3: one eligible
     rig.load();
     QCOMPARE(rig.page.modes().at(0).toMap().value("fromPrice").toString(), "₹334");
     const QVariantList steps = rig.page.steps();

@@ -44,11 +44,11 @@ struct Rig {
         [this](QString) -> QCoro::Task<CoursePackages> {
           ++loads;
           if (failLoad) throw std::runtime_error("offline");
-          co_return *answer;
+          co_return CoursePackages(*answer);  // a copy: QCoro moves from an lvalue handed to co_return
         },
         [this](Course, qint64 tier) -> QCoro::Task<std::optional<QString>> {
           addedTiers << tier;
-          co_return addError;
+          co_return std::optional<QString>(addError);
         },
         nullptr);
   }

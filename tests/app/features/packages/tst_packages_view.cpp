@@ -109,7 +109,7 @@ class TestPackagesView : public QObject {
                 opens.toLatin1() + "'}], 'bundle': {'from_price': 899}}")
                    .constData()));
     PackagesSheetState state(
-        pages_, course(), {}, [&](QString) -> QCoro::Task<CoursePackages> { co_return packages; },
+        pages_, course(), {}, [&](QString) -> QCoro::Task<CoursePackages> { co_return CoursePackages(packages); },
         [&](Course, qint64) -> QCoro::Task<std::optional<QString>> {
           ++added;
           co_return std::nullopt;
@@ -186,7 +186,7 @@ class TestPackagesView : public QObject {
         "                {'course_id': 'c', 'title': 'Machine Learning', 'price_single_topper': 900}]}"));
     QStringList bought;
     BundlePage page(pages_,
-                    BundlePage::Calls{[&]() -> QCoro::Task<BundleOptions> { co_return options; },
+                    BundlePage::Calls{[&]() -> QCoro::Task<BundleOptions> { co_return BundleOptions(options); },
                                       [&](QString, QStringList ids) -> QCoro::Task<void> {
                                         bought = ids;
                                         co_return;

@@ -3,6 +3,7 @@
 // the end that moves on after a second or closes after two with "videos_completed", skips and
 // their toast, taps and double taps, keys, the controls' hiding, the failure view's retry, saving
 // the moment in whole seconds, and the rules behind the texts and the scrub bar.
+#include "app/core/theme/app_colors.h"
 #include "app/core/utils/value_notifier.h"
 #include "app/features/video/domain/video_player_opener.h"
 #include "app/features/video/domain/video_rules.h"
@@ -104,6 +105,37 @@ class TestVideoPlayerPage : public QObject {
     QFETCH(QString, actual);
     QFETCH(QString, expected);
     QCOMPARE(actual, expected);
+  }
+
+  // The player's text and icons are white, so its ground must stay dark whatever the palette:
+  // the ink of the light palettes, the surface of the dark one, whose ink is light.
+  void theGroundStaysDarkUnderWhiteText_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("inkIsGround");
+    QTest::newRow("velmora") << 0 << true;
+    QTest::newRow("lavender") << 1 << true;
+    QTest::newRow("dark") << 2 << false;
+  }
+  void theGroundStaysDarkUnderWhiteText() {
+    QFETCH(int, which);
+    QFETCH(bool, inkIsGround);
+    const AppPalette& palette = which == 0   ? AppPalette::velmora()
+                                : which == 1 ? AppPalette::lavender()
+                                             : AppPalette::dark();
+    const QColor ground = playerGround(palette);
+    QCOMPARE(ground, inkIsGround ? palette.blackPearl : palette.paper);
+    const double contrast = 1.05 / (AppColors::luminance(ground) + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+
+    // The page's ground follows a palette switch.
+    const AppPalette& before = AppColors::palette();
+    auto page = open(1);
+    AppColors::setPalette(&palette == &AppPalette::dark() ? AppPalette::velmora() : AppPalette::dark());
+    QSignalSpy changed(page.get(), &VideoPlayerPage::groundChanged);
+    AppColors::setPalette(palette);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(page->ground(), ground);
+    AppColors::setPalette(before);
   }
 
   void doubleTapZones_data() {

@@ -1,0 +1,115 @@
+import QtQuick
+import Velmora
+import Velmora.Support
+
+// The composer: a text box of one to six lines (Return starts a new line) and one button, which
+// sends while the text holds more than white space and attaches a picture otherwise.
+Item {
+    id: composer
+    property ChatPage page
+    readonly property real s: AppScale.factor
+    readonly property bool canSend: composer.page ? composer.page.canSend : false
+    readonly property var textStyle: AppText.sans(15, {lh: 21, color: AppColors.blackPearl})
+    readonly property real lineHeight: 21 * s
+
+    height: box.height + 24 * s
+
+    Rectangle {
+        id: box
+        x: 16 * composer.s
+        y: 12 * composer.s
+        width: composer.width - x - action.width - 28 * composer.s
+        height: scroller.height + 20 * composer.s
+        radius: (composer.canSend ? 22 : 12) * composer.s
+        color: AppColors.paper
+        border.width: composer.canSend ? 1 : 2
+        border.color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.2)
+
+        Flickable {
+            id: scroller
+            x: 16 * composer.s
+            y: 10 * composer.s
+            width: box.width - 32 * composer.s
+            height: Math.min(Math.max(input.contentHeight, composer.lineHeight), 6 * composer.lineHeight)
+            contentWidth: width
+            contentHeight: input.contentHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            TextEdit {
+                id: input
+                objectName: "chatComposer"
+                width: scroller.width
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                font: composer.textStyle.font
+                color: composer.textStyle.color
+                cursorDelegate: Rectangle {
+                    width: 2
+                    color: AppColors.cursorBlue
+                }
+                selectByMouse: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: AppStrings.whatSTheProblemYouAre
+                text: composer.page ? composer.page.composerText : ""
+                onTextChanged: if (composer.page && composer.page.composerText !== input.text) composer.page.composerText = input.text
+                onCursorRectangleChanged: {
+                    if (cursorRectangle.y < scroller.contentY)
+                        scroller.contentY = cursorRectangle.y;
+                    else if (cursorRectangle.y + cursorRectangle.height > scroller.contentY + scroller.height)
+                        scroller.contentY = cursorRectangle.y + cursorRectangle.height - scroller.height;
+                }
+            }
+            Text {
+                width: scroller.width
+                visible: input.length === 0
+                text: AppStrings.whatSTheProblemYouAre
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: composer.textStyle.font
+                color: ViewKit.lerp(AppColors.blackPearl, "white", 0.55)
+            }
+        }
+        FocusRing {
+            target: box
+            visible: input.activeFocus
+            radius: box.radius
+        }
+    }
+
+    SupportTappable {
+        id: action
+        objectName: composer.canSend ? "chatSend" : "chatAttach"
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * composer.s
+        anchors.bottom: box.bottom
+        width: 40 * composer.s
+        height: 40 * composer.s
+        radius: width / 2
+        label: composer.canSend ? AppStrings.send : AppStrings.addAPicture
+        onTap: {
+            if (composer.canSend)
+                composer.page.onSend(input.text);
+            else
+                composer.page.onAttach();
+        }
+        Image {
+            anchors.centerIn: parent
+            visible: composer.canSend
+            width: 36 * composer.s
+            height: 36 * composer.s
+            sourceSize.width: 72
+            sourceSize.height: 72
+            source: "qrc:/assets/svg/send_message.svg"
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: !composer.canSend
+            text: ViewKit.glyph(0xE12D)
+            font.family: "Lucide"
+            font.pixelSize: 24 * composer.s
+            color: AppColors.blackPearl
+        }
+    }
+}

@@ -1,0 +1,242 @@
+// A support chat of 1,000 messages against one of 10, in the same run: the time from making the
+// page to its first frame (the list already at its end), the time of each frame while the list
+// scrolls back up through the whole chat, and the memory held with each size of chat open (the
+// slope per 100 messages). The chat comes from the devserver started with --large-chat, read by
+// the app's own reader; only the use cases answer at once with what was read, so the figures are
+// the view's and not the network's.
+//
+//   bench_support_chat [rounds] [scroll frames per round]
+//
+// Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
+// the basic render loop, so each one is timed on this thread from the scroll step to its swap.
+#include "app/core/media/image_uploader.h"
+#include "app/core/router/screen_url.h"
+#include "app/core/utils/json_parse.h"
+#include "app/features/support/data/support_json.h"
+#include "app/features/support/presentation/chat_page.h"
+#include "tests/fakes/devserver_process.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+  return v[i];
+}
+double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
+
+bool nextFrame(QQuickWindow& window) {
+  QEventLoop loop;
+  bool swapped = false;
+  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+    swapped = true;
+    loop.quit();
+  });
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  window.update();
+  loop.exec();
+  QObject::disconnect(c);
+  return swapped;
+}
+
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+class AtOnceGetChat : public GetChat {
+ public:
+  explicit AtOnceGetChat(TicketChat chat) : GetChat(nullptr), chat_(std::move(chat)) {}
+  QCoro::Task<Result<TicketChat>> call(QString) override { co_return Ok{chat_}; }
+
+ private:
+  TicketChat chat_;
+};
+
+class NoSend : public SendMessage {
+ public:
+  NoSend() : SendMessage(nullptr) {}
+  QCoro::Task<Result<ChatMessage>> call(SendMessageParams) override { co_return Ok{ChatMessage{}}; }
+};
+
+class NoUploader : public ImageUploader {
+ public:
+  QCoro::Task<std::optional<QString>> pickAndUpload(UploadPurpose, PictureSource) override { co_return std::nullopt; }
+};
+
+TicketChat firstMessages(TicketChat chat, int n) {
+  chat.messages = chat.messages.mid(0, n);
+  return chat;
+}
+
+struct Sample {
+  double openMs = 0;
+  std::vector<double> scrollMs;
+  double residentMb = 0;
+};
+
+struct Open {
+  ChatPage* page = nullptr;
+  QQuickItem* screen = nullptr;
+  ~Open() {
+    delete screen;
+    delete page;
+  }
+};
+
+// Opens the chat and waits until its list shows the end (the first frame with messages).
+void open(Open& o, QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, test::FakePageContext& pages) {
+  ChatPage::Deps deps{std::make_shared<ChatCubit>(std::make_shared<AtOnceGetChat>(chat), std::make_shared<NoSend>()),
+                      std::make_shared<NoUploader>(), false, QString()};
+  o.page = new ChatPage(pages, std::move(deps), QStringLiteral("long-chat"), false);
+  QQmlComponent component(&engine, qmlScreen("Velmora.Support", "ChatScreen"));
+  o.screen = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(o.page)}}));
+  if (!o.screen) qFatal("%s", qPrintable(component.errorString()));
+  o.screen->setParentItem(window.contentItem());
+  o.screen->setSize(window.size());
+  QQuickItem* list = test::findItem(o.screen, "chatMessages");
+  for (int i = 0; i < 100 && !(list->isVisible() && list->property("atYEnd").toBool() &&
+                               list->property("count").toInt() == chat.messages.size());
+       ++i)
+    if (!nextFrame(window)) qFatal("no frame");
+  if (!nextFrame(window)) qFatal("no first frame");
+}
+
+Sample visit(QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, int frames) {
+  test::FakePageContext pages;
+  Sample sample;
+  QElapsedTimer clock;
+  clock.start();
+  Open o;
+  open(o, window, engine, chat, pages);
+  sample.openMs = double(clock.nsecsElapsed()) / 1e6;
+
+  QQuickItem* list = test::findItem(o.screen, "chatMessages");
+  const qreal step = 48;
+  for (int i = 0; i < frames; ++i) {
+    const qreal top = list->property("originY").toReal() - list->property("topMargin").toReal();
+    qreal y = list->property("contentY").toReal() - step;
+    if (y < top) {
+      list->metaObject()->invokeMethod(list, "positionViewAtEnd");
+      y = list->property("contentY").toReal();
+    }
+    clock.restart();
+    list->setProperty("contentY", y);
+    if (!nextFrame(window)) qFatal("no scroll frame");
+    sample.scrollMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+  }
+  sample.residentMb = residentMb();
+  return sample;
+}
+
+// The resident memory with a chat of `n` messages open and scrolled through once.
+double memoryWith(QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, int n) {
+  test::FakePageContext pages;
+  Open o;
+  open(o, window, engine, firstMessages(chat, n), pages);
+  QQuickItem* list = test::findItem(o.screen, "chatMessages");
+  list->metaObject()->invokeMethod(list, "positionViewAtBeginning");
+  nextFrame(window);
+  list->metaObject()->invokeMethod(list, "positionViewAtEnd");
+  nextFrame(window);
+  return residentMb();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  QGuiApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 240;
+  test::prepareViewTest();
+
+  test::DevServerProcess server;
+  if (!server.start({QStringLiteral("--large-chat")})) qFatal("devserver: %s", qPrintable(server.error()));
+  const QList<QPair<QByteArray, QByteArray>> auth{
+      {"Authorization",
+       "Bearer " + test::emulatorToken(QStringLiteral("uid-bench"), QStringLiteral("demo@velmora.test"))}};
+  test::httpCall("POST", server.apiOrigin() + QStringLiteral("/auth/session"), R"({"device_id":"bench"})", auth);
+  const auto headers = auth + QList<QPair<QByteArray, QByteArray>>{{"x-device-id", "bench"}};
+  const auto answer =
+      test::httpCall("GET", server.apiOrigin() + QStringLiteral("/support/threads/long-chat"), {}, headers);
+  const TicketChat large = ticketChatFromJson(json::parse(answer.body));
+  if (large.messages.size() != 1000) qFatal("the long chat has %d messages", int(large.messages.size()));
+  const TicketChat small = firstMessages(large, 10);
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQuickWindow window;
+  window.resize(480, 800);
+  window.show();
+  if (!nextFrame(window)) qFatal("the window shows nothing");
+  visit(window, engine, small, 5);
+  visit(window, engine, large, 5);
+
+  std::vector<double> openSmall, openLarge, ratios, scrollSmall, scrollLarge;
+  for (int r = 0; r < rounds; ++r) {
+    const bool smallFirst = r % 2 == 0;
+    Sample a = visit(window, engine, smallFirst ? small : large, frames);
+    Sample b = visit(window, engine, smallFirst ? large : small, frames);
+    Sample& s = smallFirst ? a : b;
+    Sample& l = smallFirst ? b : a;
+    openSmall.push_back(s.openMs);
+    openLarge.push_back(l.openMs);
+    ratios.push_back(l.openMs / s.openMs);
+    scrollSmall.insert(scrollSmall.end(), s.scrollMs.begin(), s.scrollMs.end());
+    scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
+  }
+  const auto over16 = [](const std::vector<double>& v) {
+    return std::count_if(v.begin(), v.end(), [](double ms) { return ms > 16; });
+  };
+
+  // Memory: each size twice, in turn, after the warm-up above; the slope from 100 to 1000.
+  std::vector<double> at100, at1000;
+  for (int r = 0; r < 3; ++r) {
+    at100.push_back(memoryWith(window, engine, large, 100));
+    at1000.push_back(memoryWith(window, engine, large, 1000));
+  }
+
+  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 480 x 800\n",
+              qPrintable(QGuiApplication::platformName()), rounds, frames);
+  std::printf("open to first frame, %4d messages: %.1f ms (median)\n", int(small.messages.size()), median(openSmall));
+  std::printf("open to first frame, %4d messages: %.1f ms (median), worst %.1f ms\n", int(large.messages.size()),
+              median(openLarge), percentile(openLarge, 1));
+  std::printf("open ratio, large / small: %.2f (median of the rounds' ratios)\n", median(ratios));
+  std::printf(
+      "scroll frame, %4d messages: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms, %ld over 16 ms of %zu\n",
+      int(small.messages.size()), median(scrollSmall), percentile(scrollSmall, 0.95), percentile(scrollSmall, 1),
+      long(over16(scrollSmall)), scrollSmall.size());
+  std::printf(
+      "scroll frame, %4d messages: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms, %ld over 16 ms of %zu\n",
+      int(large.messages.size()), median(scrollLarge), percentile(scrollLarge, 0.95), percentile(scrollLarge, 1),
+      long(over16(scrollLarge)), scrollLarge.size());
+  std::printf(
+      "resident memory, chat open: 100 messages %.1f MB, 1000 messages %.1f MB (medians): %.2f MB per 100 messages\n",
+      median(at100), median(at1000), (median(at1000) - median(at100)) / 9);
+  return 0;
+}

@@ -1,0 +1,187 @@
+// The promotions' views on a fake clock: the wide banner moves on every 7 s and wraps; the hero
+// pager turns a page every 5 s, back to the hero after the last slide, never while dragged, and
+// starts its 5 s afresh once a drag has come to rest. Any QML warning fails the test.
+#include "app/core/di/app_context.h"
+#include "app/core/router/screen_url.h"
+#include "app/features/packages/presentation/promotions.h"
+#include "app/features/packages/presentation/promotions_timer.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+using namespace std::chrono_literals;
+using test::findItem;
+
+namespace {
+
+Promotion promotion(qint64 id, QString title, QColor background) {
+  Promotion p;
+  p.id = id;
+  p.title = std::move(title);
+  p.background = background;
+  return p;
+}
+
+}  // namespace
+
+class TestPromotionsView : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::WarningGuard> warnings_;
+  std::unique_ptr<AppContext> app_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  QQuickItem* root_ = nullptr;
+  std::shared_ptr<test::FakeClock> clock_;
+  QList<Promotion> answer_;
+
+  void show(const char* screen, int width, int height) {
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(width, height);
+    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Packages", screen));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    root_ = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY(root_);
+    root_->setParentItem(window_->contentItem());
+    root_->setWidth(width);
+    root_->setHeight(height);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(test::waitForFrame(window_.get()));
+  }
+  PromotionsTimer* timer(const char* name) { return root_->findChild<PromotionsTimer*>(name); }
+
+ private slots:
+  void initTestCase() { test::prepareViewTest(); }
+  void init() {
+    warnings_.reset();  // one guard at a time
+    warnings_ = std::make_unique<test::WarningGuard>();
+    clock_ = std::make_shared<test::FakeClock>();
+    answer_ = {promotion(1, "First", Qt::darkBlue), promotion(2, "Second", Qt::darkRed),
+               promotion(3, "Third", Qt::darkGreen)};
+    app_ = std::make_unique<AppContext>();
+    app_->sl.registerLazySingleton<PromotionsFeed>([this] {
+      return std::make_shared<PromotionsFeed>(
+          [this](QString) -> QCoro::Task<QList<Promotion>> { co_return QList<Promotion>(answer_); }, clock_);
+    });
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    app_->attach(engine_.get());
+  }
+  void cleanup() {
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+    engine_.reset();
+    app_.reset();
+    VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
+  }
+
+  void theBannerMovesOnEverySevenSeconds() {
+    show("PromotionsBar", 1200, 72);
+    QTRY_COMPARE(root_->property("count").toInt(), 3);
+    PromotionsTimer* rotation = timer("promotionsBarTimer");
+    QVERIFY(rotation && rotation->ticking());
+    QCOMPARE(findItem(root_, "promotionsBarTitle")->property("text").toString(), "First");
+    clock_->advance(6999ms);
+    QCOMPARE(root_->property("index").toInt(), 0);
+    clock_->advance(1ms);
+    QCOMPARE(root_->property("index").toInt(), 1);
+    QCOMPARE(findItem(root_, "promotionsBarTitle")->property("text").toString(), "Second");
+    clock_->advance(7s);
+    QCOMPARE(root_->property("index").toInt(), 2);
+    clock_->advance(7s);
+    QCOMPARE(root_->property("index").toInt(), 0);  // after the last, the first again
+    // A clock that jumps moves the banner on once, not once per missed period.
+    clock_->advance(30s);
+    QCOMPARE(root_->property("index").toInt(), 1);
+    clock_->advance(7s);
+    QCOMPARE(root_->property("index").toInt(), 2);
+
+    // Hidden, it stands still; shown again, it waits a whole period.
+    root_->setVisible(false);
+    QVERIFY(!rotation->ticking());
+    clock_->advance(20s);
+    QCOMPARE(root_->property("index").toInt(), 2);
+    root_->setVisible(true);
+    clock_->advance(6s);
+    QCOMPARE(root_->property("index").toInt(), 2);
+    clock_->advance(1s);
+    QCOMPARE(root_->property("index").toInt(), 0);
+  }
+
+  void aSinglePromotionStaysPut() {
+    answer_ = answer_.mid(0, 1);
+    show("PromotionsBar", 1200, 72);
+    QTRY_COMPARE(root_->property("count").toInt(), 1);
+    QVERIFY(!timer("promotionsBarTimer")->ticking());
+    clock_->advance(30s);
+    QCOMPARE(root_->property("index").toInt(), 0);
+  }
+
+  void theHeroPagerTurnsEveryFiveSeconds() {
+    show("HeroPager", 400, 300);
+    QTRY_COMPARE(root_->property("count").toInt(), 3);
+    QCOMPARE(root_->property("pages").toInt(), 4);
+    QVERIFY(findItem(root_, "heroDots")->isVisible());
+    // Page 0 is the hero; each 5 s one page on, and from the last slide back to the hero.
+    for (int page : {1, 2, 3, 0, 1}) {
+      clock_->advance(4999ms);
+      QTest::qWait(0);
+      QCOMPARE(root_->property("current").toInt(), page == 0 ? 3 : page - 1);
+      clock_->advance(1ms);
+      QTRY_COMPARE(root_->property("current").toInt(), page);
+      QTRY_VERIFY(!findItem(root_, "heroPages")->property("moving").toBool() &&
+                  qFuzzyCompare(root_->property("position").toDouble(), double(page)));
+    }
+  }
+
+  void aDragHoldsThePagerAndRestartsItsPeriod() {
+    show("HeroPager", 400, 300);
+    QTRY_COMPARE(root_->property("count").toInt(), 3);
+    PromotionsTimer* paging = timer("heroPagerTimer");
+    QVERIFY(paging->ticking());
+    clock_->advance(3s);
+
+    // A drag stops the timer; the page it settles on is where paging goes on.
+    QQuickItem* pages = findItem(root_, "heroPages");
+    QPoint at(300, 150);
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < 12; ++i) {
+      at.rx() -= 20;
+      QTest::mouseMove(window_.get(), at, 10);
+    }
+    QTRY_VERIFY(pages->property("dragging").toBool());
+    QVERIFY(!paging->ticking());
+    clock_->advance(10s);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at, 10);
+    QTRY_VERIFY(!pages->property("moving").toBool());
+    const int settled = root_->property("current").toInt();
+    QVERIFY(settled > 0);
+    QTRY_VERIFY(qFuzzyCompare(root_->property("position").toDouble(), double(settled)));
+    QVERIFY(paging->ticking());
+    clock_->advance(4999ms);
+    QCOMPARE(root_->property("current").toInt(), settled);
+    clock_->advance(1ms);
+    QTRY_COMPARE(root_->property("current").toInt(), (settled + 1) % 4);
+  }
+
+  void withoutPromotionsOnlyTheHeroStands() {
+    answer_.clear();
+    show("HeroPager", 400, 300);
+    QTest::qWait(0);
+    QVERIFY(!timer("heroPagerTimer")->ticking());
+    QVERIFY(!findItem(root_, "heroDots")->isVisible());
+    QVERIFY(!findItem(root_, "heroPages")->property("interactive").toBool());
+  }
+};
+
+QTEST_MAIN(TestPromotionsView)
+#include "tst_promotions_view.moc"

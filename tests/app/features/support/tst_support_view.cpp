@@ -1,0 +1,239 @@
+// The support screens in QML over their real pages and state holders with fake use cases: the
+// thread list (narrow, with the announcement and ticket marks), the chat with its runs of bubbles,
+// pictures and composer, the wide split view with its note and a chat per selection, and the
+// empty and failure views. Any QML warning fails.
+#include "app/core/media/image_uploader.h"
+#include "app/core/router/screen_url.h"
+#include "app/core/strings/app_strings.h"
+#include "app/core/view_state/view_cache.h"
+#include "app/features/support/presentation/support_page.h"
+#include "tests/fakes/fake_catalogue.h"
+#include "tests/fakes/fake_page_context.h"
+#include "tests/fakes/test_support.h"
+#include "tests/fakes/view_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace velmora;
+using test::findItem;
+
+namespace {
+
+class FakeGetThreads : public GetThreads {
+ public:
+  FakeGetThreads() : GetThreads(nullptr) {}
+  test::Programmed<QList<SupportThread>> p{Ok{QList<SupportThread>{}}, nullptr};
+  QCoro::Task<Result<QList<SupportThread>>> call(NoParams) override { return p.respond(); }
+};
+
+class FakeGetChat : public GetChat {
+ public:
+  FakeGetChat() : GetChat(nullptr) {}
+  test::Programmed<TicketChat> p{Ok{TicketChat{}}, nullptr};
+  QCoro::Task<Result<TicketChat>> call(QString) override { return p.respond(); }
+};
+
+class FakeSendMessage : public SendMessage {
+ public:
+  FakeSendMessage() : SendMessage(nullptr) {}
+  QStringList texts;
+  QCoro::Task<Result<ChatMessage>> call(SendMessageParams params) override {
+    texts << params.text;
+    co_return Ok{ChatMessage{}};
+  }
+};
+
+class NoUploader : public ImageUploader {
+ public:
+  QCoro::Task<std::optional<QString>> pickAndUpload(UploadPurpose, PictureSource) override { co_return std::nullopt; }
+};
+
+TicketChat demoChat() {
+  ChatMessage picture{"m3", "", "10:42 AM", true, true, {}};
+  return {"Charged twice",
+          "Ravi",
+          "In progress",
+          "Payments Admin",
+          "Payments and refunds",
+          {{"m1", "I was charged twice.", "10:42 AM", true, false, {}},
+           picture,
+           {"m4", "We are refunding it.", "10:42 AM", false, false, {}},
+           {"m5", "Thanks!", "10:43 AM", true, false, {}}},
+          "",
+          ""};
+}
+
+}  // namespace
+
+class TestSupportView : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<FakeGetThreads> threads_;
+  std::shared_ptr<FakeGetChat> chat_;
+  std::shared_ptr<FakeSendMessage> send_;
+  std::unique_ptr<ViewCache> cache_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<QObject> page_;
+  QQuickItem* root_ = nullptr;
+  test::FakePageContext pages_;
+
+  bool shown(const char* name, QQuickItem* from = nullptr) {
+    QQuickItem* item = findItem(from ? from : root_, name);
+    return item && test::isShown(item);
+  }
+  QString textOf(const char* name) {
+    QQuickItem* item = findItem(root_, name);
+    return item ? item->property("text").toString() : QString();
+  }
+  ChatPage* newChat(const QString& id, bool embedded) {
+    ChatPage::Deps deps{std::make_shared<ChatCubit>(chat_, send_), std::make_shared<NoUploader>(), false,
+                        "http://127.0.0.1:8787"};
+    return new ChatPage(pages_, std::move(deps), id, embedded);
+  }
+  void load(const char* screen, QObject* page, QSize size) {
+    page_.reset(page);
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(size);
+    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Support", screen));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
+    QVERIFY(root_);
+    root_->setParentItem(window_->contentItem());
+    root_->setSize(window_->size());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(test::waitForFrame(window_.get()));
+  }
+  SupportPage* showInbox(QSize size) {
+    auto* page = new SupportPage(pages_, std::make_shared<SupportCubit>(threads_, *cache_),
+                                 [this](const QString& id) { return newChat(id, true); });
+    load("SupportScreen", page, size);
+    return page;
+  }
+  void click(QQuickItem* item) {
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+  }
+
+ private slots:
+  void initTestCase() {
+    test::prepareViewTest();
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  }
+  void init() {
+    AppStrings::use("en");
+    threads_ = std::make_shared<FakeGetThreads>();
+    chat_ = std::make_shared<FakeGetChat>();
+    send_ = std::make_shared<FakeSendMessage>();
+    cache_ = std::make_unique<ViewCache>();
+    pages_ = {};
+  }
+  void cleanup() {
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+    page_.reset();
+  }
+
+  void theListOnANarrowWindow() {
+    test::WarningGuard guard;
+    threads_->p.answer = Ok{QList<SupportThread>{
+        {"payments", "Payments Admin", "Refunded.", "11:05 AM", true, true, QString("Charged twice")},
+        {"tech", "Tech Support", "", "", false, false, std::nullopt}}};
+    SupportPage* page = showInbox(QSize(480, 800));
+    QTRY_VERIFY(shown("supportThread_tech"));
+    QVERIFY(shown("wordmark"));
+    QQuickItem* tech = findItem(root_, "supportThread_tech");
+    QCOMPARE(test::accessibleName(tech), QString("Tech Support"));
+    QVERIFY(!shown("supportSelectNote"));
+    click(tech);
+    QCOMPARE(pages_.pushed, QStringList{"/support/payment-chat"});
+    QCOMPARE(pages_.pushedExtras[0].toString(), QString("tech"));
+    QVERIFY(!page->chat());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void emptyAndFailure() {
+    test::WarningGuard guard;
+    showInbox(QSize(480, 800));
+    QTRY_VERIFY(shown("supportEmpty"));
+    cleanup();
+    threads_->p.answer = Err{ServerFailure("Offline.")};
+    showInbox(QSize(480, 800));
+    QTRY_VERIFY(shown("supportError"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theChatWithItsRunsAndComposer() {
+    test::WarningGuard guard;
+    chat_->p.answer = Ok{demoChat()};
+    ChatPage* page = newChat("payments", false);
+    load("ChatScreen", page, QSize(480, 800));
+    QTRY_VERIFY(shown("chatMessages"));
+    QCOMPARE(textOf("chatTeam"), QString("Payments Admin"));
+    QCOMPARE(textOf("chatTicketStatus"), QString("In progress"));
+    QVERIFY(shown("chatBack"));
+    QVERIFY(shown("chatPicture"));
+    // Blank text: the button attaches; any letter turns it into send.
+    QVERIFY(shown("chatAttach"));
+    page->setComposerText("   ");
+    QVERIFY(test::waitForFrame(window_.get()));
+    QVERIFY(shown("chatAttach"));
+    QQuickItem* input = findItem(root_, "chatComposer");
+    click(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    QTest::keyClick(window_.get(), Qt::Key_Return);  // a new line, nothing sent
+    QTest::keyClick(window_.get(), 'x');
+    QTRY_VERIFY(shown("chatSend"));
+    QVERIFY(send_->texts.isEmpty());
+    QCOMPARE(page->composerText(), QString("   \nx"));
+    click(findItem(root_, "chatSend"));
+    QTRY_COMPARE(send_->texts, QStringList{"x"});
+    QCOMPARE(input->property("text").toString(), QString());
+
+    // The picture opens the viewer; its close button shuts it.
+    click(findItem(root_, "chatPicture"));
+    QTRY_VERIFY(page->viewing() == QString("qrc:/assets/images/chat_screenshot.png"));
+    QQuickItem* close = nullptr;
+    QTRY_VERIFY((close = findItem(window_->contentItem(), "pictureViewerClose")) && test::isShown(close));
+    QVERIFY(test::waitForFrame(window_.get()));
+    click(close);
+    QTRY_VERIFY(page->viewing().isEmpty());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  void theWideSplitView() {
+    test::WarningGuard guard;
+    threads_->p.answer =
+        Ok{QList<SupportThread>{{"payments", "Payments Admin", "Refunded.", "11:05 AM", false, false, std::nullopt},
+                                {"tech", "Tech Support", "Fixed.", "", false, false, std::nullopt}}};
+    chat_->p.answer = Ok{demoChat()};
+    SupportPage* page = showInbox(QSize(1280, 800));
+    QTRY_VERIFY(shown("supportThread_tech"));
+    QVERIFY(!shown("wordmark"));
+    QVERIFY(shown("supportSelectNote"));
+    QCOMPARE(findItem(root_, "supportThreads")->width(),
+             380.0 * findItem(root_, "supportScreen")->property("s").toDouble());
+    click(findItem(root_, "supportThread_payments"));
+    QTRY_VERIFY(shown("chatMessages"));
+    QVERIFY(pages_.pushed.isEmpty());
+    QVERIFY(!shown("chatBack"));
+    page->chat()->setComposerText("for payments");
+    click(findItem(root_, "supportThread_tech"));
+    QTRY_COMPARE(page->selectedId(), QString("tech"));
+    QTRY_VERIFY(shown("chatMessages"));
+    // The last thread's screen goes at the end of the event; then only the fresh composer is left.
+    QTRY_COMPARE(findItem(root_, "chatComposer")->property("text").toString(), QString());
+    QCOMPARE(page->chat()->composerText(), QString());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+};
+
+QTEST_MAIN(TestSupportView)
+#include "tst_support_view.moc"
