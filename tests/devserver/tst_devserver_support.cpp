@@ -10,6 +10,8 @@
 
 using namespace velmora::test;
 
+namespace tst_devserver_support {
+
 namespace {
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
@@ -70,4 +72,7 @@ class TestDevServerSupport : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestDevServerSupport)
+
+}  // namespace tst_devserver_support
+
 #include "tst_devserver_support.moc"

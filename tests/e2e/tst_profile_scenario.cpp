@@ -24,6 +24,8 @@
 
 using namespace velmora::test;
 
+namespace tst_profile_scenario {
+
 class TestProfileScenario : public QObject {
   Q_OBJECT
 
@@ -162,4 +164,7 @@ class TestProfileScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestProfileScenario)
+
+}  // namespace tst_profile_scenario
+
 #include "tst_profile_scenario.moc"

@@ -37,6 +37,8 @@
 
 using namespace velmora::test;
 
+namespace tst_support_scenario {
+
 namespace {
 
 // The file chooser portal as the desktop offers it, answering every OpenFile with one file. It
@@ -234,4 +236,7 @@ class TestSupportScenario : public QObject {
 };
 
 VELMORA_E2E_MAIN(TestSupportScenario)
+
+}  // namespace tst_support_scenario
+
 #include "tst_support_scenario.moc"

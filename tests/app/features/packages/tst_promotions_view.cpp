@@ -19,6 +19,8 @@ using namespace velmora;
 using namespace std::chrono_literals;
 using test::findItem;
 
+namespace tst_promotions_view {
+
 namespace {
 
 Promotion promotion(qint64 id, QString title, QColor background) {
@@ -184,4 +186,7 @@ class TestPromotionsView : public QObject {
 };
 
 QTEST_MAIN(TestPromotionsView)
+
+}  // namespace tst_promotions_view
+
 #include "tst_promotions_view.moc"

@@ -21,6 +21,8 @@ using namespace velmora;
 using namespace std::chrono_literals;
 using test::FakeProfileRepository;
 
+namespace tst_profile_cubits {
+
 namespace {
 
 StudentProfile profileNamed(const QString& name, const QString& username = "asha", qint64 semester = 3) {
@@ -311,4 +313,7 @@ class TestProfileCubits : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestProfileCubits)
+
+}  // namespace tst_profile_cubits
+
 #include "tst_profile_cubits.moc"

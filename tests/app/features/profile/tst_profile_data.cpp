@@ -19,6 +19,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_profile_data {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -298,4 +300,7 @@ class TestProfileData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestProfileData)
+
+}  // namespace tst_profile_data
+
 #include "tst_profile_data.moc"

@@ -10,6 +10,8 @@
 
 using namespace velmora;
 
+namespace tst_profile_format {
+
 namespace {
 
 PaymentRecord record(const QString& id, QDate day, PaymentStatus status, qint64 subtotal, qint64 tax) {
@@ -175,4 +177,7 @@ class TestProfileFormat : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestProfileFormat)
+
+}  // namespace tst_profile_format
+
 #include "tst_profile_format.moc"

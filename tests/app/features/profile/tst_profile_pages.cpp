@@ -17,6 +17,8 @@
 using namespace velmora;
 using test::FakeProfileRepository;
 
+namespace tst_profile_pages {
+
 namespace {
 
 // Sheets complete when shown; `choose` picks in the picture sheet first (or leaves it dismissed).
@@ -266,4 +268,7 @@ class TestProfilePages : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestProfilePages)
+
+}  // namespace tst_profile_pages
+
 #include "tst_profile_pages.moc"

@@ -24,6 +24,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_profile_view {
+
 namespace {
 
 PaymentRecord paid() {
@@ -211,4 +213,7 @@ class TestProfileView : public QObject {
 };
 
 QTEST_MAIN(TestProfileView)
+
+}  // namespace tst_profile_view
+
 #include "tst_profile_view.moc"

@@ -13,6 +13,8 @@ using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
 
+namespace tst_support_data {
+
 namespace {
 
 // JSON written with single quotes (moc misreads raw strings).
@@ -167,4 +169,7 @@ class TestSupportData : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSupportData)
+
+}  // namespace tst_support_data
+
 #include "tst_support_data.moc"

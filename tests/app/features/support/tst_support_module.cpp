@@ -12,6 +12,8 @@
 
 using namespace velmora;
 
+namespace tst_support_module {
+
 class TestSupportModule : public QObject {
   Q_OBJECT
 
@@ -37,4 +39,7 @@ class TestSupportModule : public QObject {
 };
 
 QTEST_MAIN(TestSupportModule)
+
+}  // namespace tst_support_module
+
 #include "tst_support_module.moc"

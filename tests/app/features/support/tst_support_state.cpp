@@ -19,6 +19,8 @@
 
 using namespace velmora;
 
+namespace tst_support_state {
+
 namespace {
 
 class FakeGetThreads : public GetThreads {
@@ -366,4 +368,7 @@ class TestSupportState : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestSupportState)
+
+}  // namespace tst_support_state
+
 #include "tst_support_state.moc"

@@ -21,6 +21,8 @@
 using namespace velmora;
 using test::findItem;
 
+namespace tst_support_view {
+
 namespace {
 
 class FakeGetThreads : public GetThreads {
@@ -236,4 +238,7 @@ class TestSupportView : public QObject {
 };
 
 QTEST_MAIN(TestSupportView)
+
+}  // namespace tst_support_view
+
 #include "tst_support_view.moc"
