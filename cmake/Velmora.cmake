@@ -29,11 +29,17 @@ if(VELMORA_CPU_LOG)
   set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_launch} custom")
 endif()
 
-# Keeps the generated sources of `target` (those in the build folder) out of its unity batches.
+# Keeps the generated sources of `target` (those in the build folder) out of its unity batches,
+# except the QML cache's compiled files (.rcc/qmlcache/<target>_<folder>/<File>_qml.cpp): each keeps
+# its code in a namespace of its own and mostly parses the same Qt headers, so batching them costs
+# about a fifth of compiling them one by one. The cache's loader stays out.
 function(velmora_unity_skip_generated target)
   get_target_property(_sources ${target} SOURCES)
   foreach(_source IN LISTS _sources)
     get_filename_component(_path ${_source} ABSOLUTE)
+    if(_path MATCHES "/\\.rcc/qmlcache/[^/]+/[^/]+_(qml|js|mjs)\\.cpp$")
+      continue()
+    endif()
     if(_path MATCHES "^${CMAKE_BINARY_DIR}/")
       set_source_files_properties(${_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
