@@ -3,7 +3,8 @@
 # (unity_<n>_cxx.cxx in the target's build folder) that includes its files in turn, so the Qt,
 # standard and JSON headers are parsed once per batch instead of once per file. Files of a batch
 # share one scope: file-local helpers go in a named namespace of their file (docs/ARCHITECTURE.md,
-# "Build"). Generated sources (moc, QML type registration, resources) stay out of the batches.
+# "Build"). Generated sources (moc, QML type registration, resources) stay out of the batches, but
+# for the QML cache's compiled files (velmora_unity_skip_generated).
 option(VELMORA_UNITY "Compile each target's sources in unity batches" ON)
 set(VELMORA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 
