@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -74,3 +75,6 @@ struct ProfileChange {
 };
 
 }  // namespace velmora
+
+// Tests carry profile changes in data rows and signal arguments.
+Q_DECLARE_METATYPE(velmora::ProfileChange)

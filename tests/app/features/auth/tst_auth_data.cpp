@@ -57,7 +57,6 @@ struct AuthRig : test::DataRig {
   }
 };
 
-std::string id() { return test::DataRig::deviceId.toStdString(); }
 }  // namespace
 
 class TestAuthData : public QObject {

@@ -54,7 +54,8 @@ class TestForYouPages : public QObject {
     auto use = std::make_shared<FakeGetForYou>();
     use->p.answer = Ok{data};
     auto page = std::make_unique<ForYouPage>(pages_, std::make_shared<ForYouCubit>(use, cache_), std::move(focus));
-    QTest::qWaitFor([&page] { return page->look() == ForYouPage::Data; }, 2000);
+    QTest::qVerify(QTest::qWaitFor([&page] { return page->look() == ForYouPage::Data; }, 2000),
+                   "page->look() == ForYouPage::Data", "", __FILE__, __LINE__);
     return page;
   }
 

@@ -82,7 +82,7 @@ class TestAutoHeroCarousel : public QObject {
     auto clock = std::make_shared<test::FakeClock>();
     AutoHeroCarouselState carousel(clock);
     QSignalSpy changed(&carousel, &AutoHeroCarouselState::slidesChanged);
-    for (const QString code : {QStringLiteral("hi"), QStringLiteral("te")}) {
+    for (const QString& code : {QStringLiteral("hi"), QStringLiteral("te")}) {
       AppStrings::use(code);
       const QList<HeroSlide> local = heroSlides();
       QCOMPARE(local[2].title, en[2].title);

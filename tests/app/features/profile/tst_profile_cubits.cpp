@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(velmora::ProfileChange)
-
 using namespace velmora;
 using namespace std::chrono_literals;
 using test::FakeProfileRepository;

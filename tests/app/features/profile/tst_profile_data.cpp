@@ -13,8 +13,6 @@
 #include <QImage>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(velmora::ProfileChange)
-
 using namespace velmora;
 using test::FakeHttpServer;
 using Response = FakeHttpServer::Response;
