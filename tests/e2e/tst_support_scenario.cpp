@@ -28,6 +28,7 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,20 @@ class TestSupportScenario : public QObject {
     QQuickItem* screen = app_.find("chatScreen");
     auto* page = screen ? qobject_cast<velmora::ChatPage*>(screen->property("page").value<QObject*>()) : nullptr;
     return page ? page->messages()->messages() : QList<velmora::ChatMessage>{};
+  }
+  // A chat picture loaded from memory ("data:" address) is on screen.
+  bool shownFromMemory() {
+    QQuickItem* list = app_.find("chatMessages");
+    if (!list) return false;
+    // Delegates hang in the item tree, not under the list as QObject children.
+    std::function<bool(QQuickItem*)> any = [&](QQuickItem* item) {
+      if (item->inherits("QQuickImage") && item->property("source").toUrl().scheme() == QLatin1String("data") &&
+          item->property("status").toInt() == 1 /* Ready */ && item->isVisible())
+        return true;
+      const auto children = item->childItems();
+      return std::any_of(children.begin(), children.end(), any);
+    };
+    return any(list);
   }
   int shownMessages() {
     QQuickItem* list = app_.find("chatMessages");
@@ -222,8 +237,9 @@ class TestSupportScenario : public QObject {
     QImage back;
     QVERIFY(back.loadFromData(stored.body));
     QCOMPARE(back.size(), QSize(320, 240));
-    // It shows in the chat.
+    // It shows in the chat, from the bytes that went up, not fetched back from the address.
     QVERIFY(app_.waitForSettled("chatPicture"));
+    QTRY_VERIFY_WITH_TIMEOUT(shownFromMemory(), 10000);
   }
 };
 

@@ -33,7 +33,9 @@ QCoro::Task<std::optional<QString>> RemoteImageUploader::pickAndUpload(UploadPur
   if (picked) picked->add(picture->path);
   auto uploading = api->postBytes(pathOf(purpose), picture->bytes, contentTypeFor(picture->name));
   const Json answer = co_await std::move(uploading);
-  co_return json::asText(json::object(answer, "upload"), "url");
+  const QString url = json::asText(json::object(answer, "upload"), "url");
+  if (picked) picked->keepUploaded(url, picture->bytes, contentTypeFor(picture->name));
+  co_return url;
 }
 
 }  // namespace velmora

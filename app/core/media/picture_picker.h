@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -33,6 +34,8 @@ class PicturePicker {
 };
 
 // The local files the student picked since the app started: the only local pictures a view shows.
+// Also the pictures put on the server this run, by the address the server gave: a view shows
+// those from memory rather than from the address.
 class PickedPictures {
  public:
   void add(const QString& path) {
@@ -40,8 +43,30 @@ class PickedPictures {
   }
   bool contains(const QString& path) const { return paths_.contains(path); }
 
+  // Keeps the last few uploads' bytes (the encoded file, of that content type).
+  void keepUploaded(const QString& url, const QByteArray& bytes, const QString& contentType) {
+    if (url.isEmpty() || bytes.isEmpty()) return;
+    uploaded_.removeIf([&](const Uploaded& u) { return u.url == url; });
+    uploaded_.append({url, bytes, contentType});
+    while (uploaded_.size() > kKeptUploads) uploaded_.removeFirst();
+  }
+  // "data:<type>;base64,…" of a picture uploaded this run under that address; "" for any other.
+  QString memoryAddressOf(const QString& url) const {
+    for (const Uploaded& u : uploaded_)
+      if (u.url == url)
+        return QLatin1String("data:") + u.type + QLatin1String(";base64,") + QString::fromLatin1(u.bytes.toBase64());
+    return {};
+  }
+
  private:
+  static constexpr int kKeptUploads = 16;
+  struct Uploaded {
+    QString url;
+    QByteArray bytes;
+    QString type;
+  };
   QSet<QString> paths_;
+  QList<Uploaded> uploaded_;
 };
 
 }  // namespace velmora

@@ -23,7 +23,8 @@ class FakePortalBus : public PortalBus {
     ++reads;
     if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme"))
       co_return std::nullopt;
-    co_return scheme;
+    std::optional<QVariant> copy = scheme;  // a member handed to co_return would be moved out
+    co_return copy;
   }
   void change(const QString& group, const QString& key, uint value) { emit settingChanged(group, key, value); }
 };

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-ChatMessageModel::ChatMessageModel(QString apiOrigin, QObject* parent)
-    : QAbstractListModel(parent), apiOrigin_(std::move(apiOrigin)) {}
+ChatMessageModel::ChatMessageModel(QString apiOrigin, std::shared_ptr<const PickedPictures> picked, QObject* parent)
+    : QAbstractListModel(parent), apiOrigin_(std::move(apiOrigin)), picked_(std::move(picked)) {}
 
 void ChatMessageModel::setMessages(const QList<ChatMessage>& messages) {
   if (messages == messages_) return;
@@ -47,7 +47,10 @@ QVariant ChatMessageModel::data(const QModelIndex& index, int role) const {
       return showsTime(index.row());
     case PicturesRole: {
       QStringList pictures;
-      for (const QString& link : message.attachments) pictures.append(support_pictures::sourceOf(link, apiOrigin_));
+      for (const QString& link : message.attachments) {
+        const QString kept = picked_ ? picked_->memoryAddressOf(link) : QString();
+        pictures.append(kept.isEmpty() ? support_pictures::sourceOf(link, apiOrigin_) : kept);
+      }
       if (message.attachments.isEmpty() && message.hasImage)
         pictures.append(QStringLiteral("qrc:/assets/images/chat_screenshot.png"));
       return pictures;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/core/media/picture_picker.h"
 #include "app/features/support/domain/support_entities.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
+
+#include <memory>
 
 namespace velmora {
 
@@ -23,7 +26,8 @@ class ChatMessageModel : public QAbstractListModel {
     PicturesRole,  // the pictures' view addresses; "" for one that may not be shown
   };
 
-  explicit ChatMessageModel(QString apiOrigin, QObject* parent = nullptr);
+  // `picked` (may be null) holds the pictures this run uploaded: those show from memory.
+  ChatMessageModel(QString apiOrigin, std::shared_ptr<const PickedPictures> picked, QObject* parent = nullptr);
 
   void setMessages(const QList<ChatMessage>& messages);
   const QList<ChatMessage>& messages() const { return messages_; }
@@ -36,6 +40,7 @@ class ChatMessageModel : public QAbstractListModel {
   bool showsTime(int row) const;
 
   QString apiOrigin_;
+  std::shared_ptr<const PickedPictures> picked_;
   QList<ChatMessage> messages_;
 };
 

@@ -45,6 +45,7 @@ class ChatPage : public QObject {
     std::shared_ptr<ImageUploader> uploader;
     bool cameraOffered = false;
     QString apiOrigin;
+    std::shared_ptr<const PickedPictures> picked;  // what this run uploaded, shown from memory
   };
 
   ChatPage(PageContext& pages, Deps deps, QString threadId, bool embedded, QObject* parent = nullptr);

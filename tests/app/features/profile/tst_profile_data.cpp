@@ -68,7 +68,8 @@ class FixedPicker : public PicturePicker {
   bool hasCamera() const override { return false; }
   QCoro::Task<std::optional<PickedPicture>> pick(PictureSource, int maxSide, int) override {
     askedSide = maxSide;
-    co_return picture;
+    std::optional<PickedPicture> copy = picture;  // a member handed to co_return would be moved out
+    co_return copy;
   }
 };
 
@@ -275,10 +276,14 @@ class TestProfileData : public QObject {
     picker->picture = encodePicture(image, ImageUploader::maxSideOf(UploadPurpose(purpose)), 85, "picked");
     const QString path = ImageUploader::pathOf(UploadPurpose(purpose));
     rig.server.on("POST", path, Response::json(jsonOf("{'url': 42}")));
-    RemoteImageUploader uploader(rig.api, picker);
+    auto picked = std::make_shared<PickedPictures>();
+    RemoteImageUploader uploader(rig.api, picker, picked);
     auto s = test::settle(uploader.pickAndUpload(UploadPurpose(purpose), PictureSource::library));
     QVERIFY(s.done && !s.error);
     QCOMPARE(s.value->value_or("none"), QString("42"));
+    // What went up is kept, so the app shows it without fetching it back.
+    QCOMPARE(picked->memoryAddressOf("42"),
+             "data:" + type + ";base64," + QString::fromLatin1(picker->picture->bytes.toBase64()));
     QCOMPARE(picker->askedSide, side);
     const auto request = rig.server.lastRequest();
     QCOMPARE(QString::fromLatin1(request.header("content-type")), type);

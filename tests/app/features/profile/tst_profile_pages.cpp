@@ -47,7 +47,8 @@ class FakeUploader : public QObject, public ImageUploader {
     QPointer<FakeUploader> self(this);
     while (self && self->held) co_await qCoro(this, &FakeUploader::released);
     if (!failure.isEmpty()) throw Exception(failure);
-    co_return url;
+    std::optional<QString> copy = url;  // a member handed to co_return would be moved out
+    co_return copy;
   }
  signals:
   void released();

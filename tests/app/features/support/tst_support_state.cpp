@@ -68,7 +68,8 @@ class FakeUploader : public QObject, public ImageUploader {
     Q_ASSERT(purpose == UploadPurpose::chat);
     while (self && self->held) co_await qCoro(this, &FakeUploader::released);
     if (!failure.isEmpty()) throw Exception(failure);
-    co_return url;
+    std::optional<QString> copy = url;  // a member handed to co_return would be moved out
+    co_return copy;
   }
  signals:
   void released();
@@ -331,14 +332,18 @@ class TestSupportState : public QObject {
   }
 
   void theMessageListShowsTimesPerRunAndGrowsInPlace() {
-    ChatMessageModel model("http://127.0.0.1:8787");
+    // A picture this run uploaded shows from memory, whatever its address; others by the rule.
+    auto picked = std::make_shared<PickedPictures>();
+    picked->keepUploaded("http://127.0.0.1:8787/uploads/files/chat-1.png", "\x89PNG", "image/png");
+    ChatMessageModel model("http://127.0.0.1:8787", picked);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     ChatMessage picture = message("p", "10:43 AM");
     picture.text.clear();
     picture.hasImage = true;
     ChatMessage linked = message("l", "10:43 AM", false);
     linked.hasImage = true;
-    linked.attachments = {"https://img.test/a.png", "file:///etc/passwd"};
+    linked.attachments = {"https://img.test/a.png", "file:///etc/passwd",
+                          "http://127.0.0.1:8787/uploads/files/chat-1.png"};
     model.setMessages(
         {message("1", "10:42 AM"), message("2", "10:42 AM"), message("3", "10:42 AM", false), picture, linked});
     auto showsTime = [&](int row) { return model.data(model.index(row), ChatMessageModel::ShowTimeRole).toBool(); };
@@ -347,7 +352,7 @@ class TestSupportState : public QObject {
     QCOMPARE(model.data(model.index(3), ChatMessageModel::PicturesRole).toStringList(),
              QStringList{"qrc:/assets/images/chat_screenshot.png"});
     QCOMPARE(model.data(model.index(4), ChatMessageModel::PicturesRole).toStringList(),
-             (QStringList{"https://img.test/a.png", ""}));
+             (QStringList{"https://img.test/a.png", "", "data:image/png;base64,iVBORw=="}));
 
     // The same messages again change nothing; one more is inserted, not a reset.
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
