@@ -229,8 +229,16 @@ void MindmapCanvas::paintLinks(QPainter* painter, const QList<mindmap::LinkShape
     if (!linkBounds(link).intersects(clip)) continue;
     painter->setPen(stroke);
     painter->setBrush(Qt::NoBrush);
-    for (const QPainterPath& piece : link.strokes)
-      if (piece.controlPointRect().adjusted(-2, -2, 2, 2).intersects(clip)) painter->drawPath(piece);
+    if (link.strokes.size() == 1) {
+      painter->drawPath(link.strokes.front());
+    } else {
+      // The dashes in view as one path: one stroke where a path each would cost an allocation and
+      // a stroke each.
+      QPainterPath dashes;
+      for (const QPainterPath& piece : link.strokes)
+        if (piece.controlPointRect().adjusted(-2, -2, 2, 2).intersects(clip)) dashes.addPath(piece);
+      painter->drawPath(dashes);
+    }
     if (link.arrow) {
       painter->setPen(Qt::NoPen);
       painter->setBrush(palette.blackPearl);
@@ -407,22 +415,28 @@ QSGNode* MindmapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
       node = nullptr;
       continue;
     }
-    if (!node) {
+    const QRectF rect(QPointF(layer.at.topLeft()) / dpr, QSizeF(layer.at.size()) / dpr);
+    const bool made = !node;
+    if (made) {
       node = window()->createImageNode();
       // The node deletes the texture it showed before.
       node->setOwnsTexture(true);
       node->setFiltering(QSGTexture::Nearest);
-      if (previous)
-        root->insertChildNodeAfter(node, previous);
-      else
-        root->prependChildNode(node);
       layer.changed = true;
     }
+    // Texture and rectangle are set before a new node joins the tree: the software renderer reads
+    // them as it joins.
     if (layer.changed) {
       node->setTexture(window()->createTextureFromImage(layer.image, QQuickWindow::TextureHasAlphaChannel));
       layer.changed = false;
     }
-    node->setRect(QRectF(QPointF(layer.at.topLeft()) / dpr, QSizeF(layer.at.size()) / dpr));
+    node->setRect(rect);
+    if (made) {
+      if (previous)
+        root->insertChildNodeAfter(node, previous);
+      else
+        root->prependChildNode(node);
+    }
     previous = node;
   }
   return root;

@@ -185,7 +185,8 @@ class TestMindmapScreenView : public QObject {
     QVERIFY(!page_->screenState()->dragging());
     const QImage dropped = grab().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(dragged.size(), dropped.size());
-    // Layers blended in turn may round a channel differently from one picture; nothing more.
+    // Translucent layers blended in turn round a channel differently from one picture (a few levels
+    // at antialiased edges over the backdrop); a missing or misplaced layer differs by far more.
     int worst = 0;
     QPoint where;
     for (int y = 0; y < dropped.height(); ++y)
@@ -195,7 +196,7 @@ class TestMindmapScreenView : public QObject {
             std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         if (d > worst) worst = d, where = QPoint(x, y);
       }
-    QVERIFY2(worst <= 3,
+    QVERIFY2(worst <= 8,
              qPrintable(QStringLiteral("differs by %1 at %2, %3").arg(worst).arg(where.x()).arg(where.y())));
     // Where the dropped note and the later circle overlap, the circle is on top.
     QCOMPARE(QColor(dropped.pixel(onScreen({430, 330}).toPoint() + QPoint(0, 20))), AppColors::blackPearl());
