@@ -213,8 +213,8 @@ class TestProfileData : public QObject {
     QTest::newRow("all well") << 200 << QStringList{} << "" << all << "";
     QTest::newRow("user deletion fails") << 200 << QStringList{"delete user"} << "" << all << "";
     QTest::newRow("google fails") << 200 << QStringList{"google"} << "" << all << "";
-    QTest::newRow("identity sign-out fails") << 200 << QStringList{"identity"} << "" << all
-                                             << "Exception: identity failed";
+    QTest::newRow("identity sign-out fails")
+        << 200 << QStringList{"identity"} << "" << all << "Exception: identity failed";
     QTest::newRow("everything fails") << 200 << all << "" << all << "Exception: identity failed";
   }
   void accountDeletion() {
@@ -224,7 +224,8 @@ class TestProfileData : public QObject {
     QFETCH(QStringList, steps);
     QFETCH(QString, signOutFailure);
     ProfileRig rig;
-    rig.server.on("DELETE", "/me", status == 200 ? Response::empty() : Response::error(status, "forbidden", "Not now."));
+    rig.server.on("DELETE", "/me",
+                  status == 200 ? Response::empty() : Response::error(status, "forbidden", "Not now."));
     rig.session->failing = failing;
     DeleteAccount deleteAccount(rig.repository);
     const auto result = rig.run(deleteAccount.call());
