@@ -295,13 +295,14 @@ class TestAccountPages : public QObject {
     repo->mudrasQueue = {Err{ServerFailure("Offline.")}};
     repo->mudrasAnswer = Ok{QList<MudraEntry>{entry("a", true, 5), entry("b", true, 20)}};
     MudraHistoryPage page(pages, [repo] { return repo->getMudraHistory(); });
-    QCOMPARE(page.look(), MudraHistoryPage::Loading);
     QTRY_COMPARE(page.look(), MudraHistoryPage::Failure);
     QCOMPARE(page.message(), QString("Offline."));
     page.onFilter(MudraHistoryPage::Credits);
+    QList<MudraHistoryPage::Look> looks;
+    connect(&page, &MudraHistoryPage::stateChanged, &page, [&] { looks << page.look(); });
     page.onRetry();
-    QCOMPARE(page.look(), MudraHistoryPage::Loading);
     QTRY_COMPARE(page.look(), MudraHistoryPage::List);
+    QCOMPARE(looks, (QList<MudraHistoryPage::Look>{MudraHistoryPage::Loading, MudraHistoryPage::List}));
     QCOMPARE(page.filter(), MudraHistoryPage::Credits);
     QCOMPARE(page.rows().size(), 2);
     QCOMPARE(page.rows()[1].toMap().value("title").toString(), QString("Entry b"));

@@ -42,6 +42,9 @@ class TestAccountPagesView : public QObject {
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
     QVERIFY(test::waitForFrame(window_.get()));
   }
+  void type(const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window_.get(), c.toLatin1());
+  }
   void show(const char* screen, QSize size = {480, 900}) {
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(size);
@@ -132,7 +135,7 @@ class TestAccountPagesView : public QObject {
     page_ = std::make_unique<SetPasswordPage>(pages_, std::move(deps));
     show("SetPasswordScreen");
     click("newPasswordField");
-    QTest::keyClicks(window_.get(), "short");
+    type("short");
     QTest::keyClick(window_.get(), Qt::Key_Tab);
     QTest::keyClick(window_.get(), Qt::Key_Tab);
     QVERIFY(findItem(root_, "savePassword")->hasActiveFocus());
@@ -140,9 +143,9 @@ class TestAccountPagesView : public QObject {
     QTRY_COMPARE(textOf("setPasswordError"), AppStrings::passwordTooShort());
 
     click("newPasswordField");
-    QTest::keyClicks(window_.get(), "andlonger");
+    type("andlonger");
     QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTest::keyClicks(window_.get(), "shortandlonger");
+    type("shortandlonger");
     click("savePassword");
     QTRY_COMPARE(textOf("setPasswordError"), QString("That password is too weak."));
     QCOMPARE(asked, QStringList{"shortandlonger"});
