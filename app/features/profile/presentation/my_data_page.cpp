@@ -24,9 +24,11 @@ void MyDataPage::onCubitChanged() {
   const MyDataUiState& state = cubit_->state();
   if (state.accountDeleted && !accountDeleted_) {
     accountDeleted_ = true;
-    pages_.go(QStringLiteral("/login"));
+    const std::optional<QString> signOutFailure = state.notice;
+    PageContext& pages = pages_;
+    pages.go(QStringLiteral("/login"));
     // The account is gone; a sign-out that did not end cleanly is told there.
-    if (state.notice) pages_.showSnackBar(*state.notice);
+    if (signOutFailure) pages.showSnackBar(*signOutFailure);
   }
 }
 
