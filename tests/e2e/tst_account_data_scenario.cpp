@@ -149,9 +149,8 @@ class TestAccountDataScenario : public QObject {
     QVERIFY(app_.waitForSettled("confirmYes"));
     QVERIFY(app_.click("confirmYes"));
     QTRY_COMPARE(textOf("myDataNotice"), QString("Deleted."));
-    QTRY_COMPARE(
-        app_.find("category_bookmarks")->findChild<QQuickItem*>("categoryCount")->property("text").toString(),
-        QString("Empty"));
+    QTRY_COMPARE(app_.find("category_bookmarks")->findChild<QQuickItem*>("categoryCount")->property("text").toString(),
+                 QString("Empty"));
     QCOMPARE(app_.find("category_activity")->findChild<QQuickItem*>("categoryCount")->property("text").toString(),
              QString("142"));
     backToProfile();

@@ -92,8 +92,9 @@ class TestAccountPagesView : public QObject {
     AppStrings::use(language);
     repo_->dataAnswer = Ok{MyData{{{"notes", "<b>Notes</b>", "Saved notes", 6}, {"chat", "Chats", "Messages", 0}},
                                   "Payments are kept for <i>8</i> years."}};
-    auto cubit = std::make_shared<MyDataCubit>(std::make_shared<GetMyData>(repo_), std::make_shared<DeleteMyData>(repo_),
-                                               std::make_shared<DeleteAccount>(repo_), std::function<void()>());
+    auto cubit =
+        std::make_shared<MyDataCubit>(std::make_shared<GetMyData>(repo_), std::make_shared<DeleteMyData>(repo_),
+                                      std::make_shared<DeleteAccount>(repo_), std::function<void()>());
     page_ = std::make_unique<MyDataPage>(pages_, cubit);
     show("MyDataScreen");
     QTRY_VERIFY(shown("category_notes"));
