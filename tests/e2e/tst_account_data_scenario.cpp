@@ -96,8 +96,7 @@ class TestAccountDataScenario : public QObject {
         {"roll_no", "21CS1077"},
         {"profile", QJsonObject{{"semester", 3}, {"joined_at", "2025-08-04T09:30:00Z"}, {"mudras", 240}}},
         {"documents", QJsonObject{{"mudra_history", demo.value("mudra_history")}, {"my_data", demo.value("my_data")}}}};
-    QCOMPARE(httpCall("POST", api() + "/_dev/students", QJsonDocument(student).toJson(QJsonDocument::Compact)).status,
-             201);
+    QVERIFY(backend_.addStudent(student));
 
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
@@ -114,11 +113,7 @@ class TestAccountDataScenario : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
     // Signed up with Google alone: no password sign-in yet.
     QCOMPARE(passwordSignIn("meera-secret-1"), 400);
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.dismissSheet("gotIt"));
     app_.router().go("/profile");
     QTRY_COMPARE(app_.location(), QString("/profile"));
   }
