@@ -964,7 +964,8 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
 }
 
 // The student's own pages as the demo student: the profile, the payment history and a receipt,
-// the language, notification and edit pages; light and dark in English, light in Hindi and Telugu.
+// the language, notification and edit pages, the mudra history, the personal data and the password
+// page; light and dark in English, light in Hindi and Telugu.
 int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   int failures = 0;
@@ -980,6 +981,9 @@ int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settl
       {"/profile/language", "language_te", "settings_language"},
       {"/profile/notification-settings", "switch_offers", "settings_notifications"},
       {"/profile/edit", "usernameInput", "settings_edit"},
+      {"/profile/mudras", "mudraRow0", "mudra_history"},
+      {"/profile/my-data", "category_activity", "my_data"},
+      {"/profile/password", "newPasswordField", "set_password"},
   };
   auto visit = [&](const Stop& stop) {
     driver.router().go(QStringLiteral("/home"));
