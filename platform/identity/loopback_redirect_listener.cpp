@@ -139,7 +139,10 @@ QCoro::Task<LoopbackRedirect> LoopbackRedirectListener::waitForRedirect(std::chr
     if (!self) co_return LoopbackRedirect{LoopbackRedirect::Status::Cancelled, {}, {}};
     if (!done.has_value()) finish({LoopbackRedirect::Status::TimedOut, {}, {}});
   }
-  co_return result_;
+  // A copy: handed a member, the task's promise would move it out, and a second wait (or
+  // result()) would find it empty.
+  LoopbackRedirect outcome = result_;
+  co_return outcome;
 }
 
 }  // namespace velmora::platform

@@ -34,8 +34,7 @@ class TestCatalogueScenario : public QObject {
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email, "meera-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    QVERIFY(app_.signInToHome(email, "meera-secret-1"));
   }
 
   void cleanup() {
@@ -45,11 +44,7 @@ class TestCatalogueScenario : public QObject {
 
   void searchTheCatalogueAndOpenACourse() {
     // The what's-new sheet may greet a first start; it is not part of this walk.
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.dismissSheet("gotIt"));
     QVERIFY(app_.click("sideSearch"));
     QTRY_COMPARE(app_.location(), QString("/search"));
     QVERIFY(app_.waitFor("tile_Program Core"));

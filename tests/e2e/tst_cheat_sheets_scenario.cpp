@@ -91,15 +91,11 @@ class TestCheatSheetsScenario : public QObject {
                               {"roll_no", "21CS1078"},
                               {"enrolled", QJsonArray{"ds-101"}},
                               {"purchased", QJsonArray{"ds-101"}}};
-    QCOMPARE(httpCall("POST", backend_.devserver().apiOrigin() + "/_dev/students",
-                      QJsonDocument(student).toJson(QJsonDocument::Compact))
-                 .status,
-             201);
+    QVERIFY(backend_.addStudent(student));
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email, "cheat-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    QVERIFY(app_.signInToHome(email, "cheat-secret-1"));
 
     const auto read = settle(app_.app()->sl.get<GetUnitResources>()->call({.courseId = "ds-101", .unitId = "u1"}));
     QVERIFY(read.done && read.value && read.value->isOk());

@@ -64,15 +64,11 @@ class TestFavouritesScenario : public QObject {
                               {"enrolled", QJsonArray{"ds-101"}},
                               {"purchased", QJsonArray{"ds-101"}},
                               {"documents", QJsonObject{{"bookmarks", saved_}}}};
-    QCOMPARE(httpCall("POST", backend_.devserver().apiOrigin() + "/_dev/students",
-                      QJsonDocument(student).toJson(QJsonDocument::Compact))
-                 .status,
-             201);
+    QVERIFY(backend_.addStudent(student));
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email, "fav-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    QVERIFY(app_.signInToHome(email, "fav-secret-1"));
   }
 
   void cleanup() {

@@ -47,20 +47,12 @@ class TestForYouScenario : public QObject {
         {"roll_no", "21CS1078"},
         {"enrolled", QJsonArray{"ds-101"}},
         {"documents", QJsonObject{{"for_you", documents.value("for_you")}, {"plan", documents.value("plan")}}}};
-    QCOMPARE(httpCall("POST", backend_.devserver().apiOrigin() + "/_dev/students",
-                      QJsonDocument(student).toJson(QJsonDocument::Compact))
-                 .status,
-             201);
+    QVERIFY(backend_.addStudent(student));
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email, "foryou-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.signInToHome(email, "foryou-secret-1"));
+    QVERIFY(app_.dismissSheet("gotIt"));
   }
 
   void cleanup() {

@@ -54,8 +54,7 @@ class TestHomeScenario : public QObject {
     student.insert("enrolled", enrolled);
     student.insert("progress", demo_.value("progress"));
     student.insert("documents", QJsonObject{{"notifications", demo_.value("notifications")}});
-    return httpCall("POST", api() + "/_dev/students", QJsonDocument(student).toJson(QJsonDocument::Compact)).status ==
-           201;
+    return backend_.addStudent(student);
   }
   QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
 
@@ -77,8 +76,7 @@ class TestHomeScenario : public QObject {
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email_, "asha-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    QVERIFY(app_.signInToHome(email_, "asha-secret-1"));
   }
 
   void cleanup() {
@@ -88,11 +86,7 @@ class TestHomeScenario : public QObject {
 
   void homeShowsTheStudentsCourses() {
     // The what's-new sheet may greet a first start; it is not part of this walk.
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.dismissSheet("gotIt"));
     QVERIFY(app_.waitFor("homeScreen"));
     QVERIFY(app_.waitFor("courseTile_ds-101"));
     QVERIFY(app_.waitFor("courseTile_dbms-202"));

@@ -51,21 +51,13 @@ class TestPackagesScenario : public QObject {
     // One course on the Learn tab, so home shows its full layout with the promotions.
     const QJsonObject student{
         {"email", email_}, {"name", "Meera"}, {"roll_no", "21CS1077"}, {"enrolled", QJsonArray{"psy-120"}}};
-    QCOMPARE(httpCall("POST", backend_.devserver().apiOrigin() + "/_dev/students",
-                      QJsonDocument(student).toJson(QJsonDocument::Compact))
-                 .status,
-             201);
+    QVERIFY(backend_.addStudent(student));
     warmUpWebEngine();
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email_, "packages-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.signInToHome(email_, "packages-secret-1"));
+    QVERIFY(app_.dismissSheet("gotIt"));
   }
 
   void cleanup() {

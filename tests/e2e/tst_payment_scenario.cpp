@@ -139,13 +139,8 @@ class TestPaymentScenario : public QObject {
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email_, "pay-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.signInToHome(email_, "pay-secret-1"));
+    QVERIFY(app_.dismissSheet("gotIt"));
   }
 
   void cleanup() {

@@ -77,19 +77,13 @@ class TestProfileScenario : public QObject {
         {"profile", QJsonObject{{"semester", 5}, {"joined_at", "2025-08-04T09:30:00Z"}, {"mudras", 240}}},
         {"documents", QJsonObject{{"payments", demo.value("payments")},
                                   {"notification_settings", demo.value("notification_settings")}}}};
-    QCOMPARE(httpCall("POST", api() + "/_dev/students", QJsonDocument(student).toJson(QJsonDocument::Compact)).status,
-             201);
+    QVERIFY(backend_.addStudent(student));
 
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email_, "asha-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.signInToHome(email_, "asha-secret-1"));
+    QVERIFY(app_.dismissSheet("gotIt"));
   }
 
   void cleanup() {

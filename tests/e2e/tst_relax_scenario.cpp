@@ -49,8 +49,7 @@ class TestRelaxScenario : public QObject {
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email, "relax-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    QVERIFY(app_.signInToHome(email, "relax-secret-1"));
   }
 
   void cleanup() {
@@ -59,11 +58,7 @@ class TestRelaxScenario : public QObject {
   }
 
   void groundingFromForYouToTheEnd() {
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.dismissSheet("gotIt"));
     QVERIFY(app_.click("sideTab1"));
     QTRY_COMPARE(app_.location(), QString("/for-you"));
     // What a relax card of the dashboard does with its slug.

@@ -162,19 +162,13 @@ class TestSupportScenario : public QObject {
                         {"username", "ravi_e2e"},
                         {"documents", QJsonObject{{"support_threads", demo.value("support_threads")},
                                                   {"support_chats", demo.value("support_chats")}}}};
-    QCOMPARE(httpCall("POST", api() + "/_dev/students", QJsonDocument(student).toJson(QJsonDocument::Compact)).status,
-             201);
+    QVERIFY(backend_.addStudent(student));
 
     warnings_ = std::make_unique<WarningGuard>();
     QVERIFY(app_.start());
     app_.resize(QSize(1280, 800));
-    QVERIFY(app_.signInWithEmail(email_, "ravi-secret-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
-    if (app_.waitFor("gotIt", 2000)) {
-      QVERIFY(app_.waitForSettled("gotIt"));
-      QVERIFY(app_.click("gotIt"));
-      QVERIFY(app_.waitUntilGone("modalSheet"));
-    }
+    QVERIFY(app_.signInToHome(email_, "ravi-secret-1"));
+    QVERIFY(app_.dismissSheet("gotIt"));
   }
 
   void cleanup() {

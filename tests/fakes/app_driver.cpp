@@ -157,6 +157,18 @@ bool AppDriver::signInWithEmail(const QString& email, const QString& password) {
   return true;
 }
 
+bool AppDriver::signInToHome(const QString& email, const QString& password) {
+  if (!signInWithEmail(email, password)) return false;
+  if (QTest::qWaitFor([&] { return location() == QLatin1String("/home"); }, 15000)) return true;
+  qWarning("the sign-in ended at \"%s\", not at /home", qPrintable(location()));
+  return false;
+}
+
+bool AppDriver::dismissSheet(const QString& button, int appearMs) {
+  if (!waitFor(button, appearMs)) return true;
+  return waitForSettled(button) && click(button) && waitUntilGone(QStringLiteral("modalSheet"));
+}
+
 void AppDriver::resize(QSize size) {
   window_->resize(size);
   // The root item follows the window once the resize has been handled.

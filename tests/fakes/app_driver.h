@@ -65,6 +65,11 @@ class AppDriver {
   // The e-mail sign-in from the login page: waits for the page, switches to e-mail, types both
   // fields and presses Enter. False when a step could not be taken.
   bool signInWithEmail(const QString& email, const QString& password);
+  // The e-mail sign-in of a registered student, up to the home page (within 15 s).
+  bool signInToHome(const QString& email, const QString& password);
+  // When a sheet with that button rises within `appearMs`, closes it with the button and waits
+  // until it is gone; false only when one rose and could not be closed.
+  bool dismissSheet(const QString& button, int appearMs = 2000);
 
   void resize(QSize size);
   QImage grab() const;

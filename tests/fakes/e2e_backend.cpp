@@ -68,7 +68,10 @@ QString E2eBackend::createAccount(const QString& email, const QString& password,
 }
 
 bool E2eBackend::seedStudent(const QString& email, const QString& name, const QString& rollNo) {
-  const QJsonObject student{{"email", email}, {"name", name}, {"roll_no", rollNo}};
+  return addStudent(QJsonObject{{"email", email}, {"name", name}, {"roll_no", rollNo}});
+}
+
+bool E2eBackend::addStudent(const QJsonObject& student) {
   return httpCall("POST", devserver_.apiOrigin() + QStringLiteral("/_dev/students"),
                   QJsonDocument(student).toJson(QJsonDocument::Compact))
              .status == 201;

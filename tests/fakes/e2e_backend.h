@@ -2,6 +2,7 @@
 
 #include "tests/fakes/devserver_process.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -36,6 +37,10 @@ class E2eBackend {
   // Seeds a registered student with that e-mail into the devserver (so that its session call
   // signs in rather than asking for sign-up).
   bool seedStudent(const QString& email, const QString& name, const QString& rollNo);
+
+  // Adds a student record as given (the devserver's /_dev/students: e-mail, name, roll number,
+  // courses, profile, documents).
+  bool addStudent(const QJsonObject& student);
 
   // What the devserver saw and said (its recorded requests and its log), for a failed test's output.
   QString diagnostics();

@@ -22,7 +22,8 @@ class FakeMessagingService : public platform::MessagingService {
   QCoro::Task<std::optional<QString>> getToken() override {
     if (failToken) throw std::runtime_error("messaging token unavailable");
     if (token_.isEmpty()) co_return std::nullopt;
-    co_return token_;
+    QString token = token_;  // a member handed to co_return would be moved out
+    co_return token;
   }
   void refresh(const QString& token) {
     token_ = token;

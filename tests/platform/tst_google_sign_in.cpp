@@ -91,6 +91,10 @@ class TestGoogleSignIn : public QObject {
     // The listener is closed: a second request finds no one.
     QCOMPARE(send(listener.port(), "GET /?code=c2&state=s-1 HTTP/1.1\r\n\r\n"), QByteArray());
     QCOMPARE(listener.result().code, code);
+    // Waiting after the end gives the same outcome each time and leaves it in place.
+    for (int i = 0; i < 2; ++i)
+      QCOMPARE(QCoro::waitFor(listener.waitForRedirect(std::chrono::milliseconds(50))).code, code);
+    QCOMPARE(listener.result().code, code);
   }
 
   void signsInThroughTheBrowser() {
