@@ -30,6 +30,8 @@ Item {
             }
         }
 
+        // The sheet layer reaches `pages`, which qmllint 6.4 flags although the engine resolves it.
+        // qmllint disable unqualified
         Loader {
             anchors.fill: parent
             active: root.layersReady
@@ -44,5 +46,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

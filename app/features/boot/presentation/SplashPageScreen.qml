@@ -14,6 +14,9 @@ Item {
         anchors.fill: parent
     }
 
+    // The loaded screens read the page through `screen`, which qmllint 6.4 flags although the
+    // engine resolves it.
+    // qmllint disable unqualified
     Loader {
         objectName: "updateGate"
         anchors.fill: parent
@@ -40,4 +43,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }
