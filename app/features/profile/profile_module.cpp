@@ -125,6 +125,21 @@ void addRoutes(AppContext& app) {
   router.setPage(
       QStringLiteral("/profile/edit"), qmlScreen("Velmora.Profile", "EditDetailsScreen"),
       [&app](const RouteMatch&) { return new EditDetailsPage(app.pages(), app.sl.get<EditDetailsCubit>()); });
+  router.setPage(
+      QStringLiteral("/profile/mudras"), qmlScreen("Velmora.Profile", "MudraHistoryScreen"), [&app](const RouteMatch&) {
+        return new MudraHistoryPage(app.pages(), [&app] { return app.sl.get<GetMudraHistory>()->call(NoParams{}); });
+      });
+  router.setPage(QStringLiteral("/profile/my-data"), qmlScreen("Velmora.Profile", "MyDataScreen"),
+                 [&app](const RouteMatch&) { return new MyDataPage(app.pages(), app.sl.get<MyDataCubit>()); });
+  router.setPage(QStringLiteral("/profile/password"), qmlScreen("Velmora.Profile", "SetPasswordScreen"),
+                 [&app](const RouteMatch&) {
+                   SetPasswordPage::Deps deps;
+                   deps.setPassword = [&app](QString password) {
+                     return app.sl.get<SetPassword>()->call(std::move(password));
+                   };
+                   deps.canPop = [&app] { return app.router().canPop(); };
+                   return new SetPasswordPage(app.pages(), std::move(deps));
+                 });
 }
 
 }  // namespace

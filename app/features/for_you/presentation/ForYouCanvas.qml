@@ -211,9 +211,7 @@ Item {
         track: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
         arc: AppColors.mustardMusketeers
         // The centre stays empty: the icon and the percentage below stand in it.
-        center: Component {
-            Item {}
-        }
+        showPercent: false
     }
     FyGlyph {
         x: canvas.w - 63
