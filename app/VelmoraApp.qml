@@ -6,6 +6,10 @@ import Velmora
 Item {
     id: root
     objectName: "velmoraApp"
+    // The sheet and snack-bar layers are made once the first frame is on screen (the start-up
+    // sets this): the splash shows neither, and a sheet or a message asked for before then shows
+    // as soon as they are made.
+    property bool layersReady: false
 
     ScaleHost {
         anchors.fill: parent
@@ -26,13 +30,22 @@ Item {
             }
         }
 
-        ModalSheetLayer {
-            host: AppContext.sheets
-            covers: pages
-        }
+        // The sheet layer reaches `pages`, which qmllint 6.4 flags although the engine resolves it.
+        // qmllint disable unqualified
+        Loader {
+            anchors.fill: parent
+            active: root.layersReady
+            sourceComponent: Item {
+                ModalSheetLayer {
+                    host: AppContext.sheets
+                    covers: pages
+                }
 
-        SnackBar {
-            host: AppContext.messenger
+                SnackBar {
+                    host: AppContext.messenger
+                }
+            }
         }
+        // qmllint enable unqualified
     }
 }

@@ -30,6 +30,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 
@@ -130,7 +131,11 @@ QCoro::Task<void> main(AppHost host) {
     app->attach(engine);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
-    onFirstFrame(host.view, app, readDesktopScheme);
+    // The root view's sheet and snack-bar layers are made after the first frame too.
+    onFirstFrame(host.view, app, [readDesktopScheme, view = QPointer<QQuickView>(host.view)] {
+      if (view && view->rootObject()) view->rootObject()->setProperty("layersReady", true);
+      readDesktopScheme();
+    });
     host.view->setSource(qmlScreen("Velmora.App", "VelmoraApp"));
   } else {
     readDesktopScheme();

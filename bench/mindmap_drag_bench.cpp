@@ -1,7 +1,8 @@
 // Dragging a node of a large mind map (200 nodes, 400 links, the whole map in view): the time of
-// each frame from the pointer's move to the swapped frame, against a frame that repaints the same
-// canvas without moving anything, in the same run. The page, canvas state and screen are the
-// app's; each move rebuilds every link from the current positions, as the viewer does.
+// each frame from the pointer's move to the swapped frame, against a frame after the canvas's
+// update() without a move, in the same run (the canvas keeps its layers then, so that frame is
+// the window's compositing and swap alone: what this machine's rasterizer costs). The page, canvas state and screen are
+// the app's; each move rebuilds the moved node's links from the current positions, as the viewer does.
 //
 //   bench_mindmap_drag [rounds] [frames per side of a round]
 //
@@ -95,8 +96,9 @@ int main(int argc, char** argv) {
   mindmap::MindmapScreenState* state = page.screenState();
   auto* canvas = screen->findChild<QQuickItem*>(QStringLiteral("mindmapCanvas"));
   if (!canvas) qFatal("no canvas");
-  // Node n1 (not fixed) under the pointer; the drag goes back and forth 40 px at a time.
-  const QPointF grip = state->transform().toView(state->positions()[1]);
+  // Node n110 (not fixed), in the middle of the map, under the pointer; the drag goes back and
+  // forth 40 px at a time and stays in the window.
+  const QPointF grip = state->transform().toView(state->positions()[110]);
   mouse(window, QEvent::MouseButtonPress, grip);
   QPointF at = grip;
   mouse(window, QEvent::MouseMove, at += QPointF(20, 0));  // past the drag distance
@@ -127,8 +129,8 @@ int main(int argc, char** argv) {
               qPrintable(QGuiApplication::platformName()), rounds, frames);
   std::printf("drag frame:    median %.2f ms, 95th percentile %.2f ms (target: median under 4)\n", median(drag),
               percentile(drag, 0.95));
-  std::printf("repaint frame: median %.2f ms, 95th percentile %.2f ms\n", median(still), percentile(still, 0.95));
-  std::printf("ratio drag / repaint: %.2f (median of the rounds' ratios)\n", median(ratios));
+  std::printf("still frame:   median %.2f ms, 95th percentile %.2f ms\n", median(still), percentile(still, 0.95));
+  std::printf("ratio drag / still:   %.2f (median of the rounds' ratios)\n", median(ratios));
   delete screen;
   return 0;
 }

@@ -1,9 +1,11 @@
 // The notes viewer on a 500-page document: the time from opening to the first page visible
 // against a bare QPdfDocument load and render of that page at the same size (same run), the time
 // of a jump to a far page until it is drawn, each frame while scrolling through every page, and
-// the memory held after that scroll against the same scroll through a 10-page document. The
-// documents are generated here and served from 127.0.0.1; the viewer's page and screen are the
-// app's.
+// the memory held after that scroll against the same scroll through a 10-page document, and the
+// scroll's frames against a bare column: one textured quad per page of the same sizes, made while
+// the page is within a screen's height of the view as the viewer's page items are, scrolled the
+// same way, which is what this machine's rasterizer alone costs. The documents are generated here
+// and served from 127.0.0.1; the viewer's page and screen are the app's.
 //
 //   bench_notes [rounds] [pixels per scroll frame]
 //
@@ -33,6 +35,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QTimer>
 
 #include <algorithm>
@@ -173,6 +176,79 @@ std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step) 
   return frames;
 }
 
+// A bare page of the baseline column: the page's picture as one texture, held while `near`.
+class BarePage : public QQuickItem {
+ public:
+  BarePage(const QImage& picture, QQuickItem* parent) : QQuickItem(parent), picture_(picture) {
+    setFlag(ItemHasContents, true);
+  }
+  void setNear(bool near) {
+    if (near == near_) return;
+    near_ = near;
+    update();
+  }
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+    if (!near_) {
+      delete old;
+      return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+      node = window()->createImageNode();
+      node->setOwnsTexture(true);
+      // A texture of its own, uploaded as each viewer page's is.
+      node->setTexture(window()->createTextureFromImage(picture_, QQuickWindow::TextureIsOpaque));
+    }
+    node->setRect(boundingRect());
+    return node;
+  }
+
+ private:
+  QImage picture_;
+  bool near_ = false;
+};
+
+// The bare column: the viewer's page rectangles, each a bare page with `picture` scaled to it,
+// scrolled by moving the column as a Flickable moves its content; the frame times.
+std::vector<double> bareScroll(QQuickWindow& window, const PdfPageLayout& layout, const QByteArray& bytes,
+                               double step) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  QQuickItem column(window.contentItem());
+  column.setSize(QSizeF(window.width(), layout.contentSize().height()));
+  std::vector<BarePage*> pages;
+  QHash<QSize, QImage> pictures;
+  for (int p = 1; p <= layout.pageCount(); ++p) {
+    const QRectF r = layout.pageRect(p);
+    const QSize pixels(int(std::ceil(r.width())), int(std::ceil(r.height())));
+    if (!pictures.contains(pixels)) pictures.insert(pixels, doc.render(0, pixels));
+    auto* page = new BarePage(pictures.value(pixels), &column);
+    page->setPosition(r.topLeft());
+    page->setSize(r.size());
+    pages.push_back(page);
+  }
+  const double height = window.height();
+  std::vector<double> frames;
+  const double end = layout.contentSize().height() - height;
+  for (double y = 0; y <= end; y += step) {
+    QElapsedTimer t;
+    t.start();
+    column.setY(-y);
+    for (int p = 0; p < int(pages.size()); ++p) {
+      const QRectF r = layout.pageRect(p + 1);
+      pages[p]->setNear(r.bottom() >= y - height && r.top() <= y + 2 * height);
+    }
+    nextFrame(window);
+    frames.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,6 +305,7 @@ int main(int argc, char** argv) {
   // Memory after a scroll through all pages, the 10-page document first.
   double smallMb = 0, largeMb = 0;
   std::vector<double> frames;
+  PdfPageLayout layout;
   {
     double ms = 0;
     auto v = open(window, engine, server.origin() + "/small.pdf", &ms);
@@ -240,12 +317,21 @@ int main(int argc, char** argv) {
     auto v = open(window, engine, server.origin() + "/large.pdf", &ms);
     frames = scrollThrough(window, *v, step);
     largeMb = residentMb();
+    layout = v->page->layout();
     std::printf("cache after the scroll: %d pages, %.1f MB\n", v->page->renderer()->imagesHeld(),
                 double(v->page->renderer()->bytesHeld()) / 1048576);
   }
-  const long over = std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16; });
+  const std::vector<double> bare = bareScroll(window, layout, large, step);
+  const auto over = [](const std::vector<double>& f) {
+    return std::count_if(f.begin(), f.end(), [](double ms) { return ms > 16; });
+  };
   std::printf("scroll through 500 pages: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over 16 ms\n",
-              frames.size(), percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1), over);
+              frames.size(), percentile(frames, 0.5), percentile(frames, 0.95), percentile(frames, 1), over(frames));
+  std::printf(
+      "bare column, same pages and steps: %zu frames, median %.2f ms, p95 %.2f ms, max %.2f ms, %ld over 16 ms\n",
+      bare.size(), percentile(bare, 0.5), percentile(bare, 0.95), percentile(bare, 1), over(bare));
+  std::printf("viewer / bare: median %.2f, p95 %.2f (within about 1.2: the rasterizer's cost)\n",
+              percentile(frames, 0.5) / percentile(bare, 0.5), percentile(frames, 0.95) / percentile(bare, 0.95));
   std::printf(
       "resident memory after the scroll: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB (target <= 60)\n",
       smallMb, largeMb, largeMb - smallMb);

@@ -152,6 +152,19 @@ void DevServer::installProfileRoutes() {
                 sendJson(res, 200, Json{{"deleted", true}});
               }));
 
+  // The whole account goes; the identity user is the app's to delete. The body must say so.
+  api_.Delete("/me", asStudent([this](Student& s, const httplib::Request& req, httplib::Response& res) {
+                auto body = objectBody(req, res);
+                if (!body) return;
+                if (body->value("confirm", Json()) != Json("DELETE")) {
+                  sendError(res, 400, "bad_request", "Confirm the deletion with `confirm`: \"DELETE\".");
+                  return;
+                }
+                const std::string uid = s.uid;
+                std::erase_if(students_, [&uid](const Student& other) { return other.uid == uid; });
+                sendJson(res, 200, Json{{"deleted", true}});
+              }));
+
   // Pictures: stored in memory under a fresh name, served to anyone who has the address.
   auto upload = [this, asStudent](const char* kind) {
     return asStudent([this, kind](Student& s, const httplib::Request& req, httplib::Response& res) {

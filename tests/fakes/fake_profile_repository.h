@@ -28,6 +28,13 @@ class FakeProfileRepository : public QObject, public ProfileRepository {
   QList<Result<QList<NotificationSetting>>> saveQueue;
   QList<SettingChanges> saved;
   Result<bool> signOutAnswer{Ok{true}};
+  Result<MyData> dataAnswer{Ok{MyData{}}};
+  QList<Result<MyData>> dataQueue;
+  Result<bool> deleteDataAnswer{Ok{true}};
+  QList<QStringList> deletedCategories;
+  Result<AccountDeletion> deleteAccountAnswer{Ok{AccountDeletion{}}};
+  Result<QList<MudraEntry>> mudrasAnswer{Ok{QList<MudraEntry>{}}};
+  QList<Result<QList<MudraEntry>>> mudrasQueue;
   bool held = false;
   QStringList calls;
 
@@ -55,16 +62,17 @@ class FakeProfileRepository : public QObject, public ProfileRepository {
     return give(QStringLiteral("save"), saveQueue.isEmpty() ? settingsAnswer : saveQueue.takeFirst());
   }
   QCoro::Task<Result<MyData>> getMyData() override {
-    return give(QStringLiteral("data"), Result<MyData>(Ok{MyData{}}));
+    return give(QStringLiteral("data"), dataQueue.isEmpty() ? dataAnswer : dataQueue.takeFirst());
   }
-  QCoro::Task<Result<bool>> deleteData(QStringList) override {
-    return give(QStringLiteral("delete data"), Result<bool>(Ok{true}));
+  QCoro::Task<Result<bool>> deleteData(QStringList categoryIds) override {
+    deletedCategories << categoryIds;
+    return give(QStringLiteral("delete data"), deleteDataAnswer);
   }
-  QCoro::Task<Result<bool>> deleteAccount() override {
-    return give(QStringLiteral("delete account"), Result<bool>(Ok{true}));
+  QCoro::Task<Result<AccountDeletion>> deleteAccount() override {
+    return give(QStringLiteral("delete account"), deleteAccountAnswer);
   }
   QCoro::Task<Result<QList<MudraEntry>>> getMudraHistory() override {
-    return give(QStringLiteral("mudras"), Result<QList<MudraEntry>>(Ok{QList<MudraEntry>{}}));
+    return give(QStringLiteral("mudras"), mudrasQueue.isEmpty() ? mudrasAnswer : mudrasQueue.takeFirst());
   }
   QCoro::Task<Result<bool>> signOut() override { return give(QStringLiteral("sign out"), signOutAnswer); }
 

@@ -181,6 +181,25 @@ int shootShown(velmora::test::AppDriver& driver, const QString& dir, const QStri
   return failures;
 }
 
+// Signs the demo student in, as scripts/run makes it in the emulator, and lands on home.
+bool signInDemo(velmora::test::AppDriver& driver) {
+  const QString email = QStringLiteral("demo@velmora.test");
+  const QString password = QStringLiteral("velmora-demo");
+  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
+  velmora::test::httpCall(
+      "POST",
+      QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-api-key").arg(emulator),
+      QStringLiteral(R"({"email":"%1","password":"%2","returnSecureToken":true})").arg(email, password).toUtf8());
+  driver.router().go(QStringLiteral("/login"));
+  if (!driver.signInWithEmail(email, password) ||
+      !QTest::qWaitFor([&] { return driver.location() == QLatin1String("/home"); }, 15000)) {
+    std::fprintf(stderr, "velmora-screenshots: the demo student could not sign in\n");
+    return false;
+  }
+  driver.app()->sheets().close();
+  return true;
+}
+
 // The favourites: signed out (nothing can be loaded), then as the demo student with the demo's
 // bookmarks (light and dark, and in Hindi and Telugu), then with every bookmark removed.
 int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
@@ -193,21 +212,7 @@ int shootFavourites(velmora::test::AppDriver& driver, const QString& dir, int se
   driver.waitFor(QStringLiteral("favouritesError"));
   failures += shootShown(driver, dir, QStringLiteral("favourites_signed_out"), light, en, settleMs);
 
-  // The demo sign-in, as scripts/run makes it in the emulator.
-  const QString email = QStringLiteral("demo@velmora.test");
-  const QString password = QStringLiteral("velmora-demo");
-  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
-  velmora::test::httpCall(
-      "POST",
-      QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo-api-key").arg(emulator),
-      QStringLiteral(R"({"email":"%1","password":"%2","returnSecureToken":true})").arg(email, password).toUtf8());
-  driver.router().go(QStringLiteral("/login"));
-  if (!driver.signInWithEmail(email, password) ||
-      !QTest::qWaitFor([&] { return driver.location() == QLatin1String("/home"); }, 15000)) {
-    std::fprintf(stderr, "velmora-screenshots: the demo student could not sign in\n");
-    return failures + 1;
-  }
-  driver.app()->sheets().close();
+  if (!signInDemo(driver)) return failures + 1;
 
   for (const char* theme : {"light", "dark"}) {
     QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
@@ -959,7 +964,8 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
 }
 
 // The student's own pages as the demo student: the profile, the payment history and a receipt,
-// the language, notification and edit pages; light and dark in English, light in Hindi and Telugu.
+// the language, notification and edit pages, the mudra history, the personal data and the password
+// page; light and dark in English, light in Hindi and Telugu.
 int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   int failures = 0;
@@ -975,6 +981,9 @@ int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settl
       {"/profile/language", "language_te", "settings_language"},
       {"/profile/notification-settings", "switch_offers", "settings_notifications"},
       {"/profile/edit", "usernameInput", "settings_edit"},
+      {"/profile/mudras", "mudraRow0", "mudra_history"},
+      {"/profile/my-data", "category_activity", "my_data"},
+      {"/profile/password", "newPasswordField", "set_password"},
   };
   auto visit = [&](const Stop& stop) {
     driver.router().go(QStringLiteral("/home"));
@@ -1112,6 +1121,12 @@ int main(int argc, char* argv[]) {
   QCommandLineOption settle(QStringLiteral("settle"), QStringLiteral("Milliseconds to let a view settle."),
                             QStringLiteral("ms"), QStringLiteral("400"));
   args.addOption(settle);
+  QCommandLineOption only(QStringLiteral("only"),
+                          QStringLiteral("Renders only these groups (comma-separated): routes, sheets, favourites, "
+                                         "for_you, resources, course, cart, packages, payment, home, notes, video, "
+                                         "catalogue, cheatsheets, relax, profile, support."),
+                          QStringLiteral("groups"));
+  args.addOption(only);
   args.process(app);
   if (args.positionalArguments().size() != 1) args.showHelp(2);
   const QString dir = args.positionalArguments().constFirst();
@@ -1136,14 +1151,14 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // Every route, wide and narrow, light and dark, in English; a few in Hindi and Telugu too.
+  // The routes that need no session, wide and narrow, light and dark, in English; a few in Hindi
+  // and Telugu too. The student's own routes (for you, plan, support, cart, profile,
+  // notifications) are rendered signed in by their groups below: signed out, they only show the
+  // server's refusal, and under these names they would hide a signed-in render that failed.
   const QStringList routes{
       QStringLiteral("/splash"),        QStringLiteral("/login"),
       QStringLiteral("/signup"),        QStringLiteral("/onboarding"),
-      QStringLiteral("/home"),          QStringLiteral("/for-you"),
-      QStringLiteral("/support"),       QStringLiteral("/cart"),
-      QStringLiteral("/profile"),       QStringLiteral("/notifications"),
-      QStringLiteral("/plan"),          QStringLiteral("/relax/unknown"),
+      QStringLiteral("/home"),          QStringLiteral("/relax/unknown"),
       QStringLiteral("/profile/terms"), QStringLiteral("/profile/privacy"),
   };
   const QStringList translated{QStringLiteral("/login"), QStringLiteral("/home")};
@@ -1170,33 +1185,44 @@ int main(int argc, char* argv[]) {
       }
     }
   };
-  for (const QString& route : routes)
-    for (const Variant& v : {Variant{QStringLiteral("light"), QStringLiteral("en")},
-                             Variant{QStringLiteral("dark"), QStringLiteral("en")}})
-      shoot(route, v);
-  for (const QString& route : translated)
-    for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")})
-      shoot(route, {QStringLiteral("light"), language});
-  velmora::AppStrings::use(QStringLiteral("en"));
-  failures += shootDeviceSheets(driver, dir, settleMs);
-  failures += shootWhatsNew(driver, dir, settleMs);
-  failures += shootFavourites(driver, dir, settleMs);
+  const QStringList groups = args.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  auto wanted = [&groups](const char* group) { return groups.isEmpty() || groups.contains(QLatin1String(group)); };
+  if (wanted("routes")) {
+    for (const QString& route : routes)
+      for (const Variant& v : {Variant{QStringLiteral("light"), QStringLiteral("en")},
+                               Variant{QStringLiteral("dark"), QStringLiteral("en")}})
+        shoot(route, v);
+    for (const QString& route : translated)
+      for (const QString& language : {QStringLiteral("hi"), QStringLiteral("te")})
+        shoot(route, {QStringLiteral("light"), language});
+    velmora::AppStrings::use(QStringLiteral("en"));
+  }
+  if (wanted("sheets")) {
+    failures += shootDeviceSheets(driver, dir, settleMs);
+    failures += shootWhatsNew(driver, dir, settleMs);
+  }
+  // The favourites sign the demo student in; a run without them signs in here.
+  if (wanted("favourites")) {
+    failures += shootFavourites(driver, dir, settleMs);
+  } else if (!signInDemo(driver)) {
+    return 1;
+  }
   // Before the unit pages, whose quiz leaves a reward celebration over the window.
-  failures += shootForYou(driver, dir, settleMs);
-  failures += shootResources(driver, dir, settleMs);
-  failures += shootCoursePages(driver, dir, settleMs);
-  failures += shootCart(driver, dir, settleMs);
-  failures += shootPackages(driver, dir, settleMs);
-  failures += shootPayment(driver, dir, settleMs);
-  failures += shootHome(driver, dir, settleMs);
+  if (wanted("for_you")) failures += shootForYou(driver, dir, settleMs);
+  if (wanted("resources")) failures += shootResources(driver, dir, settleMs);
+  if (wanted("course")) failures += shootCoursePages(driver, dir, settleMs);
+  if (wanted("cart")) failures += shootCart(driver, dir, settleMs);
+  if (wanted("packages")) failures += shootPackages(driver, dir, settleMs);
+  if (wanted("payment")) failures += shootPayment(driver, dir, settleMs);
+  if (wanted("home")) failures += shootHome(driver, dir, settleMs);
   dismissCelebration(driver);
-  failures += shootNotes(driver, dir, settleMs);
-  failures += shootVideo(driver, dir, settleMs);
-  failures += shootCatalogue(driver, dir, settleMs);
-  failures += shootCheatSheets(driver, dir, settleMs);
-  failures += shootRelax(driver, dir, settleMs);
-  failures += shootProfile(driver, dir, settleMs);
-  failures += shootSupport(driver, dir, settleMs);
+  if (wanted("notes")) failures += shootNotes(driver, dir, settleMs);
+  if (wanted("video")) failures += shootVideo(driver, dir, settleMs);
+  if (wanted("catalogue")) failures += shootCatalogue(driver, dir, settleMs);
+  if (wanted("cheatsheets")) failures += shootCheatSheets(driver, dir, settleMs);
+  if (wanted("relax")) failures += shootRelax(driver, dir, settleMs);
+  if (wanted("profile")) failures += shootProfile(driver, dir, settleMs);
+  if (wanted("support")) failures += shootSupport(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();

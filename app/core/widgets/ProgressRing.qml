@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // A ring with `percent` of a turn drawn from the top, clockwise; in its centre `center` or the
-// percentage.
+// percentage (unless `showPercent` is off).
 Item {
     id: ring
     property int percent: 0
@@ -11,6 +11,7 @@ Item {
     property var track: undefined
     property var arc: undefined
     property Component center: null
+    property bool showPercent: true
 
     readonly property color trackColor: track !== undefined ? track : AppColors.cardGray
     readonly property color arcColor: arc !== undefined ? arc : AppColors.threeAmInShibuya
@@ -34,7 +35,7 @@ Item {
     Text {
         objectName: "percentText"
         anchors.centerIn: parent
-        visible: ring.center === null
+        visible: ring.center === null && ring.showPercent
         text: ring.percent + "%"
         textFormat: Text.PlainText
         font: ring.st.font

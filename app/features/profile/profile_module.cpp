@@ -7,14 +7,18 @@
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/view_state/view_cache.h"
+#include "app/features/auth/domain/auth_use_cases.h"
 #include "app/features/profile/data/platform_account_session.h"
 #include "app/features/profile/data/profile_repository_impl.h"
 #include "app/features/profile/data/remote_profile_data_source.h"
 #include "app/features/profile/presentation/edit_details_page.h"
+#include "app/features/profile/presentation/mudra_history_page.h"
+#include "app/features/profile/presentation/my_data_page.h"
 #include "app/features/profile/presentation/payment_details_page.h"
 #include "app/features/profile/presentation/payment_format.h"
 #include "app/features/profile/presentation/payment_history_page.h"
 #include "app/features/profile/presentation/profile_page.h"
+#include "app/features/profile/presentation/set_password_page.h"
 #include "app/features/profile/presentation/settings_pages.h"
 #include "platform/config/app_config.h"
 #include "platform/services/google_sign_in.h"
@@ -76,6 +80,10 @@ void registerServices(AppContext& app) {
     return std::make_shared<EditDetailsCubit>(sl.get<GetProfile>(), sl.get<UpdateProfile>(), sl.get<CheckUsername>(),
                                               Clock::system());
   });
+  sl.registerFactory<MyDataCubit>([&app] {
+    return std::make_shared<MyDataCubit>(app.sl.get<GetMyData>(), app.sl.get<DeleteMyData>(),
+                                         app.sl.get<DeleteAccount>(), [&app] { app.cache().clear(); });
+  });
   registerPictures(app);
 }
 
@@ -117,6 +125,21 @@ void addRoutes(AppContext& app) {
   router.setPage(
       QStringLiteral("/profile/edit"), qmlScreen("Velmora.Profile", "EditDetailsScreen"),
       [&app](const RouteMatch&) { return new EditDetailsPage(app.pages(), app.sl.get<EditDetailsCubit>()); });
+  router.setPage(
+      QStringLiteral("/profile/mudras"), qmlScreen("Velmora.Profile", "MudraHistoryScreen"), [&app](const RouteMatch&) {
+        return new MudraHistoryPage(app.pages(), [&app] { return app.sl.get<GetMudraHistory>()->call(NoParams{}); });
+      });
+  router.setPage(QStringLiteral("/profile/my-data"), qmlScreen("Velmora.Profile", "MyDataScreen"),
+                 [&app](const RouteMatch&) { return new MyDataPage(app.pages(), app.sl.get<MyDataCubit>()); });
+  router.setPage(QStringLiteral("/profile/password"), qmlScreen("Velmora.Profile", "SetPasswordScreen"),
+                 [&app](const RouteMatch&) {
+                   SetPasswordPage::Deps deps;
+                   deps.setPassword = [&app](QString password) {
+                     return app.sl.get<SetPassword>()->call(std::move(password));
+                   };
+                   deps.canPop = [&app] { return app.router().canPop(); };
+                   return new SetPasswordPage(app.pages(), std::move(deps));
+                 });
 }
 
 }  // namespace

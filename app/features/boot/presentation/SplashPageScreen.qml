@@ -3,7 +3,8 @@ import Velmora
 import Velmora.Boot
 
 // The screen of "/splash": the splash art, and over it the update gate or the unreachable screen
-// when the start decision stays here.
+// when the start decision stays here. Those two are made only when shown: the first frame of the
+// program is the art alone.
 Item {
     id: screen
     property SplashPage page
@@ -13,24 +14,34 @@ Item {
         anchors.fill: parent
     }
 
-    UpdateAvailableScreen {
+    // The loaded screens read the page through `screen`, which qmllint 6.4 flags although the
+    // engine resolves it.
+    // qmllint disable unqualified
+    Loader {
         objectName: "updateGate"
         anchors.fill: parent
-        visible: screen.look === SplashPage.Update
-        progressLabel: screen.page ? screen.page.gate.progressLabel : ""
-        message: screen.page ? screen.page.gate.message : ""
-        onUpdate: screen.page.gate.update()
-    }
-
-    Rectangle {
-        objectName: "unreachable"
-        anchors.fill: parent
-        visible: screen.look === SplashPage.Unreachable
-        color: AppColors.paper
-        ErrorState {
-            anchors.fill: parent
-            message: AppStrings.canTReachVelmoraRightNow
-            onRetry: screen.page.onRetry()
+        active: screen.look === SplashPage.Update
+        visible: active
+        sourceComponent: UpdateAvailableScreen {
+            progressLabel: screen.page ? screen.page.gate.progressLabel : ""
+            message: screen.page ? screen.page.gate.message : ""
+            onUpdate: screen.page.gate.update()
         }
     }
+
+    Loader {
+        objectName: "unreachable"
+        anchors.fill: parent
+        active: screen.look === SplashPage.Unreachable
+        visible: active
+        sourceComponent: Rectangle {
+            color: AppColors.paper
+            ErrorState {
+                anchors.fill: parent
+                message: AppStrings.canTReachVelmoraRightNow
+                onRetry: screen.page.onRetry()
+            }
+        }
+    }
+    // qmllint enable unqualified
 }

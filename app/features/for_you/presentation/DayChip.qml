@@ -42,7 +42,8 @@ ForYouAction {
             width: 6 * chip.s
             height: 6 * chip.s
             radius: 3 * chip.s
-            visible: chip.modelData.dot !== PlanPage.NoDot
+            // Hidden, the dot keeps its place, so every chip's label and number line up.
+            opacity: chip.modelData.dot !== PlanPage.NoDot ? 1 : 0
             color: chip.modelData.dot === PlanPage.ExamDot ? AppColors.mustardMusketeers
                                                            : chip.shown ? chip.shownInk : AppColors.blackPearl
         }

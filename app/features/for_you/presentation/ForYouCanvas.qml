@@ -210,6 +210,8 @@ Item {
         percent: canvas.d.percent || 0
         track: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
         arc: AppColors.mustardMusketeers
+        // The centre stays empty: the icon and the percentage below stand in it.
+        showPercent: false
     }
     FyGlyph {
         x: canvas.w - 63
@@ -263,7 +265,9 @@ Item {
         st: canvas.headingStyle
     }
     FyText {
-        x: canvas.col - 137
+        id: fullPlanText
+        // A longer translation grows to the left, clear of the arrow.
+        x: Math.min(canvas.col - 137, canvas.col - 38 * canvas.s - implicitWidth)
         y: 556 + canvas.g
         text: AppStrings.viewFullPlan
         st: AppText.sans(16, {weight: 500, color: AppColors.blackPearl})
@@ -276,9 +280,9 @@ Item {
     }
     ForYouAction {
         objectName: "viewFullPlan"
-        x: canvas.col - 150
+        x: Math.min(canvas.col - 150, fullPlanText.x - 13)
         y: 546 + canvas.g
-        width: 150
+        width: canvas.col - x
         height: 50 * canvas.s
         label: AppStrings.viewFullPlan
         onTap: canvas.page.onFullPlan()

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QStyleHints>
 #include <QTextLayout>
 
@@ -31,14 +32,19 @@ QFont sansFont(double pixelSize, int weight) {
 
 }  // namespace
 
-MindmapCanvas::MindmapCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
+// The canvas's node in the scene graph: the image node of each layer that has pixels.
+struct MindmapCanvas::LayerNodes : QSGNode {
+  std::array<QSGImageNode*, LayerCount> layers{};
+};
+
+MindmapCanvas::MindmapCanvas(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents, true);
   setAcceptedMouseButtons(Qt::LeftButton);
   setActiveFocusOnTab(true);
   setFlag(ItemIsFocusScope, false);
-  setAntialiasing(true);
   restyle();
   connect(Scale::instance(), &Scale::factorChanged, this, &MindmapCanvas::restyle);
-  connect(AppColors::instance(), &AppColors::paletteChanged, this, [this] { update(); });
+  connect(AppColors::instance(), &AppColors::paletteChanged, this, &MindmapCanvas::repaint);
 }
 
 void MindmapCanvas::restyle() {
@@ -51,6 +57,11 @@ void MindmapCanvas::restyle() {
   iconFont_ = QFont(QStringLiteral("Lucide"));
   iconFont_.setPixelSize(std::max(1, int(std::lround(12 * s))));
   texts_.clear();
+  repaint();
+}
+
+void MindmapCanvas::repaint() {
+  staticDirty_ = true;
   update();
 }
 
@@ -62,21 +73,28 @@ void MindmapCanvas::setPage(MindmapPage* page) {
   page_ = page;
   if (auto* now = screen()) {
     now->setUiScale(Scale::factor());
-    connect(now, &mindmap::MindmapScreenState::changed, this, [this] { update(); });
+    connect(now, &mindmap::MindmapScreenState::changed, this, [this] {
+      if (dragMove_) {
+        movingDirty_ = true;
+        update();
+      } else {
+        repaint();
+      }
+    });
   }
   selected_ = -1;
   layOut();
   emit pageChanged();
-  update();
+  repaint();
 }
 
 void MindmapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.size() != oldGeometry.size()) layOut();
 }
 
 void MindmapCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
-  QQuickPaintedItem::itemChange(change, value);
+  QQuickItem::itemChange(change, value);
   if (change == ItemSceneChange && focusPending_) focusAfterFrame();
 }
 
@@ -102,7 +120,7 @@ void MindmapCanvas::focusAfterFrame() {
         if (auto* s = self ? self->screen() : nullptr) s->focusAfterFirstFrame();
       },
       Qt::SingleShotConnection);
-  update();
+  repaint();
 }
 
 const MindmapCanvas::Text& MindmapCanvas::labelText(const QString& label, double width, double pixelSize) {
@@ -172,28 +190,55 @@ const MindmapCanvas::Text& MindmapCanvas::linkText(const QString& label) {
   return *texts_.insert(key, text);
 }
 
-void MindmapCanvas::paint(QPainter* painter) {
-  auto* s = screen();
-  if (!s || !s->laidOut()) return;
+QRectF MindmapCanvas::nodeBounds(qsizetype index) const {
+  const auto* s = screen();
+  const double k = Scale::factor();
+  const MindNode& node = s->doc().nodes[index];
+  const QSizeF size = node.size();
+  QRectF box(s->positions()[index] - QPointF(size.width() / 2, size.height() / 2), size);
+  // The badge sticks out 6 and its outline 0.75 more; the note's shadow reaches 3 + 3 below and 3
+  // aside; the ring lies 4 out with a pen of up to 5; a border adds 0.75.
+  const double ring = 4 * k + 2 * k / std::max(0.2, s->transform().scale);
+  return box.adjusted(-ring - 8 * k, -ring - 8 * k, ring + 8 * k, ring + 8 * k);
+}
+
+QRectF MindmapCanvas::linkBounds(const mindmap::LinkShape& link) {
+  QRectF bounds;
+  for (const QPainterPath& piece : link.strokes) bounds |= piece.controlPointRect();
+  if (link.arrow) bounds |= link.arrow->boundingRect();
+  if (link.labelCentre) bounds |= mindmap::labelPill(*link.labelCentre, linkText(link.label).size);
+  // Half the pen and its round cap.
+  return bounds.adjusted(-2, -2, 2, 2);
+}
+
+void MindmapCanvas::paintBackdrop(QPainter* painter) const {
+  const MindmapDoc& doc = screen()->doc();
+  const double k = Scale::factor();
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(AppColors::withAlpha(AppColors::palette().openBook, 0.5));
+  painter->drawRoundedRect(QRectF(0, 0, doc.canvasWidth, doc.canvasHeight), 24 * k, 24 * k);
+}
+
+// The links, each finished before the next, all under the nodes.
+void MindmapCanvas::paintLinks(QPainter* painter, const QList<mindmap::LinkShape>& links, QRectF clip) {
   const AppPalette& palette = AppColors::palette();
   const double k = Scale::factor();
-  const MindmapDoc& doc = s->doc();
-  painter->setRenderHint(QPainter::Antialiasing);
-  painter->setRenderHint(QPainter::TextAntialiasing);
-  painter->setTransform(s->transform().transform());
-
-  // The backdrop.
-  painter->setPen(Qt::NoPen);
-  painter->setBrush(AppColors::withAlpha(palette.openBook, 0.5));
-  painter->drawRoundedRect(QRectF(0, 0, doc.canvasWidth, doc.canvasHeight), 24 * k, 24 * k);
-
-  // The links, each finished before the next, all under the nodes.
   const QPen stroke(palette.blackPearl, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   const QColor labelInk = AppColors::withAlpha(palette.blackPearl, 0.7);
-  for (const mindmap::LinkShape& link : s->linkShapes()) {
+  for (const mindmap::LinkShape& link : links) {
+    if (!linkBounds(link).intersects(clip)) continue;
     painter->setPen(stroke);
     painter->setBrush(Qt::NoBrush);
-    for (const QPainterPath& piece : link.strokes) painter->drawPath(piece);
+    if (link.strokes.size() == 1) {
+      painter->drawPath(link.strokes.front());
+    } else {
+      // The dashes in view as one path: one stroke where a path each would cost an allocation and
+      // a stroke each.
+      QPainterPath dashes;
+      for (const QPainterPath& piece : link.strokes)
+        if (piece.controlPointRect().adjusted(-2, -2, 2, 2).intersects(clip)) dashes.addPath(piece);
+      painter->drawPath(dashes);
+    }
     if (link.arrow) {
       painter->setPen(Qt::NoPen);
       painter->setBrush(palette.blackPearl);
@@ -211,10 +256,17 @@ void MindmapCanvas::paint(QPainter* painter) {
       for (const auto& [line, at] : text.lines) painter->drawStaticText(origin + at, line);
     }
   }
+}
 
-  // The nodes, later ones above earlier ones.
+// The nodes from `from` up to, not including, `to`; later ones above earlier ones.
+void MindmapCanvas::paintNodes(QPainter* painter, qsizetype from, qsizetype to, QRectF clip) {
+  const auto* s = screen();
+  const AppPalette& palette = AppColors::palette();
+  const double k = Scale::factor();
+  const MindmapDoc& doc = s->doc();
   const QList<QPointF>& positions = s->positions();
-  for (qsizetype i = 0; i < doc.nodes.size(); ++i) {
+  for (qsizetype i = from; i < to; ++i) {
+    if (!nodeBounds(i).intersects(clip)) continue;
     const MindNode& node = doc.nodes[i];
     const mindmap::NodeLook look = mindmap::nodeLook(node, positions[i], palette, k);
     const QPen border = look.colors.border ? QPen(*look.colors.border, look.borderWidth) : QPen(Qt::NoPen);
@@ -271,6 +323,125 @@ void MindmapCanvas::paint(QPainter* painter) {
   }
 }
 
+void MindmapCanvas::paintLayer(Layer& layer, QRectF bounds, const std::function<void(QPainter*, QRectF)>& draw) {
+  layer.changed = true;
+  const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+  const QRect view(0, 0, int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+  // Antialiasing reaches a pixel past an edge: two pixels of room on each side.
+  bounds.adjust(-2, -2, 2, 2);
+  const QRectF scaled(bounds.topLeft() * dpr, bounds.size() * dpr);
+  const QRect at = scaled.toAlignedRect() & view;
+  if (at.isEmpty()) {
+    layer.image = QImage();
+    layer.at = QRect();
+    return;
+  }
+  if (layer.image.size() != at.size()) layer.image = QImage(at.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.image.fill(Qt::transparent);
+  layer.at = at;
+  const auto* s = screen();
+  const QTransform toLayer =
+      s->transform().transform() * QTransform::fromScale(dpr, dpr) * QTransform::fromTranslate(-at.left(), -at.top());
+  QPainter painter(&layer.image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setTransform(toLayer);
+  draw(&painter, toLayer.inverted().mapRect(QRectF(-2, -2, at.width() + 4, at.height() + 4)));
+}
+
+QSGNode* MindmapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* s = screen();
+  if (!s || !s->laidOut() || width() <= 0 || height() <= 0) {
+    delete old;
+    for (Layer& layer : layers_) layer = Layer();
+    split_ = -1;
+    staticDirty_ = movingDirty_ = true;
+    return nullptr;
+  }
+  auto* root = static_cast<LayerNodes*>(old);
+  if (!root) {
+    root = new LayerNodes;
+    for (Layer& layer : layers_) layer.changed = true;
+  }
+  const QTransform& view = s->transform().transform();
+  const QRectF whole(0, 0, width(), height());
+  const int split = s->dragging() && pressing_ && moved_ && pressed_ >= 0 ? pressed_ : -1;
+  const qsizetype count = s->doc().nodes.size();
+  if (split != split_) staticDirty_ = true;
+  if (staticDirty_) {
+    split_ = split;
+    for (Layer& layer : layers_) layer = Layer();
+    if (split < 0) {
+      const QList<mindmap::LinkShape> links = s->linkShapes();
+      paintLayer(layers_[Under], whole, [&](QPainter* p, QRectF clip) {
+        paintBackdrop(p);
+        paintLinks(p, links, clip);
+        paintNodes(p, 0, count, clip);
+      });
+    } else {
+      const QList<mindmap::LinkShape> links = s->linkShapes(mindmap::MindmapScreenState::Links::Apart, split);
+      paintLayer(layers_[Under], whole, [&](QPainter* p, QRectF clip) {
+        paintBackdrop(p);
+        paintLinks(p, links, clip);
+      });
+      const auto nodesLayer = [&](Layer& layer, qsizetype from, qsizetype to) {
+        QRectF bounds;
+        for (qsizetype i = from; i < to; ++i) bounds |= view.mapRect(nodeBounds(i));
+        paintLayer(layer, bounds & whole, [&](QPainter* p, QRectF clip) { paintNodes(p, from, to, clip); });
+      };
+      nodesLayer(layers_[Before], 0, split);
+      nodesLayer(layers_[After], split + 1, count);
+    }
+  }
+  if (split_ >= 0 && (staticDirty_ || movingDirty_)) {
+    const QList<mindmap::LinkShape> links = s->linkShapes(mindmap::MindmapScreenState::Links::Touching, split_);
+    QRectF bounds;
+    for (const mindmap::LinkShape& link : links) bounds |= view.mapRect(linkBounds(link));
+    paintLayer(layers_[MovingLinks], bounds & whole, [&](QPainter* p, QRectF clip) { paintLinks(p, links, clip); });
+    paintLayer(layers_[Dragged], view.mapRect(nodeBounds(split_)) & whole,
+               [&](QPainter* p, QRectF clip) { paintNodes(p, split_, split_ + 1, clip); });
+  }
+  staticDirty_ = movingDirty_ = false;
+
+  // One image node a layer that has pixels, in the layers' order.
+  const double dpr = window()->effectiveDevicePixelRatio();
+  QSGNode* previous = nullptr;
+  for (int i = 0; i < LayerCount; ++i) {
+    Layer& layer = layers_[i];
+    QSGImageNode*& node = root->layers[i];
+    if (layer.image.isNull()) {
+      if (node) root->removeChildNode(node);
+      delete node;
+      node = nullptr;
+      continue;
+    }
+    const QRectF rect(QPointF(layer.at.topLeft()) / dpr, QSizeF(layer.at.size()) / dpr);
+    const bool made = !node;
+    if (made) {
+      node = window()->createImageNode();
+      // The node deletes the texture it showed before.
+      node->setOwnsTexture(true);
+      node->setFiltering(QSGTexture::Nearest);
+      layer.changed = true;
+    }
+    // Texture and rectangle are set before a new node joins the tree: the software renderer reads
+    // them as it joins.
+    if (layer.changed) {
+      node->setTexture(window()->createTextureFromImage(layer.image, QQuickWindow::TextureHasAlphaChannel));
+      layer.changed = false;
+    }
+    node->setRect(rect);
+    if (made) {
+      if (previous)
+        root->insertChildNodeAfter(node, previous);
+      else
+        root->prependChildNode(node);
+    }
+    previous = node;
+  }
+  return root;
+}
+
 void MindmapCanvas::mousePressEvent(QMouseEvent* event) {
   auto* s = screen();
   if (!s) return event->ignore();
@@ -290,10 +461,13 @@ void MindmapCanvas::mouseMoveEvent(QMouseEvent* event) {
   moved_ = true;
   const QPointF delta = event->position() - lastAt_;
   lastAt_ = event->position();
-  if (s->dragging())
+  if (s->dragging()) {
+    dragMove_ = true;
     s->dragNode(pressed_, delta / s->transform().scale);
-  else
+    dragMove_ = false;
+  } else {
     s->pan(delta);
+  }
 }
 
 void MindmapCanvas::mouseReleaseEvent(QMouseEvent*) {
@@ -322,7 +496,7 @@ void MindmapCanvas::wheelEvent(QWheelEvent* event) {
 void MindmapCanvas::select(int index) {
   selected_ = index;
   emit selectedChanged();
-  update();
+  repaint();
 }
 
 void MindmapCanvas::keyPressEvent(QKeyEvent* event) {
@@ -358,15 +532,15 @@ void MindmapCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void MindmapCanvas::focusInEvent(QFocusEvent* event) {
-  QQuickPaintedItem::focusInEvent(event);
+  QQuickItem::focusInEvent(event);
   if (selected_ < 0 && screen() && !screen()->doc().nodes.isEmpty() && event->reason() != Qt::MouseFocusReason)
     select(0);
-  update();
+  repaint();
 }
 
 void MindmapCanvas::focusOutEvent(QFocusEvent* event) {
-  QQuickPaintedItem::focusOutEvent(event);
-  update();
+  QQuickItem::focusOutEvent(event);
+  repaint();
 }
 
 }  // namespace velmora

@@ -5,19 +5,26 @@
 #include <QtQml/qqmlregistration.h>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QStaticText>
+
+#include <array>
+#include <functional>
 
 namespace velmora {
 
 // The painted canvas of an open mind map: the backdrop, the links and the nodes under the pan and
-// zoom of the page's canvas state, drawn in C++ on every change. It also takes the canvas's input:
-// a drag on a node that isn't fixed moves it, any other drag pans, the wheel zooms about the
-// pointer, a tap on a node opens its detail. From the keyboard it is one stop: the arrow keys pick
-// a node (ringed), Enter or Space open it, + and - zoom.
-class MindmapCanvas : public QQuickPaintedItem {
+// zoom of the page's canvas state, drawn in C++ with QPainter, only what is in view. The picture
+// reaches the screen as textures: one for the whole view, or, while a node is dragged, five layers
+// in drawing order (the backdrop and the other links; the dragged node's links; the nodes before
+// it; the node; the nodes after it), of which a move repaints only the dragged node and its links.
+// It also takes the canvas's input: a drag on a node that isn't fixed moves it, any other drag
+// pans, the wheel zooms about the pointer, a tap on a node opens its detail. From the keyboard it is one stop: the
+// arrow keys pick a node (ringed), Enter or Space open it, + and - zoom.
+class MindmapCanvas : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(velmora::MindmapPage* page READ page WRITE setPage NOTIFY pageChanged FINAL)
@@ -31,13 +38,12 @@ class MindmapCanvas : public QQuickPaintedItem {
   void setPage(MindmapPage* page);
   int selected() const { return selected_; }
 
-  void paint(QPainter* painter) override;
-
  signals:
   void pageChanged();
   void selectedChanged();
 
  protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -55,7 +61,26 @@ class MindmapCanvas : public QQuickPaintedItem {
     QList<std::pair<QStaticText, QPointF>> lines;
     QSizeF size;
   };
+  // One texture's picture: its pixels and where they go in the view, in device pixels.
+  struct Layer {
+    QImage image;
+    QRect at;
+    bool changed = true;
+  };
+  enum LayerIndex { Under, MovingLinks, Before, Dragged, After, LayerCount };
+  struct LayerNodes;
   mindmap::MindmapScreenState* screen() const;
+  // Everything is to be painted again on the next frame.
+  void repaint();
+  // Paints the layer: `draw` in canvas units, over the part of `bounds` (view pixels) in view.
+  void paintLayer(Layer& layer, QRectF bounds, const std::function<void(QPainter*, QRectF)>& draw);
+  // What a node or a link covers, in canvas units, with room for its outlines, shadow and ring.
+  QRectF nodeBounds(qsizetype index) const;
+  QRectF linkBounds(const mindmap::LinkShape& link);
+  // The painting itself: `clip` is the part of the canvas in the layer; what lies outside is skipped.
+  void paintBackdrop(QPainter* painter) const;
+  void paintLinks(QPainter* painter, const QList<mindmap::LinkShape>& links, QRectF clip);
+  void paintNodes(QPainter* painter, qsizetype from, qsizetype to, QRectF clip);
   void layOut();
   void focusAfterFrame();
   void restyle();
@@ -64,6 +89,13 @@ class MindmapCanvas : public QQuickPaintedItem {
   void select(int index);
 
   QPointer<MindmapPage> page_;
+  std::array<Layer, LayerCount> layers_;
+  // The node the layers are split around, or -1 while the whole view is one layer.
+  int split_ = -1;
+  bool staticDirty_ = true;
+  bool movingDirty_ = true;
+  // A drag move is being handed to the screen state: its change repaints the moving layers only.
+  bool dragMove_ = false;
   bool focusPending_ = false;
   // The press: where, on which node, and whether it has moved past the drag distance.
   int pressed_ = -1;

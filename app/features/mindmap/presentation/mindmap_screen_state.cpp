@@ -114,7 +114,7 @@ void MindmapScreenState::zoom(double factor, QPointF focal) {
   emit changed();
 }
 
-QList<LinkShape> MindmapScreenState::linkShapes() const {
+QList<LinkShape> MindmapScreenState::linkShapes(Links which, qsizetype node) const {
   QHash<QString, qsizetype> byId;
   byId.reserve(doc_.nodes.size());
   for (qsizetype i = 0; i < doc_.nodes.size(); ++i) byId.insert(doc_.nodes[i].id, i);
@@ -124,6 +124,8 @@ QList<LinkShape> MindmapScreenState::linkShapes() const {
     const auto from = byId.constFind(link.from);
     const auto to = byId.constFind(link.to);
     if (from == byId.cend() || to == byId.cend()) continue;
+    const bool touching = *from == node || *to == node;
+    if ((which == Links::Touching && !touching) || (which == Links::Apart && touching)) continue;
     shapes.append(linkShape(link, doc_.nodes[*from], pos_[*from], doc_.nodes[*to], pos_[*to]));
   }
   return shapes;

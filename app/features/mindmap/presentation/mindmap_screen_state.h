@@ -72,8 +72,11 @@ class MindmapScreenState : public QObject {
   void pan(QPointF delta);
   void zoom(double factor, QPointF focal);
 
-  // What to draw for each link whose two ends name nodes, from the current positions.
-  QList<LinkShape> linkShapes() const;
+  // Which links `linkShapes` gives: all of them, those with an end at a node, or those without.
+  enum class Links { All, Touching, Apart };
+  // What to draw for each link whose two ends name nodes, from the current positions, in the
+  // document's order.
+  QList<LinkShape> linkShapes(Links which = Links::All, qsizetype node = -1) const;
 
   // The screen ended: the hint's steps and the focus step change nothing after this.
   void close();

@@ -22,7 +22,7 @@ class ProfileDataSource {
   virtual QCoro::Task<QList<NotificationSetting>> saveNotificationSettings(SettingChanges changes) = 0;
   virtual QCoro::Task<MyData> getMyData() = 0;
   virtual QCoro::Task<bool> deleteData(QStringList categoryIds) = 0;
-  virtual QCoro::Task<bool> deleteAccount() = 0;
+  virtual QCoro::Task<AccountDeletion> deleteAccount() = 0;
   virtual QCoro::Task<QList<MudraEntry>> getMudraHistory() = 0;
   virtual QCoro::Task<bool> signOut() = 0;
 };

@@ -29,7 +29,9 @@ QCoro::Task<Result<bool>> ProfileRepositoryImpl::deleteData(QStringList category
   return guard(dataSource_->deleteData(std::move(categoryIds)));
 }
 
-QCoro::Task<Result<bool>> ProfileRepositoryImpl::deleteAccount() { return guard(dataSource_->deleteAccount()); }
+QCoro::Task<Result<AccountDeletion>> ProfileRepositoryImpl::deleteAccount() {
+  return guard(dataSource_->deleteAccount());
+}
 
 QCoro::Task<Result<QList<MudraEntry>>> ProfileRepositoryImpl::getMudraHistory() {
   return guard(dataSource_->getMudraHistory());

@@ -18,7 +18,7 @@ class ProfileRepositoryImpl : public ProfileRepository {
   QCoro::Task<Result<QList<NotificationSetting>>> saveNotificationSettings(SettingChanges changes) override;
   QCoro::Task<Result<MyData>> getMyData() override;
   QCoro::Task<Result<bool>> deleteData(QStringList categoryIds) override;
-  QCoro::Task<Result<bool>> deleteAccount() override;
+  QCoro::Task<Result<AccountDeletion>> deleteAccount() override;
   QCoro::Task<Result<QList<MudraEntry>>> getMudraHistory() override;
   QCoro::Task<Result<bool>> signOut() override;
 

@@ -1,5 +1,6 @@
 #include "app/features/profile/data/remote_profile_data_source.h"
 
+#include "app/core/error/exceptions.h"
 #include "app/core/network/api_client.h"
 #include "app/core/security/session_guard.h"
 #include "app/features/profile/data/profile_json.h"
@@ -63,7 +64,7 @@ QCoro::Task<bool> RemoteProfileDataSource::deleteData(QStringList categoryIds) {
   co_return true;
 }
 
-QCoro::Task<bool> RemoteProfileDataSource::deleteAccount() {
+QCoro::Task<AccountDeletion> RemoteProfileDataSource::deleteAccount() {
   const auto api = api_;
   const auto session = session_;
   RequestOptions options;
@@ -76,8 +77,14 @@ QCoro::Task<bool> RemoteProfileDataSource::deleteAccount() {
     co_await std::move(step);
   } catch (...) {
   }
-  auto signingOut = signOut();
-  co_return co_await std::move(signingOut);
+  AccountDeletion deletion;
+  try {
+    auto signingOut = signOut();
+    co_await std::move(signingOut);
+  } catch (...) {
+    deletion.signOutFailure = textOfThrown(std::current_exception());
+  }
+  co_return deletion;
 }
 
 QCoro::Task<QList<MudraEntry>> RemoteProfileDataSource::getMudraHistory() {

@@ -22,7 +22,10 @@ class RemoteProfileDataSource : public ProfileDataSource {
   QCoro::Task<QList<NotificationSetting>> saveNotificationSettings(SettingChanges changes) override;
   QCoro::Task<MyData> getMyData() override;
   QCoro::Task<bool> deleteData(QStringList categoryIds) override;
-  QCoro::Task<bool> deleteAccount() override;
+  // Fails only when the server refuses; once it has deleted the account, the identity user's
+  // deletion is best effort and the local sign-out always runs to its end, so nothing is left to
+  // retry (a retry would ask the server to delete an account that is already gone).
+  QCoro::Task<AccountDeletion> deleteAccount() override;
   QCoro::Task<QList<MudraEntry>> getMudraHistory() override;
   // Every local step is tried, so the session here is gone whatever fails; a Google sign-out that
   // fails is of no consequence, an identity sign-out that fails is thrown once the rest has run.

@@ -58,6 +58,13 @@ struct MyData {
   bool operator==(const MyData&) const = default;
 };
 
+// The account is gone on the server and the local sign-out has run; `signOutFailure` holds the
+// identity sign-out's failure when that step did not end cleanly.
+struct AccountDeletion {
+  std::optional<QString> signOutFailure;
+  bool operator==(const AccountDeletion&) const = default;
+};
+
 // The server's verdict on a wished-for username.
 struct UsernameCheck {
   bool available = false;

@@ -25,7 +25,7 @@ class ProfileRepository {
   virtual QCoro::Task<Result<QList<NotificationSetting>>> saveNotificationSettings(SettingChanges changes) = 0;
   virtual QCoro::Task<Result<MyData>> getMyData() = 0;
   virtual QCoro::Task<Result<bool>> deleteData(QStringList categoryIds) = 0;
-  virtual QCoro::Task<Result<bool>> deleteAccount() = 0;
+  virtual QCoro::Task<Result<AccountDeletion>> deleteAccount() = 0;
   virtual QCoro::Task<Result<QList<MudraEntry>>> getMudraHistory() = 0;
   virtual QCoro::Task<Result<bool>> signOut() = 0;
 };

@@ -75,10 +75,10 @@ class DeleteMyData : public UseCase<bool, QStringList>, ProfileUseCaseBase {
   }
 };
 
-class DeleteAccount : public UseCase<bool, NoParams>, ProfileUseCaseBase {
+class DeleteAccount : public UseCase<AccountDeletion, NoParams>, ProfileUseCaseBase {
  public:
   using ProfileUseCaseBase::ProfileUseCaseBase;
-  QCoro::Task<Result<bool>> call(NoParams = {}) override { return repository_->deleteAccount(); }
+  QCoro::Task<Result<AccountDeletion>> call(NoParams = {}) override { return repository_->deleteAccount(); }
 };
 
 class SignOut : public UseCase<bool, NoParams>, ProfileUseCaseBase {

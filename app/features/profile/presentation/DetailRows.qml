@@ -30,7 +30,7 @@ Column {
     DetailRow {
         width: parent.width
         value: rows.profile.email ?? ""
-        caption: AppStrings.emailAddress
+        caption: AppStrings.emailAddress2
         preset: "email"
     }
     DetailRow {

@@ -83,7 +83,7 @@ SettingsFrame {
                         onTextEdited: screen.page.onNameChanged(text)
                         Text {
                             visible: nameInput.text === ""
-                            text: AppStrings.enterYourName
+                            text: AppStrings.enterYourName2
                             textFormat: Text.PlainText
                             font: screen.hintStyle.font
                             color: screen.hintStyle.color
@@ -139,7 +139,7 @@ SettingsFrame {
                 }
                 DetailField {
                     width: parent.width
-                    label: AppStrings.emailAddress
+                    label: AppStrings.emailAddress2
                     TextInput {
                         width: parent.width
                         font: screen.inputStyle.font
@@ -152,7 +152,7 @@ SettingsFrame {
                         objectName: "emailInput"
                         text: screen.page ? screen.page.emailField : ""
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
-                        Accessible.name: AppStrings.emailAddress
+                        Accessible.name: AppStrings.emailAddress2
                     }
                 }
                 DetailField {

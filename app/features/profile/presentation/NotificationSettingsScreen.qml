@@ -14,7 +14,7 @@ SettingsFrame {
     readonly property var titleStyle: AppText.sans(16, {weight: 600, color: AppColors.blackPearl})
     readonly property var descriptionStyle: AppText.sans(13, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.7), lh: 18})
 
-    title: AppStrings.notifications
+    title: AppStrings.notifications2
     onBack: screen.page.onBack()
 
     body: Item {

@@ -85,7 +85,7 @@ Rectangle {
                     SectionHeading {
                         width: parent.width
                         above: 0
-                        text: AppStrings.yourDetails
+                        text: AppStrings.yourDetails2
                         Tappable {
                             objectName: "editDetailsButtonWide"
                             width: (15.8 + 16) * screen.s
@@ -137,7 +137,7 @@ Rectangle {
                 SectionHeading {
                     width: parent.width
                     above: 0
-                    text: AppStrings.yourDetails
+                    text: AppStrings.yourDetails2
                     Tappable {
                         objectName: "editDetailsButton"
                         width: (15.8 + 16) * screen.s
@@ -312,7 +312,7 @@ Rectangle {
                 SettingsRow {
                     objectName: "notificationsRow"
                     width: parent.width
-                    text: AppStrings.notifications
+                    text: AppStrings.notifications2
                     onTap: screen.page.onNotificationSettings()
                 }
                 SettingsRow {
@@ -324,7 +324,7 @@ Rectangle {
                 SettingsRow {
                     objectName: "privacyRow"
                     width: parent.width
-                    text: AppStrings.privacyPolicy
+                    text: AppStrings.privacyPolicy2
                     onTap: screen.page.onPrivacy()
                 }
                 SettingsRow {

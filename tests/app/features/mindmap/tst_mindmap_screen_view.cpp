@@ -162,6 +162,49 @@ class TestMindmapScreenView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  void aNodeLooksTheSameWhileDraggedAsOnceDropped() {
+    // While a node is dragged the canvas is drawn in layers: the node between the nodes before and
+    // after it, its links under all of them. The picture must be the one drawn whole after the drop.
+    test::WarningGuard guard;
+    show(
+        QStringLiteral("mindmap \"Layers\"\n"
+                       "node back \"Back\" at 300,300 shape box color grey\n"
+                       "node moving \"Moving\" at 150,550 shape note color accent\n"
+                       "detail moving definition \"Moves.\"\n"
+                       "node front \"Front\" at 430,330 shape circle color ink\n"
+                       "node far \"Far\" at 800,500 shape diamond\n"
+                       "link back -> moving \"pulls\" dashed\n"
+                       "link moving -- far curve\n"
+                       "link far -> moving elbow\n"
+                       "link back -> far\n"));
+    const QPointF from = onScreen({150, 550});
+    const QPointF to = onScreen({380, 330});
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 5; ++i) QTest::mouseMove(window_.get(), (from + (to - from) * i / 5.0).toPoint());
+    QVERIFY(page_->screenState()->dragging());
+    const QImage dragged = grab().convertToFormat(QImage::Format_ARGB32);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, to.toPoint());
+    QVERIFY(!page_->screenState()->dragging());
+    const QImage dropped = grab().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(dragged.size(), dropped.size());
+    // Translucent layers blended in turn round a channel differently from one picture (a few levels
+    // at antialiased edges over the backdrop); a missing or misplaced layer differs by far more.
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < dropped.height(); ++y)
+      for (int x = 0; x < dropped.width(); ++x) {
+        const QRgb a = dragged.pixel(x, y), b = dropped.pixel(x, y);
+        const int d =
+            std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        if (d > worst) worst = d, where = QPoint(x, y);
+      }
+    QVERIFY2(worst <= 8,
+             qPrintable(QStringLiteral("differs by %1 at %2, %3").arg(worst).arg(where.x()).arg(where.y())));
+    // Where the dropped note and the later circle overlap, the circle is on top.
+    QCOMPARE(QColor(dropped.pixel(onScreen({430, 330}).toPoint() + QPoint(0, 20))), AppColors::blackPearl());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void aTapOpensTheDetailWhoseBookmarkFollowsTheHook() {
     test::WarningGuard guard;
     show(kMap);

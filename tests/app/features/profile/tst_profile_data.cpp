@@ -200,19 +200,48 @@ class TestProfileData : public QObject {
     QCOMPARE(rig.server.lastRequest().body, QByteArray(R"({"settings":{"offers":false}})"));
   }
 
+  // The server's refusal ends the deletion before anything local happens; once the server has
+  // deleted the account, every local step runs whatever fails, and only the identity sign-out's
+  // failure is told (the deletion itself stands).
+  void accountDeletion_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("signOutFailure");
+    const QStringList all{"delete user", "google", "identity"};
+    QTest::newRow("server refuses") << 403 << QStringList{} << "Not now." << QStringList{} << "";
+    QTest::newRow("all well") << 200 << QStringList{} << "" << all << "";
+    QTest::newRow("user deletion fails") << 200 << QStringList{"delete user"} << "" << all << "";
+    QTest::newRow("google fails") << 200 << QStringList{"google"} << "" << all << "";
+    QTest::newRow("identity sign-out fails")
+        << 200 << QStringList{"identity"} << "" << all << "Exception: identity failed";
+    QTest::newRow("everything fails") << 200 << all << "" << all << "Exception: identity failed";
+  }
   void accountDeletion() {
+    QFETCH(int, status);
+    QFETCH(QStringList, failing);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, signOutFailure);
     ProfileRig rig;
-    rig.server.on("DELETE", "/me", Response::error(403, "forbidden", "Not now."));
-    auto refused = rig.run(rig.repository->deleteAccount());
-    QVERIFY(refused.isErr());
-    QCOMPARE(refused.failure().message(), QString("Not now."));
-    QVERIFY(rig.session->steps.isEmpty());
-
-    rig.server.on("DELETE", "/me", Response::empty());
-    rig.session->failing = {"delete user"};
-    QVERIFY(rig.run(rig.repository->deleteAccount()).isOk());
+    rig.server.on("DELETE", "/me",
+                  status == 200 ? Response::empty() : Response::error(status, "forbidden", "Not now."));
+    rig.session->failing = failing;
+    DeleteAccount deleteAccount(rig.repository);
+    const auto result = rig.run(deleteAccount.call());
+    QCOMPARE(rig.server.requests().size(), 1);
+    QCOMPARE(rig.server.lastRequest().method, QByteArray("DELETE"));
+    QCOMPARE(rig.server.lastRequest().path, QString("/me"));
     QCOMPARE(rig.server.lastRequest().body, QByteArray(R"({"confirm":"DELETE"})"));
-    QCOMPARE(rig.session->steps, (QStringList{"delete user", "google", "identity"}));
+    QCOMPARE(rig.session->steps, steps);
+    if (!failure.isEmpty()) {
+      QVERIFY(result.isErr());
+      QCOMPARE(result.failure().message(), failure);
+      return;
+    }
+    QVERIFY(result.isOk());
+    QCOMPARE(result.value().signOutFailure.value_or(QString()), signOutFailure);
   }
 
   // Every local step runs whatever fails; only the identity sign-out's failure is reported.
