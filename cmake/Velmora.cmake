@@ -6,7 +6,7 @@
 # "Build"). Generated sources (moc, QML type registration, resources) stay out of the batches, but
 # for the QML cache's compiled files (velmora_unity_skip_generated).
 option(VELMORA_UNITY "Compile each target's sources in unity batches" ON)
-set(VELMORA_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+set(VELMORA_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
 
 function(velmora_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
