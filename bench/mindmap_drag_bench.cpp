@@ -154,9 +154,8 @@ int main(int argc, char** argv) {
   QPointF empty(-1, -1);
   for (int y = 120; y < 680 && empty.x() < 0; y += 10)
     for (int x = 120; x < 1160 && empty.x() < 0; x += 10)
-      if (std::all_of(std::begin(around), std::end(around), [&](QPointF d) {
-            return state->nodeAt(state->transform().toCanvas(QPointF(x, y) + d)) < 0;
-          }))
+      if (std::all_of(std::begin(around), std::end(around),
+                      [&](QPointF d) { return state->nodeAt(state->transform().toCanvas(QPointF(x, y) + d)) < 0; }))
         empty = QPointF(x, y);
   if (empty.x() < 0) qFatal("no background to pan by");
   mouse(window, QEvent::MouseButtonPress, empty);
@@ -175,7 +174,6 @@ int main(int argc, char** argv) {
   std::vector<double> pan;
   for (int i = 0; i < rounds * frames; ++i) pan.push_back(frame(window, panMove));
   mouse(window, QEvent::MouseButtonRelease, at);
-
 
   std::printf("platform %s, %d rounds of %d frames a side, window 1280 x 800, 200 nodes, 400 links\n",
               qPrintable(QGuiApplication::platformName()), rounds, frames);

@@ -75,21 +75,14 @@ FocusScope {
                         lineHeightMode: Text.ProportionalHeight
                     }
                     MindIconButton {
-                        id: saveButton
                         objectName: "mindDetailSave"
                         glyph: dialog.page.detailSaved ? 0xE51F : 0xE060
                         label: dialog.page.detailSaved ? AppStrings.removeBookmark : AppStrings.bookmarkThis
                         focus: true
-                        // Tab goes round the two buttons: the map below stays out of reach.
-                        KeyNavigation.tab: closeButton
-                        KeyNavigation.backtab: closeButton
                         onTap: dialog.page.onToggleSave()
                     }
                     MindIconButton {
-                        id: closeButton
                         objectName: "mindDetailClose"
-                        KeyNavigation.tab: saveButton
-                        KeyNavigation.backtab: saveButton
                         glyph: 0xE1B2
                         label: AppStrings.close
                         onTap: dialog.page.onCloseDetail()
