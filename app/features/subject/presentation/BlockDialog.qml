@@ -69,22 +69,15 @@ Popup {
             spacing: 8 * dialog.s
 
             DialogAction {
-                id: cancelAction
                 objectName: "cancelBlockButton"
                 // The safe answer has the keys when the dialog opens.
                 focus: true
-                // Tab goes round the two answers: the page below stays out of reach.
-                KeyNavigation.tab: blockAction
-                KeyNavigation.backtab: blockAction
                 label: AppStrings.cancel
                 style: dialog.cancelStyle
                 onTap: dialog.page.onDismissBlock()
             }
             DialogAction {
-                id: blockAction
                 objectName: "confirmBlockButton"
-                KeyNavigation.tab: cancelAction
-                KeyNavigation.backtab: cancelAction
                 label: AppStrings.blockAction
                 style: dialog.blockStyle
                 onTap: dialog.page.onBlock()
