@@ -1,8 +1,9 @@
-// Dragging a node of a large mind map (200 nodes, 400 links, the whole map in view): the time of
-// each frame from the pointer's move to the swapped frame, against a frame after the canvas's
-// update() without a move, in the same run (the canvas keeps its layers then, so that frame is
-// the window's compositing and swap alone: what this machine's rasterizer costs). The page, canvas state and screen are
-// the app's; each move rebuilds the moved node's links from the current positions, as the viewer does.
+// Dragging a node of a large mind map (200 nodes, 400 links, the whole map in view), then panning
+// the view and zooming it with the wheel: the time of each frame from the pointer's move (or wheel
+// notch) to the swapped frame, against a frame after the canvas's update() without a move, in the
+// same run (the canvas keeps its layers then, so that frame is the window's compositing and swap
+// alone: what this machine's rasterizer costs). The page, canvas state and screen are the app's;
+// each move rebuilds the moved node's links from the current positions, as the viewer does.
 //
 //   bench_mindmap_drag [rounds] [frames per side of a round]
 //
@@ -23,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +43,8 @@ double percentile(std::vector<double> v, double p) {
 }
 double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
 
+const char* phase = "start";
+
 // Runs `step` and waits for the window's next swapped frame; the milliseconds between.
 double frame(QQuickWindow& window, const std::function<void()>& step) {
   QEventLoop loop;
@@ -55,7 +59,7 @@ double frame(QQuickWindow& window, const std::function<void()>& step) {
   step();
   loop.exec();
   QObject::disconnect(c);
-  if (!swapped) qFatal("no frame");
+  if (!swapped) qFatal("no frame (%s)", phase);
   return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -125,12 +129,61 @@ int main(int argc, char** argv) {
   }
   mouse(window, QEvent::MouseButtonRelease, at);
 
+  // Zooming: one wheel notch at a time at the window's middle, in and out in turn.
+  const QPointF middle(640, 400);
+  int notch = 0;
+  const auto wheel = [&] {
+    const int dy = notch++ % 2 == 0 ? 120 : -120;
+    QWheelEvent event(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&window, &event);
+  };
+  phase = "zoom";
+  std::vector<double> zoom;
+  for (int i = 0; i < rounds * frames; ++i) zoom.push_back(frame(window, wheel));
+  // Zoomed in twofold first, so the view has room to move within its bounds.
+  for (int i = 0; i < 4; ++i) {
+    QWheelEvent event(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    frame(window, [&] { QGuiApplication::sendEvent(&window, &event); });
+  }
+
+  // Panning: a press on the background well away from any node (and its corner badge), then moves
+  // back and forth as above.
+  const QPointF around[] = {{0, 0}, {-40, -40}, {40, -40}, {-40, 40}, {40, 40}};
+  QPointF empty(-1, -1);
+  for (int y = 120; y < 680 && empty.x() < 0; y += 10)
+    for (int x = 120; x < 1160 && empty.x() < 0; x += 10)
+      if (std::all_of(std::begin(around), std::end(around),
+                      [&](QPointF d) { return state->nodeAt(state->transform().toCanvas(QPointF(x, y) + d)) < 0; }))
+        empty = QPointF(x, y);
+  if (empty.x() < 0) qFatal("no background to pan by");
+  mouse(window, QEvent::MouseButtonPress, empty);
+  at = empty;
+  mouse(window, QEvent::MouseMove, at += QPointF(20, 0));
+  if (state->dragging()) qFatal("the press took a node");
+  const QPointF panStart = at;
+  direction = 1;
+  const auto panMove = [&] {
+    // Within the window, where the pointer's moves still reach it.
+    if (at.x() > std::min(panStart.x() + 200, 1180.0) || at.x() < std::max(panStart.x() - 200, 100.0))
+      direction = -direction;
+    mouse(window, QEvent::MouseMove, at += QPointF(40 * direction, 8 * direction));
+  };
+  phase = "pan";
+  std::vector<double> pan;
+  for (int i = 0; i < rounds * frames; ++i) pan.push_back(frame(window, panMove));
+  mouse(window, QEvent::MouseButtonRelease, at);
+
   std::printf("platform %s, %d rounds of %d frames a side, window 1280 x 800, 200 nodes, 400 links\n",
               qPrintable(QGuiApplication::platformName()), rounds, frames);
   std::printf("drag frame:    median %.2f ms, 95th percentile %.2f ms (target: median under 4)\n", median(drag),
               percentile(drag, 0.95));
   std::printf("still frame:   median %.2f ms, 95th percentile %.2f ms\n", median(still), percentile(still, 0.95));
   std::printf("ratio drag / still:   %.2f (median of the rounds' ratios)\n", median(ratios));
+  std::printf("pan frame:     median %.2f ms, 95th percentile %.2f ms\n", median(pan), percentile(pan, 0.95));
+  std::printf("zoom frame:    median %.2f ms, 95th percentile %.2f ms (one wheel notch each)\n", median(zoom),
+              percentile(zoom, 0.95));
   delete screen;
   return 0;
 }

@@ -296,9 +296,15 @@ int shootPackages(velmora::test::AppDriver& driver, const QString& dir, int sett
   const QString en = QStringLiteral("en");
   auto sheetFor = [&](const QString& courseId, const QString& name, const QString& theme, const QString& language) {
     driver.router().go(QStringLiteral("/home"));
-    driver.router().go(QStringLiteral("/subject/") + courseId);
-    if (!driver.waitForSettled(QStringLiteral("enrollButton")) || !driver.click(QStringLiteral("enrollButton")) ||
-        !driver.waitFor(QStringLiteral("plan_topper")) || !driver.waitForSettled(QStringLiteral("packagesSheet"))) {
+    driver.app()->pages().open(QStringLiteral("/subject/") + courseId);
+    // The demo student is enrolled in some of these courses, where the button is hidden: the
+    // page is asked as the button asks it.
+    QQuickItem* enroll = driver.waitForSettled(QStringLiteral("completedText"));
+    if (enroll) QMetaObject::invokeMethod(driver.router().pageAt(driver.router().depth() - 1), "onEnroll");
+    if (!enroll || !driver.waitFor(QStringLiteral("plan_topper")) ||
+        !driver.waitForSettled(QStringLiteral("packagesSheet"))) {
+      std::fprintf(stderr, "velmora-screenshots: no packages sheet on %s (at %s)\n", qPrintable(courseId),
+                   qPrintable(driver.location()));
       ++failures;
       return;
     }
@@ -309,7 +315,8 @@ int shootPackages(velmora::test::AppDriver& driver, const QString& dir, int sett
   auto bundle = [&](const QString& theme, const QString& language) {
     driver.router().go(QStringLiteral("/home"));
     driver.router().go(QStringLiteral("/bundle"));
-    if (driver.waitFor(QStringLiteral("mode_topper")))
+    // The mode cards sit below the fold of the narrow window: the hero tells the page is ready.
+    if (driver.waitForSettled(QStringLiteral("bundleHero")))
       failures += shootShown(driver, dir, QStringLiteral("bundle"), theme, language, settleMs);
     else
       ++failures;
@@ -714,26 +721,28 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
+// Reads a unit through the app's use case into `out` (its result has no empty state to wait on).
+QCoro::Task<void> readUnit(std::optional<velmora::Result<velmora::UnitResources>>& out,
+                           std::shared_ptr<velmora::GetUnitResources> use, velmora::UnitParams unit) {
+  out.emplace(co_await use->call(std::move(unit)));
+}
+
 // The cheat sheets of the demo's first unit: the mind map (its canvas, a node's detail, and a map
 // with a fault), the map picker, and the flash cards (question, answer with a hint shown, and the
-// summary of a round with misses). The unit is read from the devserver as in the catalogue renders;
-// the viewers are opened as the unit resources page opens them.
+// summary of a round with misses). The unit is read from the devserver as the signed-in demo student
+// reads it; the viewers are opened as the unit resources page opens them.
 int shootCheatSheets(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   AppContext& app = *driver.app();
-  const QString api = app.config().apiOrigin;
-  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
-  const QList<QPair<QByteArray, QByteArray>> headers{{"Authorization", "Bearer " + token},
-                                                     {"x-device-id", "velmora-screenshots"}};
-  std::optional<UnitResources> read;
-  try {
-    const auto answer = test::httpCall("GET", api + QStringLiteral("/courses/ds-101/units/u1"), {}, headers);
-    read = unitResourcesFromJson(json::parse(answer.body));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "velmora-screenshots: no unit from the devserver: %s\n", e.what());
+  // Read as the signed-in demo student, through the app's own use case.
+  std::optional<Result<UnitResources>> read;
+  QCoro::waitFor(readUnit(read, app.sl.get<GetUnitResources>(), {QStringLiteral("ds-101"), QStringLiteral("u1")}));
+  if (read->isErr()) {
+    std::fprintf(stderr, "velmora-screenshots: no unit from the devserver: %s\n",
+                 qPrintable(read->failure().message()));
     return 1;
   }
-  const UnitResources& unit = *read;
+  const UnitResources& unit = read->value();
   if (unit.mindmaps.isEmpty() || unit.flashcards.isEmpty()) {
     std::fprintf(stderr, "velmora-screenshots: the demo unit has no cheat sheets\n");
     return 1;

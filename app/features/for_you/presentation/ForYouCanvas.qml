@@ -18,7 +18,8 @@ Item {
     readonly property real split: w / 2 + 2.63
     readonly property int revisionCount: page ? page.revisionCount : 0
     readonly property int historyCount: page ? page.historyCount : 0
-    readonly property real relaxY: page ? page.relaxTop(wide) + g : 0
+    // A property rather than a call, so the rows below move when the dashboard arrives.
+    readonly property real relaxY: page ? (wide ? page.relaxTopWide : page.relaxTopNarrow) + g : 0
     readonly property real historyH: historyCount === 0 ? 135 : Math.min(3, historyCount) * 80 + 59
     readonly property real historyX: wide ? col + 16 * s : 0
     readonly property real historyY: (wide ? 556 : relaxY - g + 287) + g

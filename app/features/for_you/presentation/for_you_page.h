@@ -38,6 +38,9 @@ class ForYouPage : public QObject {
   Q_PROPERTY(QList<double> chartValues READ chartValues NOTIFY changed FINAL)
   Q_PROPERTY(QString series READ series NOTIFY changed FINAL)
   Q_PROPERTY(QVariantList seriesChips READ seriesChips NOTIFY changed FINAL)
+  // Where the relax row's heading sits in each layout (`relaxTop`), following the dashboard.
+  Q_PROPERTY(double relaxTopWide READ relaxTopWide NOTIFY changed FINAL)
+  Q_PROPERTY(double relaxTopNarrow READ relaxTopNarrow NOTIFY changed FINAL)
   // Set until the screen has brought the relax row into view (focus "relax" only, once).
   Q_PROPERTY(bool relaxFocusPending READ relaxFocusPending NOTIFY relaxFocusPendingChanged FINAL)
 
@@ -72,6 +75,8 @@ class ForYouPage : public QObject {
   // The y of the "Time to relax" heading on the canvas, before the top offset.
   static double relaxTop(const ForYouData& data, bool wide);
   Q_INVOKABLE double relaxTop(bool wide) const;
+  double relaxTopWide() const { return relaxTop(true); }
+  double relaxTopNarrow() const { return relaxTop(false); }
   // The location a revision item opens.
   static std::optional<QString> revisionRoute(const RevisionItem& item);
   // The picture a relax card shows: its web address, else the shipped picture of its slug, else

@@ -28,8 +28,11 @@ Item {
         font.pixelSize: Math.max(1, Math.round(22 * button.s))
         color: AppColors.blackPearl
     }
+    // On the button's own edge, around the glyph's margin: the dialog's scroller clips what is
+    // outside it.
     FocusRing {
         radius: 6 * button.s
+        inset: 0
     }
     MouseArea {
         anchors.fill: parent

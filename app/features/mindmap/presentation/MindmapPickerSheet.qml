@@ -40,7 +40,8 @@ Item {
         }
 
         Repeater {
-            model: sheet.choice.items
+            // The choice can go before the sheet has finished closing.
+            model: sheet.choice ? sheet.choice.items : []
 
             delegate: Item {
                 id: entry

@@ -64,16 +64,23 @@ FocusScope {
                 width: parent.width
                 spacing: 12 * dialog.s
                 PillButton {
+                    id: cancelButton
                     objectName: "pdfLinkCancel"
                     width: (parent.width - parent.spacing) / 2
                     height: 48 * dialog.s
                     label: AppStrings.cancel
                     outlined: true
                     focus: true
+                    // Tab goes round the two answers: the page below stays out of reach.
+                    KeyNavigation.tab: openButton
+                    KeyNavigation.backtab: openButton
                     onTap: dialog.answered(false)
                 }
                 PillButton {
+                    id: openButton
                     objectName: "pdfLinkOpen"
+                    KeyNavigation.tab: cancelButton
+                    KeyNavigation.backtab: cancelButton
                     width: (parent.width - parent.spacing) / 2
                     height: 48 * dialog.s
                     label: AppStrings.open

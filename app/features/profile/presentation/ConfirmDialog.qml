@@ -65,16 +65,23 @@ FocusScope {
                 width: parent.width
                 spacing: 12 * dialog.s
                 PillButton {
+                    id: cancelButton
                     objectName: "confirmCancel"
                     width: (parent.width - parent.spacing) / 2
                     height: 48 * dialog.s
                     label: AppStrings.myDataCancel
                     outlined: true
                     focus: true
+                    // Tab goes round the two answers: the page below stays out of reach.
+                    KeyNavigation.tab: yesButton
+                    KeyNavigation.backtab: yesButton
                     onTap: dialog.answered(false)
                 }
                 PillButton {
+                    id: yesButton
                     objectName: "confirmYes"
+                    KeyNavigation.tab: cancelButton
+                    KeyNavigation.backtab: cancelButton
                     width: (parent.width - parent.spacing) / 2
                     height: 48 * dialog.s
                     label: dialog.confirmLabel

@@ -130,6 +130,28 @@ class TestForYouView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // The first visit: the screen is up before the dashboard arrives, and the rows below the
+  // essentials move down once it does, in both layouts.
+  void rowsFollowADashboardThatArrivesLater_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide") << QSize(1280, 800);
+    QTest::newRow("narrow") << QSize(480, 800);
+  }
+  void rowsFollowADashboardThatArrivesLater() {
+    QFETCH(QSize, size);
+    test::WarningGuard guard;
+    auto use = std::make_shared<FakeGetForYou>();
+    use->p.answer = Ok{sample()};
+    use->p.hold();
+    show(new ForYouPage(pages_, std::make_shared<ForYouCubit>(use, cache_), std::nullopt), "ForYouScreen", size);
+    QVERIFY(!shown("relaxHeading"));
+    use->p.gate->open();
+    QTRY_VERIFY(shown("forYouBody"));
+    QVERIFY(test::waitForFrame(window_.get()));
+    QCOMPARE(at("relaxHeading").y(), ForYouPage::relaxTop(sample(), size.width() > 600));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void wideSetsHistoryBesideTheEssentials() {
     test::WarningGuard guard;
     ForYouData d = sample();

@@ -116,7 +116,16 @@ class TestAccountPagesView : public QObject {
     QVERIFY(!shown("myDataConfirm"));
     QVERIFY(repo_->deletedCategories.isEmpty());
 
+    // The keys stay in the dialog: Tab goes round its two answers.
     click("deleteSelected");
+    const auto focused = [this](const char* name) { return findItem(root_, name)->property("activeFocus").toBool(); };
+    QTRY_VERIFY(focused("confirmCancel"));
+    for (const char* next : {"confirmYes", "confirmCancel"}) {
+      QTest::keyClick(window_.get(), Qt::Key_Tab);
+      QVERIFY2(focused(next), next);
+    }
+    QTest::keyClick(window_.get(), Qt::Key_Backtab);
+    QVERIFY(focused("confirmYes"));
     click("confirmYes");
     QTRY_COMPARE(textOf("myDataNotice"), AppStrings::deleted());
     QCOMPARE(repo_->deletedCategories, (QList<QStringList>{{"notes"}}));
