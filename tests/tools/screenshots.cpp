@@ -299,9 +299,9 @@ int shootPackages(velmora::test::AppDriver& driver, const QString& dir, int sett
     driver.app()->pages().open(QStringLiteral("/subject/") + courseId);
     // The demo student is enrolled in some of these courses, where the button is hidden: the
     // page is asked as the button asks it.
-    QQuickItem* enroll = driver.waitForSettled(QStringLiteral("completedText"));
-    if (enroll) QMetaObject::invokeMethod(driver.router().pageAt(driver.router().depth() - 1), "onEnroll");
-    if (!enroll || !driver.waitFor(QStringLiteral("plan_topper")) ||
+    const bool overview = driver.waitForSettled(QStringLiteral("completedText")) != nullptr;
+    if (overview) QMetaObject::invokeMethod(driver.router().pageAt(driver.router().depth() - 1), "onEnroll");
+    if (!overview || !driver.waitFor(QStringLiteral("plan_topper")) ||
         !driver.waitForSettled(QStringLiteral("packagesSheet"))) {
       std::fprintf(stderr, "velmora-screenshots: no packages sheet on %s (at %s)\n", qPrintable(courseId),
                    qPrintable(driver.location()));
