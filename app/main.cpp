@@ -19,6 +19,7 @@
 #include "app/core/utils/detached.h"
 #include "app/core/utils/ready_gate.h"
 #include "app/core/view_state/view_cache.h"
+#include "app/core/widgets/shipped_pictures.h"
 #include "app/firebase_options.h"
 #include "platform/platform_services.h"
 #include "platform/services/firebase_core.h"
@@ -71,6 +72,10 @@ void onFirstFrame(QQuickView* view, QObject* context, std::function<void()> afte
 
 QCoro::Task<void> main(AppHost host) {
   auto* app = new AppContext(host, qApp);
+
+  // The splash's logo is read on a worker while the rest starts: the first frame needs it.
+  auto* pictures = host.view ? new ShippedPictures : nullptr;
+  if (pictures) pictures->prefetch(QStringLiteral("assets/images/splash_logo.png"));
 
   // Every font ships with the app; nothing is fetched over the network.
   AppFonts::registerAll();
@@ -129,6 +134,7 @@ QCoro::Task<void> main(AppHost host) {
   if (host.view) {
     QQmlEngine* engine = host.view->engine();
     app->attach(engine);
+    engine->addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
     // The root view's sheet and snack-bar layers are made after the first frame too.

@@ -2,7 +2,10 @@
 
 #include "app/core/theme/app_colors.h"
 #include "app/core/widgets/course_icon.h"
+#include "app/core/widgets/shipped_pictures.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QUrl>
 
 namespace velmora {
@@ -43,6 +46,10 @@ QUrl ViewKit::pictureUrl(const QString& source, bool httpRule) {
   }
   if (source.contains(QLatin1String(".."))) return {};
   return QUrl(QLatin1String("qrc:/") + source);
+}
+
+QUrl ViewKit::shippedPicture(const QString& path) const {
+  return ShippedPictures::url(qobject_cast<QQmlEngine*>(qjsEngine(this)), path);
 }
 
 QUrl ViewKit::avatarUrl(const QString& image) {

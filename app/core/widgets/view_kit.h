@@ -39,6 +39,9 @@ class ViewKit : public QObject {
   // network address (the asset rule); `httpRule` reads it the other way round: "http…" is a
   // network address and anything else shipped.
   Q_INVOKABLE static QUrl pictureUrl(const QString& source, bool httpRule = false);
+  // A shipped picture ("assets/…") through the app's picture provider where the engine has one
+  // (read ahead of need, no format probing), else its resource address.
+  Q_INVOKABLE QUrl shippedPicture(const QString& path) const;
   // A local file address ("/…" or "file:…") as a URL, or an empty URL for anything else.
   Q_INVOKABLE static QUrl avatarUrl(const QString& image);
   // A plain text made safe inside styled or rich text: markup characters escaped, line breaks kept.

@@ -6,11 +6,13 @@
 #include "app/core/widgets/course_icon.h"
 #include "app/core/widgets/expandable_text_layout.h"
 #include "app/core/widgets/metric_badge.h"
+#include "app/core/widgets/shipped_pictures.h"
 #include "app/core/widgets/view_kit.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QQmlEngine>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -228,6 +230,39 @@ class TestViewKitLogic : public QObject {
     QFETCH(bool, httpRule);
     QFETCH(QString, url);
     QCOMPARE(ViewKit::pictureUrl(source, httpRule).toString(), url);
+  }
+
+  // Shipped pictures through the app's provider: the same pixels as the resource read plainly, in
+  // the format the scene graph uploads, whether read ahead or on request; nothing outside the assets.
+  void shippedPictures() {
+    const QString logo = QStringLiteral("assets/images/splash_logo.png");
+    const QImage plain = QImage(QLatin1String(":/") + logo).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!plain.isNull());
+
+    auto* pictures = new ShippedPictures;
+    pictures->prefetch(logo);
+    pictures->prefetch(logo);  // once
+    QSize size;
+    QImage ahead = pictures->requestImage(logo, &size, QSize());
+    QCOMPARE(ahead.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(size, plain.size());
+    QCOMPARE(ahead, plain);
+
+    QCOMPARE(pictures->requestImage(logo, &size, QSize(100, 0)).size(), QSize(100, 100));
+    QCOMPARE(size, QSize(100, 100));
+
+    for (const char* path : {"assets/../app/main.cpp", "images/a.png", "assets/images/missing.png", ""}) {
+      pictures->prefetch(QString::fromLatin1(path));
+      QVERIFY2(pictures->requestImage(QString::fromLatin1(path), &size, QSize()).isNull(), path);
+      QVERIFY2(ShippedPictures::read(QString::fromLatin1(path)).isNull(), path);
+    }
+
+    QQmlEngine plainEngine;
+    QCOMPARE(ShippedPictures::url(&plainEngine, logo), QUrl(QLatin1String("qrc:/") + logo));
+    QQmlEngine engine;
+    engine.addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures);
+    QCOMPARE(ShippedPictures::url(&engine, logo), QUrl(QLatin1String("image://shipped/") + logo));
+    QCOMPARE(ShippedPictures::url(&engine, QStringLiteral("assets/../x.png")), QUrl());
   }
 
   void avatarSources_data() {

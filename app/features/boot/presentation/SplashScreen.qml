@@ -37,7 +37,7 @@ Rectangle {
             anchors.centerIn: parent
             width: 562 * art.k
             height: 562 * art.k
-            source: ViewKit.pictureUrl("assets/images/splash_logo.png", false)
+            source: ViewKit.shippedPicture("assets/images/splash_logo.png")
             fillMode: Image.PreserveAspectCrop
             rotation: 0.1321 * 180 / Math.PI
             smooth: true
