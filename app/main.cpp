@@ -74,8 +74,8 @@ QCoro::Task<void> main(AppHost host) {
   auto* app = new AppContext(host, qApp);
 
   // The splash's logo is read on a worker while the rest starts: the first frame needs it.
-  auto* pictures = host.view ? new ShippedPictures : nullptr;
-  if (pictures) pictures->prefetch(QStringLiteral("assets/images/splash_logo.png"));
+  auto pictures = std::make_unique<ShippedPictures>();
+  pictures->prefetch(QStringLiteral("assets/images/splash_logo.png"));
 
   // Every font ships with the app; nothing is fetched over the network.
   AppFonts::registerAll();
@@ -134,7 +134,7 @@ QCoro::Task<void> main(AppHost host) {
   if (host.view) {
     QQmlEngine* engine = host.view->engine();
     app->attach(engine);
-    engine->addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures);
+    engine->addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures.release());
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
     // The root view's sheet and snack-bar layers are made after the first frame too.
