@@ -75,7 +75,7 @@ QCoro::Task<void> main(AppHost host) {
 
   // The splash's logo is read on a worker while the rest starts: the first frame needs it.
   auto pictures = std::make_unique<ShippedPictures>();
-  pictures->prefetch(QStringLiteral("assets/images/splash_logo.png"));
+  if (host.view) pictures->prefetch(QStringLiteral("assets/images/splash_logo.png"));
 
   // Every font ships with the app; nothing is fetched over the network.
   AppFonts::registerAll();
