@@ -52,7 +52,7 @@ Item {
                 height: 56 * view.s
                 radius: 14 * view.s
                 color: AppColors.openBook
-                activeFocusOnTab: visible
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: option.modelData.label
                 Accessible.onPressAction: view.sheet.choose(option.modelData.source)

@@ -11,7 +11,9 @@ Item {
     readonly property bool pressed: mouse.pressed
     signal tap
 
-    activeFocusOnTab: pressable && visible
+    // Qt leaves invisible and disabled items out of the Tab chain itself; a stop that stops being
+    // pressable while it has the focus stays one until the focus moves on (Qt refuses to drop it).
+    activeFocusOnTab: pressable || activeFocus
     Keys.onReturnPressed: if (tappable.pressable) tappable.tap()
     Keys.onEnterPressed: if (tappable.pressable) tappable.tap()
     Keys.onSpacePressed: if (tappable.pressable) tappable.tap()

@@ -146,7 +146,7 @@ GameFrame {
                 textFormat: Text.PlainText
                 font: st.font
                 color: st.color
-                activeFocusOnTab: visible
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: again.text
                 Keys.onSpacePressed: frame.game.clear()

@@ -9,7 +9,7 @@ Item {
     property real radius: 0
     signal tap
 
-    activeFocusOnTab: visible
+    activeFocusOnTab: true
     Keys.onReturnPressed: tappable.tap()
     Keys.onEnterPressed: tappable.tap()
     Keys.onSpacePressed: tappable.tap()
