@@ -52,7 +52,7 @@ QImage ShippedPictures::read(const QString& path, const QSize& requestedSize) {
   }
   const QImage image = reader.read();
   if (image.isNull()) return {};
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
 
 QImage ShippedPictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {

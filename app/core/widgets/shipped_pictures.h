@@ -12,9 +12,9 @@ namespace velmora {
 
 // Shipped pictures ("assets/…") for QML as "image://shipped/assets/…": each is read with the
 // decoder its name says (no probing of Qt's image-format plugins, which loads every one of them
-// on the first picture), in the format the scene graph uploads as is. `prefetch` starts reading
-// one on a worker thread, so the picture the first frame shows is ready by the time the screen
-// asks for it.
+// on the first picture) into premultiplied RGBA, which the scene graph uploads as it is on every
+// graphics backend. `prefetch` starts reading one on a worker thread, so the picture the first
+// frame shows is ready by the time the screen asks for it.
 class ShippedPictures : public QQuickImageProvider {
  public:
   static constexpr const char* kProviderId = "shipped";

@@ -236,7 +236,7 @@ class TestViewKitLogic : public QObject {
   // the format the scene graph uploads, whether read ahead or on request; nothing outside the assets.
   void shippedPictures() {
     const QString logo = QStringLiteral("assets/images/splash_logo.png");
-    const QImage plain = QImage(QLatin1String(":/") + logo).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage plain = QImage(QLatin1String(":/") + logo).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QVERIFY(!plain.isNull());
 
     auto* pictures = new ShippedPictures;
@@ -244,7 +244,7 @@ class TestViewKitLogic : public QObject {
     pictures->prefetch(logo);  // once
     QSize size;
     QImage ahead = pictures->requestImage(logo, &size, QSize());
-    QCOMPARE(ahead.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(ahead.format(), QImage::Format_RGBA8888_Premultiplied);
     QCOMPARE(size, plain.size());
     QCOMPARE(ahead, plain);
 
