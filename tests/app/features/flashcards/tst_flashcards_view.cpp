@@ -8,7 +8,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -177,7 +176,7 @@ class TestFlashcardsView : public QObject {
     QTest::keyClick(host_.window(), Qt::Key_Tab);
     QQuickItem* card = host_.item("flashcard");
     QVERIFY(card->hasActiveFocus());
-    QCOMPARE(QQmlProperty(card, "Accessible.name", qmlContext(card)).read().toString(), QString("Q1"));
+    QCOMPARE(test::accessibleNameProperty(card), QString("Q1"));
     QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(host_.item("showHint")->hasActiveFocus());
     QTest::keyClick(host_.window(), Qt::Key_Space);

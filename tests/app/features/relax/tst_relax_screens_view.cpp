@@ -8,7 +8,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -64,10 +63,7 @@ class TestRelaxScreensView : public QObject {
     QVERIFY(!shown("secondsLeft"));
     QVERIFY(tabTo("backToVelmora"));
     QVERIFY(findItem(host_.item("backToVelmora"), "focusRing")->isVisible());
-    QCOMPARE(QQmlProperty(host_.item("backToVelmora"), "Accessible.name", qmlContext(host_.item("backToVelmora")))
-                 .read()
-                 .toString(),
-             QString("Back to Velmora"));
+    QCOMPARE(test::accessibleNameProperty(host_.item("backToVelmora")), QString("Back to Velmora"));
     host_.key(Qt::Key_Return);
     QCOMPARE(pages_.popped.size(), 1);
   }
@@ -213,11 +209,7 @@ class TestRelaxScreensView : public QObject {
   void threeGoodThingsNeedsAllThree() {
     test::WarningGuard guard;
     show("three_good_things");
-    QCOMPARE(QQmlProperty(findItem(host_.item("goodThing1"), "input"), "Accessible.name",
-                          qmlContext(findItem(host_.item("goodThing1"), "input")))
-                 .read()
-                 .toString(),
-             QString("2. Something good…"));
+    QCOMPARE(test::accessibleNameProperty(findItem(host_.item("goodThing1"), "input")), QString("2. Something good…"));
     for (const char* name : {"goodThing0", "goodThing1"}) {
       host_.click(findItem(host_.item(name), "input"));
       host_.type("sun");
