@@ -8,25 +8,21 @@
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
-#include "app/core/router/screen_url.h"
 #include "app/core/utils/json_parse.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/search/presentation/cubit/search_cubit.h"
 #include "app/features/search/presentation/explore_page.h"
 #include "app/features/subject/data/models/subject_detail_json.h"
+#include "bench/bench_stats.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/view_support.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,31 +30,11 @@
 #include <vector>
 
 using namespace velmora;
+using bench::median;
+using bench::percentile;
+using test::nextFrame;
 
 namespace {
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-  return v[i];
-}
-double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
-
-// Waits for the window's next swapped frame; false after 5 s.
-bool nextFrame(QQuickWindow& window) {
-  QEventLoop loop;
-  bool swapped = false;
-  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-    swapped = true;
-    loop.quit();
-  });
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  window.update();
-  loop.exec();
-  QObject::disconnect(c);
-  return swapped;
-}
 
 QList<QPair<QByteArray, QByteArray>> signIn(const QString& api) {
   const QList<QPair<QByteArray, QByteArray>> auth{
@@ -92,8 +68,8 @@ struct Sample {
 
 // One visit of the explore tab with the catalogue already shown once before (the view cache
 // holds it, as on every visit after the first), then a scroll down the list frame by frame.
-Sample visit(QQuickWindow& window, QQmlEngine& engine, const CoursesByCategory& catalogue,
-             const QList<Branch>& branches, int frames) {
+Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const QList<Branch>& branches, int frames) {
+  QQuickWindow& window = *host.window();
   ViewCache cache;
   cache.put(SearchCubit::cacheKey, catalogue);
   auto getCourses = std::make_shared<test::FakeGetCourses>();
@@ -106,12 +82,9 @@ Sample visit(QQuickWindow& window, QQmlEngine& engine, const CoursesByCategory& 
   QElapsedTimer clock;
   clock.start();
   auto* page = new ExplorePage(pages, std::make_shared<SearchCubit>(getCourses, getBranches, cache));
-  QQmlComponent component(&engine, qmlScreen("Velmora.Search", "ExploreScreen"));
-  auto* screen =
-      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
-  if (!screen) qFatal("%s", qPrintable(component.errorString()));
-  screen->setParentItem(window.contentItem());
-  screen->setSize(window.size());
+  QString error;
+  QQuickItem* screen = host.place("Velmora.Search", "ExploreScreen", {{"page", QVariant::fromValue(page)}}, &error);
+  if (!screen) qFatal("%s", qPrintable(error));
   if (!nextFrame(window)) qFatal("no first frame");
   sample.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
 
@@ -150,22 +123,18 @@ int main(int argc, char** argv) {
   const CoursesByCategory small = firstCourses(large, 10);
   if (count(large) != 1000) qFatal("the large catalogue has %d courses", count(large));
 
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQuickWindow window;
-  window.resize(1280, 800);
-  window.show();
-  if (!nextFrame(window)) qFatal("the window shows nothing");
+  test::ScreenHost host;
+  if (!host.open({1280, 800})) qFatal("the window shows nothing");
   // One visit of each before measuring: the QML types and the font caches are warm.
-  visit(window, engine, small, branches, 5);
-  visit(window, engine, large, branches, 5);
+  visit(host, small, branches, 5);
+  visit(host, large, branches, 5);
 
   std::vector<double> firstSmall, firstLarge, ratios, scrollSmall, scrollLarge;
   for (int r = 0; r < rounds; ++r) {
     // The sides in turn first, so drift in the machine's load touches both alike.
     const bool smallFirst = r % 2 == 0;
-    Sample a = visit(window, engine, smallFirst ? small : large, branches, frames);
-    Sample b = visit(window, engine, smallFirst ? large : small, branches, frames);
+    Sample a = visit(host, smallFirst ? small : large, branches, frames);
+    Sample b = visit(host, smallFirst ? large : small, branches, frames);
     Sample& s = smallFirst ? a : b;
     Sample& l = smallFirst ? b : a;
     firstSmall.push_back(s.firstFrameMs);

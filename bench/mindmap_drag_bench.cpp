@@ -9,8 +9,8 @@
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the event to its swap.
-#include "app/core/router/screen_url.h"
 #include "app/features/mindmap/presentation/mindmap_page.h"
+#include "bench/bench_stats.h"
 #include "bench/generated_mindmap.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/view_support.h"
@@ -19,8 +19,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -32,16 +30,10 @@
 #include <vector>
 
 using namespace velmora;
+using bench::median;
+using bench::percentile;
 
 namespace {
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-  return v[i];
-}
-double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
 
 const char* phase = "start";
 
@@ -84,17 +76,12 @@ int main(int argc, char** argv) {
   MindmapPage page(pages, args, Clock::system());
   if (page.look() != MindmapPage::Canvas) qFatal("the map does not parse: %s", qPrintable(page.errorMessage()));
 
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQuickWindow window;
-  window.resize(1280, 800);
-  QQmlComponent component(&engine, qmlScreen("Velmora.Mindmap", "MindmapScreen"));
-  auto* screen =
-      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(&page)}}));
-  if (!screen) qFatal("%s", qPrintable(component.errorString()));
-  screen->setParentItem(window.contentItem());
-  screen->setSize(window.size());
-  window.show();
+  test::ScreenHost host;
+  if (!host.open({1280, 800})) qFatal("the window shows nothing");
+  QQuickWindow& window = *host.window();
+  QString error;
+  QQuickItem* screen = host.place("Velmora.Mindmap", "MindmapScreen", {{"page", QVariant::fromValue(&page)}}, &error);
+  if (!screen) qFatal("%s", qPrintable(error));
   frame(window, [&] { window.update(); });
 
   mindmap::MindmapScreenState* state = page.screenState();

@@ -19,8 +19,8 @@
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
-#include "app/core/router/screen_url.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
+#include "bench/bench_stats.h"
 #include "tests/fakes/fake_http_server.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/pdf_fixture.h"
@@ -28,15 +28,10 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -44,37 +39,11 @@
 #include <vector>
 
 using namespace velmora;
+using bench::percentile;
+using bench::residentMb;
+using test::nextFrame;
 
 namespace {
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-bool nextFrame(QQuickWindow& window) {
-  QEventLoop loop;
-  bool swapped = false;
-  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-    swapped = true;
-    loop.quit();
-  });
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  window.update();
-  loop.exec();
-  QObject::disconnect(c);
-  return swapped;
-}
-
-// Resident memory of the process, in MB.
-double residentMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return 0;
-}
 
 QByteArray document(int pages) {
   test::PdfFixture f;
@@ -117,8 +86,8 @@ struct Steps {
 };
 
 // Opens the viewer on `url` and returns once page 1 is drawn; `ms` the time it took.
-std::unique_ptr<Viewer> open(QQuickWindow& window, QQmlEngine& engine, const QString& url, double* ms,
-                             Steps* steps = nullptr) {
+std::unique_ptr<Viewer> open(test::ScreenHost& host, const QString& url, double* ms, Steps* steps = nullptr) {
+  QQuickWindow& window = *host.window();
   auto v = std::make_unique<Viewer>();
   Steps local;
   Steps& at = steps ? *steps : local;
@@ -134,12 +103,9 @@ std::unique_ptr<Viewer> open(QQuickWindow& window, QQmlEngine& engine, const QSt
   QObject::connect(v->page->renderer(), &PdfRenderCache::rendered, v->page.get(), [&](int page) {
     if (page <= 1 && at.rendered == 0) at.rendered = now();
   });
-  QQmlComponent component(&engine, qmlScreen("Velmora.Notes", "PdfViewerScreen"));
-  v->root.reset(
-      qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(v->page.get())}})));
-  if (!v->root) qFatal("%s", qPrintable(component.errorString()));
-  v->root->setParentItem(window.contentItem());
-  v->root->setSize(window.size());
+  QString error;
+  v->root.reset(host.place("Velmora.Notes", "PdfViewerScreen", {{"page", QVariant::fromValue(v->page.get())}}, &error));
+  if (!v->root) qFatal("%s", qPrintable(error));
   at.created = now();
   if (!until(window, [&] { return v->drawnPage(1) != nullptr; })) qFatal("page 1 never showed");
   nextFrame(window);
@@ -264,15 +230,12 @@ int main(int argc, char** argv) {
   server.on("GET", "/large.pdf", test::FakeHttpServer::Response::raw(200, large, "application/pdf"));
   server.on("GET", "/small.pdf", test::FakeHttpServer::Response::raw(200, small, "application/pdf"));
 
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQuickWindow window;
-  window.resize(1280, 800);
-  window.show();
-  if (!nextFrame(window)) qFatal("the window shows nothing");
+  test::ScreenHost host;
+  if (!host.open({1280, 800})) qFatal("the window shows nothing");
+  QQuickWindow& window = *host.window();
   {
     double warm = 0;
-    open(window, engine, server.origin() + "/small.pdf", &warm);
+    open(host, server.origin() + "/small.pdf", &warm);
   }
 
   std::printf("notes viewer, %d rounds, 500 pages (%lld kB) against 10, scroll %.0f px a frame\n", rounds,
@@ -281,7 +244,7 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rounds; ++r) {
     double first = 0;
     Steps at;
-    auto v = open(window, engine, server.origin() + "/large.pdf", &first, &at);
+    auto v = open(host, server.origin() + "/large.pdf", &first, &at);
     std::printf("  first show: screen made %.1f ms, document open %.1f ms, page 1 rendered %.1f ms, drawn %.1f ms\n",
                 at.created, at.ready, at.rendered, at.drawn);
     const QQuickItem* page1 = v->drawnPage(1);
@@ -308,13 +271,13 @@ int main(int argc, char** argv) {
   PdfPageLayout layout;
   {
     double ms = 0;
-    auto v = open(window, engine, server.origin() + "/small.pdf", &ms);
+    auto v = open(host, server.origin() + "/small.pdf", &ms);
     scrollThrough(window, *v, step);
     smallMb = residentMb();
   }
   {
     double ms = 0;
-    auto v = open(window, engine, server.origin() + "/large.pdf", &ms);
+    auto v = open(host, server.origin() + "/large.pdf", &ms);
     frames = scrollThrough(window, *v, step);
     largeMb = residentMb();
     layout = v->page->layout();

@@ -10,24 +10,19 @@
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
 #include "app/core/media/image_uploader.h"
-#include "app/core/router/screen_url.h"
 #include "app/core/utils/json_parse.h"
 #include "app/features/support/data/support_json.h"
 #include "app/features/support/presentation/chat_page.h"
+#include "bench/bench_stats.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,38 +30,12 @@
 #include <vector>
 
 using namespace velmora;
+using bench::median;
+using bench::percentile;
+using bench::residentMb;
+using test::nextFrame;
 
 namespace {
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-  return v[i];
-}
-double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
-
-bool nextFrame(QQuickWindow& window) {
-  QEventLoop loop;
-  bool swapped = false;
-  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-    swapped = true;
-    loop.quit();
-  });
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  window.update();
-  loop.exec();
-  QObject::disconnect(c);
-  return swapped;
-}
-
-double residentMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return 0;
-}
 
 class AtOnceGetChat : public GetChat {
  public:
@@ -109,15 +78,14 @@ struct Open {
 };
 
 // Opens the chat and waits until its list shows the end (the first frame with messages).
-void open(Open& o, QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, test::FakePageContext& pages) {
+void open(Open& o, test::ScreenHost& host, const TicketChat& chat, test::FakePageContext& pages) {
+  QQuickWindow& window = *host.window();
   ChatPage::Deps deps{std::make_shared<ChatCubit>(std::make_shared<AtOnceGetChat>(chat), std::make_shared<NoSend>()),
                       std::make_shared<NoUploader>(), false, QString()};
   o.page = new ChatPage(pages, std::move(deps), QStringLiteral("long-chat"), false);
-  QQmlComponent component(&engine, qmlScreen("Velmora.Support", "ChatScreen"));
-  o.screen = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(o.page)}}));
-  if (!o.screen) qFatal("%s", qPrintable(component.errorString()));
-  o.screen->setParentItem(window.contentItem());
-  o.screen->setSize(window.size());
+  QString error;
+  o.screen = host.place("Velmora.Support", "ChatScreen", {{"page", QVariant::fromValue(o.page)}}, &error);
+  if (!o.screen) qFatal("%s", qPrintable(error));
   QQuickItem* list = test::findItem(o.screen, "chatMessages");
   for (int i = 0; i < 100 && !(list->isVisible() && list->property("atYEnd").toBool() &&
                                list->property("count").toInt() == chat.messages.size());
@@ -126,13 +94,14 @@ void open(Open& o, QQuickWindow& window, QQmlEngine& engine, const TicketChat& c
   if (!nextFrame(window)) qFatal("no first frame");
 }
 
-Sample visit(QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, int frames) {
+Sample visit(test::ScreenHost& host, const TicketChat& chat, int frames) {
+  QQuickWindow& window = *host.window();
   test::FakePageContext pages;
   Sample sample;
   QElapsedTimer clock;
   clock.start();
   Open o;
-  open(o, window, engine, chat, pages);
+  open(o, host, chat, pages);
   sample.openMs = double(clock.nsecsElapsed()) / 1e6;
 
   QQuickItem* list = test::findItem(o.screen, "chatMessages");
@@ -154,10 +123,11 @@ Sample visit(QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, i
 }
 
 // The resident memory with a chat of `n` messages open and scrolled through once.
-double memoryWith(QQuickWindow& window, QQmlEngine& engine, const TicketChat& chat, int n) {
+double memoryWith(test::ScreenHost& host, const TicketChat& chat, int n) {
+  QQuickWindow& window = *host.window();
   test::FakePageContext pages;
   Open o;
-  open(o, window, engine, firstMessages(chat, n), pages);
+  open(o, host, firstMessages(chat, n), pages);
   QQuickItem* list = test::findItem(o.screen, "chatMessages");
   list->metaObject()->invokeMethod(list, "positionViewAtBeginning");
   nextFrame(window);
@@ -188,20 +158,16 @@ int main(int argc, char** argv) {
   if (large.messages.size() != 1000) qFatal("the long chat has %d messages", int(large.messages.size()));
   const TicketChat small = firstMessages(large, 10);
 
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQuickWindow window;
-  window.resize(480, 800);
-  window.show();
-  if (!nextFrame(window)) qFatal("the window shows nothing");
-  visit(window, engine, small, 5);
-  visit(window, engine, large, 5);
+  test::ScreenHost host;
+  if (!host.open({480, 800})) qFatal("the window shows nothing");
+  visit(host, small, 5);
+  visit(host, large, 5);
 
   std::vector<double> openSmall, openLarge, ratios, scrollSmall, scrollLarge;
   for (int r = 0; r < rounds; ++r) {
     const bool smallFirst = r % 2 == 0;
-    Sample a = visit(window, engine, smallFirst ? small : large, frames);
-    Sample b = visit(window, engine, smallFirst ? large : small, frames);
+    Sample a = visit(host, smallFirst ? small : large, frames);
+    Sample b = visit(host, smallFirst ? large : small, frames);
     Sample& s = smallFirst ? a : b;
     Sample& l = smallFirst ? b : a;
     openSmall.push_back(s.openMs);
@@ -217,8 +183,8 @@ int main(int argc, char** argv) {
   // Memory: each size twice, in turn, after the warm-up above; the slope from 100 to 1000.
   std::vector<double> at100, at1000;
   for (int r = 0; r < 3; ++r) {
-    at100.push_back(memoryWith(window, engine, large, 100));
-    at1000.push_back(memoryWith(window, engine, large, 1000));
+    at100.push_back(memoryWith(host, large, 100));
+    at1000.push_back(memoryWith(host, large, 1000));
   }
 
   std::printf("platform %s, %d rounds, %d scroll frames a visit, window 480 x 800\n",

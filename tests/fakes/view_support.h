@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
+#include <QSize>
 #include <QString>
+#include <QVariantMap>
 
+#include <memory>
+
+class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
@@ -22,8 +29,83 @@ bool isShown(QQuickItem* item);
 bool showsFocus(QQuickItem* item);
 QString accessibleName(QQuickItem* item);
 
+// Every visible item under `from` whose object name is `name` (or starts with it, for a name
+// ending in "*"), in the visual tree's order.
+QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name);
+
+// The name the screen gives the item (its `Accessible.name`), read from QML.
+QString accessibleNameProperty(QQuickItem* item);
+
+// The data column "language" with a row for each of the app's languages (English, Hindi, Telugu):
+// a test that takes it sets the row's language with AppStrings::use before showing its screen.
+void addLanguageRows();
+
+// Waits for the window's next swapped frame on a real event loop, with no polling sleeps in the
+// time measured: for benchmarks. False after `timeoutMs`.
+bool nextFrame(QQuickWindow& window, int timeoutMs = 5000);
+
 // What a view test needs before its first screen: user folders of its own, the app's fonts, the
 // theme read, and the English texts.
 void prepareViewTest();
+
+// How a screen is shown: a sheet keeps its own height (only its width follows the window), and a
+// test that looks at a screen before its first frame does not wait for that frame.
+struct Showing {
+  bool fullHeight = true;
+  bool waitForFirstFrame = true;
+};
+
+// Shows the app's QML screens for a view test or a benchmark. One engine with the app's modules,
+// made on first use (so after prepareViewTest); each screen is made from its module with its
+// initial properties and fills its window. A view test shows each screen in a window of its own
+// (show, then close in the test's cleanup); a benchmark keeps one window and places screens in it.
+class ScreenHost {
+ public:
+  ScreenHost();
+  ~ScreenHost();
+  ScreenHost(const ScreenHost&) = delete;
+  ScreenHost& operator=(const ScreenHost&) = delete;
+
+  QQmlEngine& engine();
+  QQuickWindow* window() const { return window_.get(); }
+  QQuickItem* root() const { return root_; }
+
+  // Closes what is shown, then makes `screen` of `module` ("Velmora.Profile", "ProfileScreen") in
+  // a new window of `size`, shows it and waits for its first frame. A screen that does not load
+  // or show fails the running test.
+  void show(const char* module, const char* screen, QSize size, const QVariantMap& properties, Showing how = {});
+  // The same with the screen's one initial property, its `page`.
+  void show(const char* module, const char* screen, QSize size, QObject* page, Showing how = {});
+  // Deletes the screen, then its window.
+  void close();
+
+  // Benchmarks: the window, made and shown once; false when it draws nothing.
+  bool open(QSize size);
+  // Makes the screen in that window, filling it, without waiting; null (and the error in `error`)
+  // when it does not load. The caller deletes it.
+  QQuickItem* place(const char* module, const char* screen, const QVariantMap& properties, QString* error = nullptr);
+
+  // By object name under the screen: the item (null when none; `item` also warns, naming it, so
+  // a check that needs it says what was missing), whether it is shown (isShown), whether it is
+  // visible at all, and its `text`.
+  QQuickItem* find(const char* name) const;
+  QQuickItem* item(const char* name) const;
+  bool shown(const char* name) const;
+  bool visible(const char* name) const;
+  QString textOf(const char* name) const;
+
+  // A left click at `at` in the item (its centre by default); by name, a missing item fails the
+  // running test.
+  void click(QQuickItem* target, QPointF at = {-1, -1});
+  void click(const char* name, QPointF at = {-1, -1});
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Each character as a key click.
+  void type(const QString& text);
+
+ private:
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  QQuickItem* root_ = nullptr;
+};
 
 }  // namespace velmora::test

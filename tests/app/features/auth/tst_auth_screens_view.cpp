@@ -15,11 +15,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QFontMetricsF>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include "app/core/router/screen_url.h"
 #include "tests/fakes/fake_page_context.h"
 
 #include <QtTest>
@@ -48,29 +45,16 @@ class TestAuthScreensView : public QObject {
   Q_OBJECT
 
   std::shared_ptr<test::FakeAuthRepository> repo_;
-  std::unique_ptr<QQuickWindow> window_;
-  std::unique_ptr<QQmlEngine> engine_;
+  test::ScreenHost host_;
   std::unique_ptr<QObject> page_;
-  QQuickItem* root_ = nullptr;
   test::FakePageContext pages_;
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  void click(QQuickItem* at) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
-  void type(const char* text) {
-    for (const char* c = text; *c; ++c) QTest::keyClick(window_.get(), *c);
-  }
   LoginPage* login() { return static_cast<LoginPage*>(page_.get()); }
 
   // The control that has the keyboard focus, by name: the focused item or its nearest named
   // ancestor (a field's "input" counts as its field).
   QString focused() const {
-    for (QQuickItem* item = window_->activeFocusItem(); item; item = item->parentItem())
+    for (QQuickItem* item = host_.window()->activeFocusItem(); item; item = item->parentItem())
       if (!item->objectName().isEmpty() && item->objectName() != "input") return item->objectName();
     return {};
   }
@@ -79,8 +63,8 @@ class TestAuthScreensView : public QObject {
   QStringList tabThrough(int count, Qt::KeyboardModifiers modifiers = {}) {
     QStringList reached;
     for (int i = 0; i < count; ++i) {
-      QTest::keyClick(window_.get(), Qt::Key_Tab, modifiers);
-      QQuickItem* item = window_->activeFocusItem();
+      QTest::keyClick(host_.window(), Qt::Key_Tab, modifiers);
+      QQuickItem* item = host_.window()->activeFocusItem();
       if (!item) return reached << "(none)";
       reached << focused();
       if (!test::isShown(item)) reached.last() += " (not shown)";
@@ -93,16 +77,7 @@ class TestAuthScreensView : public QObject {
 
   void show(const char* screen, QObject* page, int width, int height = 860) {
     page_.reset(page);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, height);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Auth", screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    host_.show("Velmora.Auth", screen, QSize(width, height), page, {.waitForFirstFrame = false});
   }
   void showSignUp(QSize size) {
     auto cubit = std::make_shared<SignUpCubit>(std::make_shared<RegisterStudent>(repo_),
@@ -119,20 +94,14 @@ class TestAuthScreensView : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     repo_ = std::make_shared<test::FakeAuthRepository>();
     pages_ = {};
   }
   void cleanup() {
     repo_->release();
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -147,8 +116,8 @@ class TestAuthScreensView : public QObject {
     QFETCH(bool, sideBySide);
     test::WarningGuard guard;
     showLogin(width);
-    QQuickItem* hero = find("heroPlace");
-    QQuickItem* panel = find("panelArea");
+    QQuickItem* hero = host_.item("heroPlace");
+    QQuickItem* panel = host_.item("panelArea");
     if (sideBySide) {
       QCOMPARE(hero->width(), width / 2.0);
       QCOMPARE(hero->height(), 860.0);
@@ -165,24 +134,24 @@ class TestAuthScreensView : public QObject {
   void enterSubmitsTheEmailSignIn() {
     test::WarningGuard guard;
     showLogin(1000);
-    QVERIFY(!find("emailField")->isVisible());
-    click(find("toEmail"));
+    QVERIFY(!host_.item("emailField")->isVisible());
+    host_.click(host_.item("toEmail"));
     QVERIFY(login()->emailMode());
-    QQuickItem* email = findItem(find("emailField"), "input");
-    QQuickItem* password = findItem(find("passwordField"), "input");
+    QQuickItem* email = findItem(host_.item("emailField"), "input");
+    QQuickItem* password = findItem(host_.item("passwordField"), "input");
     email->forceActiveFocus();
-    type("a@b.c");
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    host_.type("a@b.c");
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(password->hasActiveFocus());
-    type("pw");
+    host_.type("pw");
     repo_->signInAnswer = Err{ServerFailure("Wrong password.")};
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QTRY_COMPARE(repo_->calls, QStringList{"email:[a@b.c]:[pw]"});
-    QTRY_VERIFY(find("errorBand")->isVisible());
-    QCOMPARE(find("errorText")->property("text").toString(), "Wrong password.");
+    QTRY_VERIFY(host_.item("errorBand")->isVisible());
+    QCOMPARE(host_.item("errorText")->property("text").toString(), "Wrong password.");
     // The typed text and the mode survive the failure.
     QCOMPARE(email->property("text").toString(), "a@b.c");
-    QVERIFY(find("emailField")->isVisible());
+    QVERIFY(host_.item("emailField")->isVisible());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -196,37 +165,37 @@ class TestAuthScreensView : public QObject {
     QCOMPARE(tabThrough(6), google + google);
     QCOMPARE(tabThrough(2, Qt::ShiftModifier), (QStringList{"registerRow", "googleButton"}));
 
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QCOMPARE(focused(), "toEmail");
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QVERIFY(login()->emailMode());
     QTRY_COMPARE(focused(), "emailField");
-    type("a@b.c");
+    host_.type("a@b.c");
     QCOMPARE(tabThrough(3), (QStringList{"passwordField", "emailButton", "toGoogle"}));
     QCOMPARE(tabThrough(1), QStringList{"emailField"});
-    QCOMPARE(findItem(find("emailField"), "input")->property("text").toString(), "a@b.c");
+    QCOMPARE(findItem(host_.item("emailField"), "input")->property("text").toString(), "a@b.c");
 
     // Back to Google: the focus goes to the Google button, and Space signs in with it.
-    QTest::keyClick(window_.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(host_.window(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focused(), "toGoogle");
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QVERIFY(!login()->emailMode());
     QTRY_COMPARE(focused(), "googleButton");
     repo_->held = true;
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(repo_->calls, QStringList{"google"});
     // While it runs the focus stays put and nothing else starts.
     QCOMPARE(focused(), "googleButton");
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(repo_->calls, QStringList{"google"});
     repo_->release();
 
     // "register" with the keyboard, where the focus was left.
     QTRY_VERIFY(!login()->busy());
     QCOMPARE(focused(), "registerRow");
-    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    QTest::keyClick(host_.window(), Qt::Key_Enter);
     QTRY_COMPARE(repo_->calls, (QStringList{"google", "google"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -236,27 +205,27 @@ class TestAuthScreensView : public QObject {
   void typingUnderADeviceSheetChangesNothingBelow() {
     test::WarningGuard guard;
     showLogin(1000);
-    click(find("toEmail"));
+    host_.click(host_.item("toEmail"));
     QTRY_COMPARE(focused(), "emailField");
-    type("a@b.c");
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    type("pw");
+    host_.type("a@b.c");
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    host_.type("pw");
     repo_->signInAnswer = Ok{SignInOutcome::deviceExists};
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QTRY_COMPARE(login()->sheet(), LoginPage::RevokeSheet);
     auto signIns = [this] { return repo_->calls.filter("email:").size(); };
     QCOMPARE(signIns(), 1);
 
-    QQuickItem* password = findItem(find("passwordField"), "input");
-    type("zz");
-    QTest::keyClick(window_.get(), Qt::Key_Backspace);
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QQuickItem* password = findItem(host_.item("passwordField"), "input");
+    host_.type("zz");
+    QTest::keyClick(host_.window(), Qt::Key_Backspace);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(password->property("text").toString(), "pw");
     QCOMPARE(signIns(), 1);
     QVERIFY(!repo_->calls.contains("revoke"));
     // Tab goes round the sheet's one button.
     QCOMPARE(tabThrough(3), (QStringList{"revokeButton", "revokeButton", "revokeButton"}));
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QTRY_VERIFY(repo_->calls.contains("revoke"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -264,43 +233,43 @@ class TestAuthScreensView : public QObject {
   void theRevokeFormTakesWhatIsTypedAndTheWholeBoxTakesTheClick() {
     test::WarningGuard guard;
     showLogin(1000);
-    click(find("toEmail"));
+    host_.click(host_.item("toEmail"));
     QTRY_COMPARE(focused(), "emailField");
-    type("a@b.c");
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    type("pw");
+    host_.type("a@b.c");
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    host_.type("pw");
     repo_->signInAnswer = Ok{SignInOutcome::deviceExhausted};
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QTRY_COMPARE(login()->sheet(), LoginPage::RequestRevokeSheet);
     QCOMPARE(tabThrough(1), QStringList{"requestRevokeButton"});
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QTRY_COMPARE(login()->sheet(), LoginPage::RevokeFormSheet);
     // The form's field has the keys at once.
     QCOMPARE(focused(), "reasonField");
-    type("lost it");
+    host_.type("lost it");
     QCOMPARE(login()->reason(), "lost it");
-    QCOMPARE(findItem(find("passwordField"), "input")->property("text").toString(), "pw");
+    QCOMPARE(findItem(host_.item("passwordField"), "input")->property("text").toString(), "pw");
 
     // Away to the button, then a click low in the box, far below the one line of text.
     QCOMPARE(tabThrough(1), QStringList{"submitReasonButton"});
-    QQuickItem* box = find("reasonBox");
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+    QQuickItem* box = host_.item("reasonBox");
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {},
                       box->mapToScene({box->width() / 2, box->height() - 6}).toPoint());
     QCOMPARE(focused(), "reasonField");
-    type(" now");
+    host_.type(" now");
     QCOMPARE(login()->reason(), "lost it now");
     QCOMPARE(tabThrough(2), (QStringList{"submitReasonButton", "reasonField"}));
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QTRY_COMPARE(login()->sheet(), LoginPage::InReviewSheet);
     QCOMPARE(repo_->calls.last(), "request:[lost it now]");
     QCOMPARE(tabThrough(1), QStringList{"ayeCaptainButton"});
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QTRY_COMPARE(login()->sheet(), LoginPage::NoSheet);
     // The login screen takes the keys again, where they were.
     QTRY_COMPARE(focused(), "passwordField");
-    type("2");
-    QCOMPARE(findItem(find("passwordField"), "input")->property("text").toString(), "pw2");
+    host_.type("2");
+    QCOMPARE(findItem(host_.item("passwordField"), "input")->property("text").toString(), "pw2");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -319,15 +288,15 @@ class TestAuthScreensView : public QObject {
                            "haveAccountRow", "termsLink", "privacyLink"};
     QCOMPARE(tabThrough(int(form.size()) + 1), form + QStringList{"nameField"});
     QCOMPARE(tabThrough(2, Qt::ShiftModifier), (QStringList{"privacyLink", "termsLink"}));
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(pages_.pushed, QStringList{"/profile/terms"});
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.pushed, (QStringList{"/profile/terms", "/profile/privacy"}));
     QCOMPARE(tabThrough(3, Qt::ShiftModifier), (QStringList{"termsLink", "haveAccountRow", "startButton"}));
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QCOMPARE(focused(), "haveAccountRow");
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(pages_.gone, QStringList{"/login"});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -336,13 +305,13 @@ class TestAuthScreensView : public QObject {
     test::WarningGuard guard;
     showLogin(1000);
     repo_->held = true;
-    click(find("googleButton"));
-    QQuickItem* google = find("googleButton");
+    host_.click(host_.item("googleButton"));
+    QQuickItem* google = host_.item("googleButton");
     QCOMPARE(google->property("label").toString(), "Signing in with Google");
     QVERIFY(findItem(google, "spinner")->isVisible());
-    QCOMPARE(find("registerRow")->opacity(), 0.5);
-    click(find("registerRow"));
-    click(find("toEmail"));
+    QCOMPARE(host_.item("registerRow")->opacity(), 0.5);
+    host_.click(host_.item("registerRow"));
+    host_.click(host_.item("toEmail"));
     QVERIFY(!login()->emailMode());
     QCOMPARE(repo_->calls, QStringList{"google"});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -354,10 +323,10 @@ class TestAuthScreensView : public QObject {
     repo_->signInAnswer = Ok{SignInOutcome::deviceExists};
     login()->onGoogle();
     QTRY_COMPARE(login()->sheet(), LoginPage::RevokeSheet);
-    QVERIFY(find("scrim")->isVisible());
-    QCOMPARE(findItem(find("revokeButton"), "caption")->property("text").toString(), "Revoke device (2/2)");
+    QVERIFY(host_.item("scrim")->isVisible());
+    QCOMPARE(findItem(host_.item("revokeButton"), "caption")->property("text").toString(), "Revoke device (2/2)");
     // A tap on the layer where the Google button lies changes nothing.
-    click(find("googleButton"));
+    host_.click(host_.item("googleButton"));
     QCOMPARE(repo_->calls.count("google"), 1);
     QCOMPARE(login()->sheet(), LoginPage::RevokeSheet);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -390,7 +359,7 @@ class TestAuthScreensView : public QObject {
     }
     QTRY_COMPARE(int(login()->sheet()), sheet);
 
-    QQuickItem* body = find("sheet");
+    QQuickItem* body = host_.item("sheet");
     const double s = Scale::factor();
     auto bottom = [&] { return body->mapToScene({0, body->height()}).y(); };
     QCOMPARE(body->height(), (designHeight - 24) * s);
@@ -400,7 +369,7 @@ class TestAuthScreensView : public QObject {
     keyboard.show(QRectF(0, 860 - 280, 1000, 280));
     QCOMPARE(bottom(), rises ? 860.0 - 280 : 860.0);
     // The dark layer still covers the whole window.
-    QCOMPARE(find("scrim")->height(), 860.0);
+    QCOMPARE(host_.item("scrim")->height(), 860.0);
     keyboard.hide();
     QCOMPARE(bottom(), 860.0);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -414,7 +383,7 @@ class TestAuthScreensView : public QObject {
     QTRY_COMPARE(login()->sheet(), LoginPage::RequestRevokeSheet);
     login()->onOpenRevokeForm();
     QTRY_COMPARE(login()->sheet(), LoginPage::RevokeFormSheet);
-    QQuickItem* text = find("revokeFormText");
+    QQuickItem* text = host_.item("revokeFormText");
     // On one line, the paragraph is as wide as its first run at the body's weight and the second
     // at medium weight.
     text->setProperty("wrapMode", 0);
@@ -448,10 +417,10 @@ class TestAuthScreensView : public QObject {
     test::WarningGuard guard;
     showSignUp(size);
     const double s = Scale::factor();
-    QQuickItem* wideHero = find("wideHero");
-    QQuickItem* narrowHero = find("narrowHero");
-    QQuickItem* scroller = find("scroller");
-    QQuickItem* form = find("signUpForm");
+    QQuickItem* wideHero = host_.item("wideHero");
+    QQuickItem* narrowHero = host_.item("narrowHero");
+    QQuickItem* scroller = host_.item("scroller");
+    QQuickItem* form = host_.item("signUpForm");
     QCOMPARE(wideHero->isVisible(), wide);
     QCOMPARE(narrowHero->isVisible(), !wide);
     QQuickItem* hero = wide ? wideHero : narrowHero;
@@ -478,30 +447,30 @@ class TestAuthScreensView : public QObject {
     // Whatever does not fit can be scrolled to.
     QVERIFY(scroller->property("contentHeight").toDouble() >= formBox.bottom() - scroller->mapToScene({0, 0}).y());
 
-    const QStringList texts = shownTexts(root_);
+    const QStringList texts = shownTexts(host_.root());
     for (const char* text :
          {"Sign up on <b>VELMORA.</b>", "Authorize with your student details.", "Enter your name",
           "Enter your university ID/roll number", "Friend's username (optional)", "Start Learning", "Have an account?"})
       QVERIFY2(texts.contains(text), text);
-    QVERIFY(!find("appleNote")->isVisible());
-    QQuickItem* legal = find("legal");
+    QVERIFY(!host_.item("appleNote")->isVisible());
+    QQuickItem* legal = host_.item("legal");
     QVERIFY(legal->width() <= 340 * s);
     // The sentence takes two lines at this width and the links the next one: no empty line between.
-    QQuickItem* sentence = find("legalSentence");
+    QQuickItem* sentence = host_.item("legalSentence");
     QCOMPARE(sentence->property("lineCount").toInt(), 2);
-    QCOMPARE(find("legalLinks")->y(), sentence->height());
+    QCOMPARE(host_.item("legalLinks")->y(), sentence->height());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
   void rollNumberIsDrawnMaskedAndKeptRaw() {
     test::WarningGuard guard;
     showSignUp({700, 860});
-    QQuickItem* roll = find("rollField");
+    QQuickItem* roll = host_.item("rollField");
     findItem(roll, "input")->forceActiveFocus();
-    type("21CS0042");
+    host_.type("21CS0042");
     QCOMPARE(findItem(roll, "shown")->property("text").toString(), "******42");
     QCOMPARE(signUp()->cubit()->state().rollNo, "21CS0042");
-    QVERIFY(!find("startButton")->property("active").toBool());  // no name yet
+    QVERIFY(!host_.item("startButton")->property("active").toBool());  // no name yet
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

@@ -3,16 +3,12 @@
 // (two-line titles, rows without a second line), opening and removing with the mouse and with
 // the keyboard, and the focus ring. Any QML warning fails the test.
 #include "app/core/layout/scale.h"
-#include "app/core/router/screen_url.h"
 #include "app/features/bookmarks/presentation/favourites_page.h"
 #include "tests/fakes/fake_bookmarks_repository.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -35,16 +31,6 @@ Bookmark of(BookmarkKind kind, const QString& resource, const QString& title, co
           .subtitle = subtitle};
 }
 
-// Every visible item under `from` whose object name is `name` (or starts with it, for a name
-// ending in "*"), in the visual tree's order.
-QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name) {
-  QList<QQuickItem*> out;
-  if (!from || !from->isVisible()) return out;
-  if (name.endsWith('*') ? from->objectName().startsWith(name.chopped(1)) : from->objectName() == name) out << from;
-  for (QQuickItem* child : from->childItems()) out << visibleItems(child, name);
-  return out;
-}
-
 }  // namespace
 
 class TestFavouritesView : public QObject {
@@ -53,57 +39,29 @@ class TestFavouritesView : public QObject {
   std::shared_ptr<test::FakeBookmarksRepository> repo_;
   std::shared_ptr<BookmarksCubit> cubit_;
   test::FakePageContext pages_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<FavouritesPage> page_;
-  QQuickItem* root_ = nullptr;
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  void click(QQuickItem* at, QPointF where = {-1, -1}) {
-    if (where.x() < 0) where = {at->width() / 2, at->height() / 2};
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene(where).toPoint());
-  }
-  QList<QQuickItem*> rows() { return visibleItems(root_, "favouriteRow*"); }
+  QList<QQuickItem*> rows() { return test::visibleItems(host_.root(), "favouriteRow*"); }
   QStringList texts(const QString& name) {
     QStringList out;
-    for (QQuickItem* item : visibleItems(root_, name)) out << item->property("text").toString();
+    for (QQuickItem* item : test::visibleItems(host_.root(), name)) out << item->property("text").toString();
     return out;
   }
 
   // The one item that shows a focus ring now (null when none or several do).
   QQuickItem* ringedItem() {
-    const QList<QQuickItem*> rings = visibleItems(root_, "focusRing");
+    const QList<QQuickItem*> rings = test::visibleItems(host_.root(), "focusRing");
     return rings.size() == 1 ? rings.first()->parentItem() : nullptr;
-  }
-  static QString accessibleName(QQuickItem* item) {
-    return QQmlProperty(item, "Accessible.name", qmlContext(item)).read().toString();
   }
 
   void show(int width) {
     page_ = std::make_unique<FavouritesPage>(pages_, cubit_);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, 800);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Bookmarks", "FavouritesScreen"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    host_.show("Velmora.Bookmarks", "FavouritesScreen", QSize(width, 800), page_.get(), {.waitForFirstFrame = false});
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     repo_ = std::make_shared<test::FakeBookmarksRepository>();
     cubit_ = std::make_shared<BookmarksCubit>(repo_);
@@ -111,9 +69,7 @@ class TestFavouritesView : public QObject {
   }
   void cleanup() {
     repo_->answerAll();
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -121,31 +77,31 @@ class TestFavouritesView : public QObject {
     test::WarningGuard guard;
     repo_->held = true;
     show(480);
-    QCOMPARE(find("favouritesHeading")->property("text").toString(), QString("Favourites"));
-    QVERIFY(find("favouritesSpinner")->isVisible());
-    QVERIFY(!find("favouritesError")->isVisible());
+    QCOMPARE(host_.item("favouritesHeading")->property("text").toString(), QString("Favourites"));
+    QVERIFY(host_.item("favouritesSpinner")->isVisible());
+    QVERIFY(!host_.item("favouritesError")->isVisible());
 
     repo_->answer(0, true);
-    QVERIFY(!find("favouritesSpinner")->isVisible());
-    QQuickItem* error = find("favouritesError");
+    QVERIFY(!host_.item("favouritesSpinner")->isVisible());
+    QQuickItem* error = host_.item("favouritesError");
     QVERIFY(error->isVisible());
     QCOMPARE(findItem(error, "message")->property("text").toString(),
              QString::fromUtf8("We couldn’t load your favourites."));
 
     // The retry is a keyboard stop after the back button.
-    find("backButton")->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    host_.item("backButton")->forceActiveFocus();
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QQuickItem* retry = findItem(error, "retryButton");
     QVERIFY(retry->hasActiveFocus());
     QCOMPARE(ringedItem(), retry);
-    QCOMPARE(accessibleName(retry), QString("Try again"));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(test::accessibleNameProperty(retry), QString("Try again"));
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(repo_->calls, (QStringList{"all", "all"}));
     repo_->answer(1);
     QVERIFY(!error->isVisible());
-    QQuickItem* empty = find("favouritesEmpty");
+    QQuickItem* empty = host_.item("favouritesEmpty");
     QVERIFY(empty->isVisible());
-    QVERIFY(!find("favouritesList")->isVisible());
+    QVERIFY(!host_.item("favouritesList")->isVisible());
     const qreal s = Scale::factor();
     QCOMPARE(empty->x(), 16 * s);
     QCOMPARE(empty->width(), 480 - 32 * s);
@@ -164,7 +120,7 @@ class TestFavouritesView : public QObject {
                    of(BookmarkKind::notes, "d1", "1.1 Arrays (page 2)", "", "2"),
                    of(BookmarkKind::notes, "d1", "1.3 Doubly linked lists (page 4)", "Notes • CS201 • Unit 1", "4")};
     show(1000);
-    QVERIFY(find("favouritesList")->isVisible());
+    QVERIFY(host_.item("favouritesList")->isVisible());
     QCOMPARE(texts("favouritesSection"), (QStringList{"Notes", "Important questions", "Videos"}));
     QCOMPARE(texts("favouriteTitle"),
              (QStringList{"1.1 Arrays (page 2)", "1.3 Doubly linked lists (page 4)", longTitle, "Stacks"}));
@@ -178,13 +134,13 @@ class TestFavouritesView : public QObject {
     QCOMPARE(cut->property("lineCount").toInt(), 2);
     QVERIFY(cut->property("truncated").toBool());
     const qreal s = Scale::factor();
-    QCOMPARE(shown[0]->mapToItem(root_, {0, 0}).x(), 16 * s);
+    QCOMPARE(shown[0]->mapToItem(host_.root(), {0, 0}).x(), 16 * s);
 
     // A tap on the card opens its place; a tap on Remove takes the row out at once.
-    QVERIFY(test::waitForFrame(window_.get()));
-    click(findItem(shown[3], "favouriteCard"), {30 * s, 10 * s});
+    QVERIFY(test::waitForFrame(host_.window()));
+    host_.click(findItem(shown[3], "favouriteCard"), {30 * s, 10 * s});
     QCOMPARE(pages_.pushed, QStringList{"/subject/resources/c1/u1?open=video%3Av1%3A95"});
-    click(findItem(shown[2], "favouriteRemove"));
+    host_.click(findItem(shown[2], "favouriteRemove"));
     QCOMPARE(repo_->calls.last(), QString("remove important_question|q1|"));
     QCOMPARE(texts("favouritesSection"), (QStringList{"Notes", "Videos"}));
     QCOMPARE(rows().size(), 3);
@@ -198,35 +154,35 @@ class TestFavouritesView : public QObject {
     repo_->list = {of(BookmarkKind::notes, "d1", "1.1 Arrays (page 2)", "Notes • CS201 • Unit 1", "2"),
                    of(BookmarkKind::flashcard, "f1", "Circular queues", "Flashcard • CS201 • Unit 2")};
     show(480);
-    QQuickItem* back = find("backButton");
-    QCOMPARE(accessibleName(back), QString("Back"));
-    QVERIFY(visibleItems(root_, "focusRing").isEmpty());
+    QQuickItem* back = host_.item("backButton");
+    QCOMPARE(test::accessibleNameProperty(back), QString("Back"));
+    QVERIFY(test::visibleItems(host_.root(), "focusRing").isEmpty());
     back->forceActiveFocus();
     QCOMPARE(ringedItem(), back);
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QQuickItem* firstCard = findItem(rows()[0], "favouriteCard");
     QVERIFY(firstCard->hasActiveFocus());
     QCOMPARE(ringedItem(), firstCard);
-    QCOMPARE(accessibleName(firstCard), QString("1.1 Arrays (page 2)"));
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(test::accessibleNameProperty(firstCard), QString("1.1 Arrays (page 2)"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QQuickItem* firstRemove = findItem(rows()[0], "favouriteRemove");
     QVERIFY(firstRemove->hasActiveFocus());
     QCOMPARE(ringedItem(), firstRemove);
-    QCOMPARE(accessibleName(firstRemove), QString("Remove"));
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(test::accessibleNameProperty(firstRemove), QString("Remove"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QQuickItem* secondCard = findItem(rows()[1], "favouriteCard");
     QVERIFY(secondCard->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(pages_.pushed, QStringList{"/subject/resources/c1/u1?open=flashcard%3Af1%3A"});
-    QTest::keyClick(window_.get(), Qt::Key_Backtab);
-    QTest::keyClick(window_.get(), Qt::Key_Backtab);
+    QTest::keyClick(host_.window(), Qt::Key_Backtab);
+    QTest::keyClick(host_.window(), Qt::Key_Backtab);
     QVERIFY(firstCard->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Backtab);
+    QTest::keyClick(host_.window(), Qt::Key_Backtab);
     QVERIFY(back->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.popped.size(), 1);
     firstRemove->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(repo_->calls.last(), QString("remove notes|d1|2"));
     QCOMPARE(rows().size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);

@@ -4,7 +4,6 @@
 // coupon sheet through its phases, by mouse and keyboard. Any QML warning fails the test.
 #include "app/core/layout/scale.h"
 #include "app/core/payments/bundle_remover.h"
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/cart/presentation/cart_page.h"
 #include "tests/fakes/fake_cart_repository.h"
@@ -12,9 +11,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -58,14 +54,6 @@ class NoBundles : public BundleRemover {
   QCoro::Task<void> removeBundle(QString) override { co_return; }
 };
 
-QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name) {
-  QList<QQuickItem*> out;
-  if (!from || !from->isVisible()) return out;
-  if (name.endsWith('*') ? from->objectName().startsWith(name.chopped(1)) : from->objectName() == name) out << from;
-  for (QQuickItem* child : from->childItems()) out << visibleItems(child, name);
-  return out;
-}
-
 }  // namespace
 
 class TestCartView : public QObject {
@@ -74,58 +62,22 @@ class TestCartView : public QObject {
   std::shared_ptr<test::FakeCartRepository> repo_;
   std::shared_ptr<CartCubit> cubit_;
   test::FakePageContext pages_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<CartPage> page_;
-  QQuickItem* root_ = nullptr;
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  bool shown(const char* name) {
-    QQuickItem* item = findItem(root_, name);
-    for (QQuickItem* i = item; i; i = i->parentItem())
-      if (!i->isVisible()) return false;
-    return item != nullptr;
-  }
-  QString text(const char* name) { return find(name)->property("text").toString(); }
-  void click(QQuickItem* at, QPointF where = {-1, -1}) {
-    if (where.x() < 0) where = {at->width() / 2, at->height() / 2};
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene(where).toPoint());
-  }
   QQuickItem* ringedItem() {
-    const QList<QQuickItem*> rings = visibleItems(root_, "focusRing");
+    const QList<QQuickItem*> rings = test::visibleItems(host_.root(), "focusRing");
     return rings.size() == 1 ? rings.first()->parentItem() : nullptr;
   }
-  static QString accessibleName(QQuickItem* item) {
-    return QQmlProperty(item, "Accessible.name", qmlContext(item)).read().toString();
-  }
-  void key(int k) { QTest::keyClick(window_.get(), Qt::Key(k)); }
 
   void show(int width, bool bundleActions = true) {
     page_ = std::make_unique<CartPage>(pages_, cubit_, bundleActions ? std::make_shared<NoBundles>() : nullptr);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, 800);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Cart", "CartScreen"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    host_.show("Velmora.Cart", "CartScreen", QSize(width, 800), page_.get(), {.waitForFirstFrame = false});
     test::drainEvents();
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     repo_ = std::make_shared<test::FakeCartRepository>();
@@ -137,9 +89,7 @@ class TestCartView : public QObject {
   }
   void cleanup() {
     repo_->releaseAll();
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -148,24 +98,24 @@ class TestCartView : public QObject {
     repo_->held = true;
     repo_->cartAnswer = Err{ServerFailure("Can\u2019t reach Velmora right now.")};
     show(480);
-    QVERIFY(shown("cartSpinner"));
-    QVERIFY(shown("wordmark"));  // the top bar on a narrow window
+    QVERIFY(host_.visible("cartSpinner"));
+    QVERIFY(host_.visible("wordmark"));  // the top bar on a narrow window
     repo_->release(0);
-    QVERIFY(shown("cartFailure"));
-    QCOMPARE(findItem(find("cartFailure"), "message")->property("text").toString(),
+    QVERIFY(host_.visible("cartFailure"));
+    QCOMPARE(findItem(host_.item("cartFailure"), "message")->property("text").toString(),
              QString("Can\u2019t reach Velmora right now."));
 
     repo_->cartAnswer = Ok{CartSummary{}};
-    QQuickItem* retry = findItem(find("cartFailure"), "retryButton");
-    click(retry);
+    QQuickItem* retry = findItem(host_.item("cartFailure"), "retryButton");
+    host_.click(retry);
     repo_->release(1);
-    QVERIFY(shown("cartEmpty"));
-    QVERIFY(!shown("cartFailure") && !shown("payButton") && !shown("cartDiscounts"));
-    QQuickItem* browse = find("browseCourses");
-    QCOMPARE(accessibleName(browse), QString("Browse courses"));
+    QVERIFY(host_.visible("cartEmpty"));
+    QVERIFY(!host_.visible("cartFailure") && !host_.visible("payButton") && !host_.visible("cartDiscounts"));
+    QQuickItem* browse = host_.item("browseCourses");
+    QCOMPARE(test::accessibleNameProperty(browse), QString("Browse courses"));
     browse->forceActiveFocus();
     QCOMPARE(ringedItem(), browse);
-    key(Qt::Key_Return);
+    host_.key(Qt::Key_Return);
     QCOMPARE(pages_.gone, QStringList{"/home"});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -182,40 +132,41 @@ class TestCartView : public QObject {
     test::WarningGuard guard;
     repo_->cartAnswer = Ok{fullCart()};
     show(width);
-    QVERIFY(shown("cartContent"));
+    QVERIFY(host_.visible("cartContent"));
     const qreal s = Scale::factor();
-    QCOMPARE(find("cartList")->y(), listTop * s);
-    QCOMPARE(shown("wordmark"), width < 840);
+    QCOMPARE(host_.item("cartList")->y(), listTop * s);
+    QCOMPARE(host_.visible("wordmark"), width < 840);
 
-    QCOMPARE(visibleItems(root_, "cartCourse*").size(), 2);
-    QCOMPARE(visibleItems(find("cartCourse0"), "tierChip").size(), 1);
-    QCOMPARE(findItem(find("cartCourse0"), "tierChipLabel")->property("text").toString(), QString("Last-min Hustler"));
-    QVERIFY(visibleItems(find("cartCourse1"), "tierChip").isEmpty());
-    QCOMPARE(findItem(find("cartCourse1"), "courseLinePrice")->property("text").toString(), QString("\u20B9899"));
+    QCOMPARE(test::visibleItems(host_.root(), "cartCourse*").size(), 2);
+    QCOMPARE(test::visibleItems(host_.item("cartCourse0"), "tierChip").size(), 1);
+    QCOMPARE(findItem(host_.item("cartCourse0"), "tierChipLabel")->property("text").toString(),
+             QString("Last-min Hustler"));
+    QVERIFY(test::visibleItems(host_.item("cartCourse1"), "tierChip").isEmpty());
+    QCOMPARE(findItem(host_.item("cartCourse1"), "courseLinePrice")->property("text").toString(), QString("\u20B9899"));
 
-    QCOMPARE(findItem(find("cartBundle0"), "bundleTitle")->property("text").toString(),
+    QCOMPARE(findItem(host_.item("cartBundle0"), "bundleTitle")->property("text").toString(),
              QString("Last-min Hustler bundle \u00B7 2 subjects"));
-    QCOMPARE(visibleItems(find("cartBundle0"), "bundleSaving").size(), 1);
-    QVERIFY(visibleItems(find("cartBundle1"), "bundleSaving").isEmpty());
-    QVERIFY(shown("bundleOffer"));
+    QCOMPARE(test::visibleItems(host_.item("cartBundle0"), "bundleSaving").size(), 1);
+    QVERIFY(test::visibleItems(host_.item("cartBundle1"), "bundleSaving").isEmpty());
+    QVERIFY(host_.visible("bundleOffer"));
 
     // No mudras, no coupon: the mudra row still shows its 0, and the way to a coupon.
-    QCOMPARE(text("mudrasApplied"), QString("(0 mudras applied)"));
-    QCOMPARE(text("mudraAmount"), QString("-\u20B90"));
-    QVERIFY(shown("applyItHere") && !shown("couponApplied"));
-    QCOMPARE(text("cartTotal"), QString("\u20B9") + QString::number(549 + 899 + 899 + 1199));
+    QCOMPARE(host_.textOf("mudrasApplied"), QString("(0 mudras applied)"));
+    QCOMPARE(host_.textOf("mudraAmount"), QString("-\u20B90"));
+    QVERIFY(host_.visible("applyItHere") && !host_.visible("couponApplied"));
+    QCOMPARE(host_.textOf("cartTotal"), QString("\u20B9") + QString::number(549 + 899 + 899 + 1199));
 
     // Remove a course, open the bundle page (with the keyboard: the offer may be scrolled off),
     // pay from anywhere on the pay half.
-    click(findItem(find("cartCourse1"), "removeCourse"));
+    host_.click(findItem(host_.item("cartCourse1"), "removeCourse"));
     QCOMPARE(repo_->calls.last(), QString("remove c2"));
-    QQuickItem* offer = find("bundleOffer");
-    QCOMPARE(accessibleName(offer), QString("Buy a bundle and save"));
+    QQuickItem* offer = host_.item("bundleOffer");
+    QCOMPARE(test::accessibleNameProperty(offer), QString("Buy a bundle and save"));
     offer->forceActiveFocus();
     QCOMPARE(ringedItem(), offer);
-    key(Qt::Key_Space);
-    QQuickItem* pay = find("payButton");
-    click(pay, {pay->width() - 4, 4});
+    host_.key(Qt::Key_Space);
+    QQuickItem* pay = host_.item("payButton");
+    host_.click(pay, {pay->width() - 4, 4});
     QCOMPARE(pages_.pushed, (QStringList{"/bundle", "/cart/payment"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -229,17 +180,17 @@ class TestCartView : public QObject {
     cart.mudraDiscount = 24;
     repo_->cartAnswer = Ok{cart};
     show(480, false);
-    QVERIFY(!shown("bundleOffer"));
-    QVERIFY(visibleItems(root_, "removeBundle").isEmpty());
-    QVERIFY(!shown("applyItHere"));
-    QCOMPARE(text("couponCode"), QString("WELCOME50"));
-    QCOMPARE(text("couponPercent"), QString("(0% discount applied)"));
-    QCOMPARE(text("couponAmount"), QString("-\u20B950"));
-    QCOMPARE(text("mudraAmount"), QString("-\u20B924"));
-    QQuickItem* remove = find("removeCoupon");
-    QCOMPARE(accessibleName(remove), QString("Remove"));
+    QVERIFY(!host_.visible("bundleOffer"));
+    QVERIFY(test::visibleItems(host_.root(), "removeBundle").isEmpty());
+    QVERIFY(!host_.visible("applyItHere"));
+    QCOMPARE(host_.textOf("couponCode"), QString("WELCOME50"));
+    QCOMPARE(host_.textOf("couponPercent"), QString("(0% discount applied)"));
+    QCOMPARE(host_.textOf("couponAmount"), QString("-\u20B950"));
+    QCOMPARE(host_.textOf("mudraAmount"), QString("-\u20B924"));
+    QQuickItem* remove = host_.item("removeCoupon");
+    QCOMPARE(test::accessibleNameProperty(remove), QString("Remove"));
     remove->forceActiveFocus();
-    key(Qt::Key_Space);
+    host_.key(Qt::Key_Space);
     QCOMPARE(repo_->calls.last(), QString("remove coupon"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -250,35 +201,35 @@ class TestCartView : public QObject {
     test::WarningGuard guard;
     repo_->cartAnswer = Ok{fullCart()};
     show(480);
-    QQuickItem* open = find("applyItHere");
-    QCOMPARE(accessibleName(open), QString("Apply it here."));
+    QQuickItem* open = host_.item("applyItHere");
+    QCOMPARE(test::accessibleNameProperty(open), QString("Apply it here."));
     open->forceActiveFocus();
-    key(Qt::Key_Return);
-    QVERIFY(shown("couponSheet"));
-    key(Qt::Key_Tab);
-    QVERIFY(findItem(find("couponField"), "input")->hasActiveFocus());
-    for (const char c : QByteArray("save10")) QTest::keyClick(window_.get(), c);
+    host_.key(Qt::Key_Return);
+    QVERIFY(host_.visible("couponSheet"));
+    host_.key(Qt::Key_Tab);
+    QVERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
+    for (const char c : QByteArray("save10")) QTest::keyClick(host_.window(), c);
     QCOMPARE(page_->couponText(), QString("save10"));
 
     repo_->held = true;
     repo_->cartAnswer = Err{ServerFailure("Exception: This coupon has expired.")};
-    click(find("applyCouponButton"));
+    host_.click(host_.item("applyCouponButton"));
     QCOMPARE(repo_->calls.last(), QString("coupon [save10]"));
-    QCOMPARE(text("applyCaption"), QString("Applying"));
-    QVERIFY(shown("applySpinner"));
-    QVERIFY(findItem(find("couponField"), "input")->property("readOnly").toBool());  // takes no typing
-    click(find("applyCouponButton"));
+    QCOMPARE(host_.textOf("applyCaption"), QString("Applying"));
+    QVERIFY(host_.visible("applySpinner"));
+    QVERIFY(findItem(host_.item("couponField"), "input")->property("readOnly").toBool());  // takes no typing
+    host_.click(host_.item("applyCouponButton"));
     QCOMPARE(int(repo_->calls.size()), 2);  // the busy button takes no tap
 
-    click(find("couponScrim"), {10, 10});
-    QVERIFY(!shown("couponOverlay"));
+    host_.click(host_.item("couponScrim"), {10, 10});
+    QVERIFY(!host_.visible("couponOverlay"));
     repo_->release(1);
-    QVERIFY(shown("couponSheet"));
-    QCOMPARE(text("couponError"), QString("This coupon has expired."));
+    QVERIFY(host_.visible("couponSheet"));
+    QCOMPARE(host_.textOf("couponError"), QString("This coupon has expired."));
     // The typed code is still there; Escape closes the sheet.
-    QCOMPARE(findItem(find("couponField"), "input")->property("text").toString(), QString("save10"));
-    key(Qt::Key_Escape);
-    QVERIFY(!shown("couponOverlay"));
+    QCOMPARE(findItem(host_.item("couponField"), "input")->property("text").toString(), QString("save10"));
+    host_.key(Qt::Key_Escape);
+    QVERIFY(!host_.visible("couponOverlay"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -288,10 +239,10 @@ class TestCartView : public QObject {
     repo_->cartAnswer = Ok{fullCart()};
     show(480);
     page_->onOpenCoupon();
-    QVERIFY(shown("couponSheet"));
+    QVERIFY(host_.visible("couponSheet"));
     for (int i = 0; i < 6; ++i) {
-      key(Qt::Key_Tab);
-      QQuickItem* focus = window_->activeFocusItem();
+      host_.key(Qt::Key_Tab);
+      QQuickItem* focus = host_.window()->activeFocusItem();
       QVERIFY(focus);
       bool inSheet = false;
       for (QQuickItem* i2 = focus; i2; i2 = i2->parentItem()) inSheet |= i2->objectName() == "couponSheet";

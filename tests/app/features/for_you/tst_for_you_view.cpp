@@ -3,7 +3,6 @@
 // on, the relax focus, the failure view, and the plan's day strip, tasks and exams. Any QML
 // warning fails.
 #include "app/core/layout/scale.h"
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/for_you/presentation/for_you_page.h"
@@ -13,8 +12,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -59,34 +56,15 @@ ForYouData sample() {
 class TestForYouView : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<QObject> page_;
-  QQuickItem* root_ = nullptr;
   test::FakePageContext pages_;
   ViewCache cache_;
 
-  bool shown(const char* name) { return test::isShown(findItem(root_, name)); }
-  QPointF at(const char* name) { return findItem(root_, name)->mapToItem(findItem(root_, "forYouBody"), {0, 0}); }
-  void click(const char* name) {
-    QQuickItem* item = findItem(root_, name);
-    QVERIFY2(item, name);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                      item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
-  }
+  QPointF at(const char* name) { return host_.find(name)->mapToItem(host_.find("forYouBody"), {0, 0}); }
   void show(QObject* page, const char* screen, QSize size) {
     page_.reset(page);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.ForYou", screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.ForYou", screen, size, page);
   }
   void showForYou(const ForYouData& data, QSize size, std::optional<QString> focus = std::nullopt) {
     auto use = std::make_shared<FakeGetForYou>();
@@ -95,37 +73,31 @@ class TestForYouView : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     pages_ = {};
     cache_.clear();
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
   void narrowStacksHistoryUnderRelax() {
     test::WarningGuard guard;
     showForYou(sample(), QSize(480, 800));
-    QTRY_VERIFY(shown("forYouBody"));
-    QVERIFY(test::waitForFrame(window_.get()));
-    QVERIFY(shown("forYouProfileButton"));
+    QTRY_VERIFY(host_.shown("forYouBody"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QVERIFY(host_.shown("forYouProfileButton"));
     QCOMPARE(at("relaxHeading").y(), 892.0);
-    QVERIFY(shown("revisionCard0"));
-    QVERIFY(shown("revisionRow1"));
-    QCOMPARE(findItem(root_, "reviseNowLabel")->property("text").toString(), QString("Data Structures (CS201)"));
+    QVERIFY(host_.shown("revisionCard0"));
+    QVERIFY(host_.shown("revisionRow1"));
+    QCOMPARE(host_.find("reviseNowLabel")->property("text").toString(), QString("Data Structures (CS201)"));
     // The built-in relax cards stand in for an empty server list.
-    QVERIFY(findItem(root_, "relaxCard0"));
-    click("revisionCard0");
-    click("forYouProfileButton");
+    QVERIFY(host_.find("relaxCard0"));
+    host_.click("revisionCard0");
+    host_.click("forYouProfileButton");
     QCOMPARE(pages_.pushed, (QStringList{"/subject/resources/ds/u2?tab=importantQuestions", "/profile"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -144,10 +116,10 @@ class TestForYouView : public QObject {
     use->p.answer = Ok{sample()};
     use->p.hold();
     show(new ForYouPage(pages_, std::make_shared<ForYouCubit>(use, cache_), std::nullopt), "ForYouScreen", size);
-    QVERIFY(!shown("relaxHeading"));
+    QVERIFY(!host_.shown("relaxHeading"));
     use->p.gate->open();
-    QTRY_VERIFY(shown("forYouBody"));
-    QVERIFY(test::waitForFrame(window_.get()));
+    QTRY_VERIFY(host_.shown("forYouBody"));
+    QVERIFY(test::waitForFrame(host_.window()));
     QCOMPARE(at("relaxHeading").y(), ForYouPage::relaxTop(sample(), size.width() > 600));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -158,14 +130,14 @@ class TestForYouView : public QObject {
     d.revision.clear();
     d.history.append(HistoryItem{"Graphs", "ds", "5 min", "flashcards"});
     showForYou(d, QSize(1280, 800));
-    QTRY_VERIFY(shown("forYouBody"));
-    QVERIFY(test::waitForFrame(window_.get()));
-    QVERIFY(!shown("forYouProfileButton"));
-    QVERIFY(!shown("revisionCard0"));
+    QTRY_VERIFY(host_.shown("forYouBody"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QVERIFY(!host_.shown("forYouProfileButton"));
+    QVERIFY(!host_.shown("revisionCard0"));
     QCOMPARE(at("relaxHeading").y(), 879.0);
     // The chart stands under the relax row, below the window's height: its chips and their gap
     // come first.
-    QVERIFY(findItem(root_, "progressChart")->isVisible());
+    QVERIFY(host_.find("progressChart")->isVisible());
     QCOMPARE(at("progressChart").y(), 879.0 + 287 + 56 + (36 + 16) * Scale::factor());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -173,21 +145,21 @@ class TestForYouView : public QObject {
   void keysReachTheChipsAndTheSeries() {
     test::WarningGuard guard;
     showForYou(sample(), QSize(480, 800));
-    QTRY_VERIFY(shown("forYouBody"));
-    QQuickItem* favourite = findItem(root_, "favouriteChip");
+    QTRY_VERIFY(host_.shown("forYouBody"));
+    QQuickItem* favourite = host_.find("favouriteChip");
     favourite->forceActiveFocus(Qt::TabFocusReason);
     QVERIFY(test::showsFocus(favourite));
     QCOMPARE(test::accessibleName(favourite), QString("Favourite"));
-    QTest::keyClick(window_.get(), Qt::Key_Return);
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(window_->activeFocusItem(), findItem(root_, "reviseNowRow"));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QCOMPARE(host_.window()->activeFocusItem(), host_.find("reviseNowRow"));
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.pushed, (QStringList{"/favourites", "/subject/resources/ds/u2"}));
     auto* page = static_cast<ForYouPage*>(page_.get());
-    findItem(root_, "seriesChip_notes")->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    host_.find("seriesChip_notes")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Enter);
     QCOMPARE(page->series(), QString("notes"));
-    QCOMPARE(findItem(root_, "progressChart")->property("values").value<QList<double>>(), (QList<double>{0, 0}));
+    QCOMPARE(host_.find("progressChart")->property("values").value<QList<double>>(), (QList<double>{0, 0}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -195,7 +167,7 @@ class TestForYouView : public QObject {
     test::WarningGuard guard;
     cache_.put(ForYouCubit::cacheKey, sample());
     showForYou(sample(), QSize(480, 600), QString("relax"));
-    QQuickItem* body = findItem(root_, "forYouBody");
+    QQuickItem* body = host_.find("forYouBody");
     QTRY_COMPARE(body->property("contentY").toDouble(), 892.0 - 70);
     QVERIFY(!static_cast<ForYouPage*>(page_.get())->relaxFocusPending());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -207,10 +179,10 @@ class TestForYouView : public QObject {
     use->p.answer = Err{ServerFailure("No connection.")};
     show(new ForYouPage(pages_, std::make_shared<ForYouCubit>(use, cache_), std::nullopt), "ForYouScreen",
          QSize(480, 800));
-    QTRY_VERIFY(shown("forYouError"));
+    QTRY_VERIFY(host_.shown("forYouError"));
     use->p.answer = Ok{sample()};
-    click("retryButton");
-    QTRY_VERIFY(shown("forYouBody"));
+    host_.click("retryButton");
+    QTRY_VERIFY(host_.shown("forYouBody"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -223,19 +195,19 @@ class TestForYouView : public QObject {
     plan.exams = {PlanExam{"ml", "ML", "2025-03-15", 1}};
     use->p.answer = Ok{plan};
     show(new PlanPage(pages_, std::make_shared<PlanCubit>(use)), "PlanScreen", QSize(480, 800));
-    QTRY_VERIFY(shown("dayStrip"));
-    QVERIFY(test::waitForFrame(window_.get()));
-    QVERIFY(shown("planTask0"));
-    QVERIFY(!shown("planEmptyDay"));
-    click("dayChip1");
-    QTRY_VERIFY(shown("planEmptyDay"));
-    QVERIFY(!findItem(root_, "planTask0") || !shown("planTask0"));
-    findItem(root_, "dayChip0")->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(window_.get(), Qt::Key_Space);
-    QTRY_VERIFY(shown("planTask0"));
-    click("planTask0");
+    QTRY_VERIFY(host_.shown("dayStrip"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QVERIFY(host_.shown("planTask0"));
+    QVERIFY(!host_.shown("planEmptyDay"));
+    host_.click("dayChip1");
+    QTRY_VERIFY(host_.shown("planEmptyDay"));
+    QVERIFY(!host_.find("planTask0") || !host_.shown("planTask0"));
+    host_.find("dayChip0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QTRY_VERIFY(host_.shown("planTask0"));
+    host_.click("planTask0");
     QCOMPARE(pages_.pushed, QStringList{"/subject/resources/ds/u2?open=notes%3An1%3A"});
-    click("backButton");
+    host_.click("backButton");
     QCOMPARE(pages_.popped.size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -247,8 +219,8 @@ class TestForYouView : public QObject {
     plan.exams = {PlanExam{"ml", "ML", "2025-03-15", 1}};
     use->p.answer = Ok{plan};
     show(new PlanPage(pages_, std::make_shared<PlanCubit>(use)), "PlanScreen", QSize(1280, 800));
-    QTRY_VERIFY(shown("planEmptyDay"));
-    QVERIFY(!shown("dayStrip"));
+    QTRY_VERIFY(host_.shown("planEmptyDay"));
+    QVERIFY(!host_.shown("dayStrip"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

@@ -2,7 +2,6 @@
 // with fake use cases: each home state on a narrow and a wide window, the refresh bar, the grid
 // on wide windows, the failure's code line, the keyboard path through the tabs, and the sheet's
 // loading, choosing and thank-you views. Any QML warning fails.
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/view_state/view_cache.h"
@@ -12,8 +11,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -45,39 +42,17 @@ class TestHomeView : public QObject {
 
   std::shared_ptr<test::FakeGetCourses> courses_;
   std::unique_ptr<ViewCache> cache_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<QObject> owner_;
-  QQuickItem* root_ = nullptr;
   test::FakePageContext pages_;
 
   HomePage* page() const { return qobject_cast<HomePage*>(owner_.get()); }
-  bool shown(const char* name) {
-    QQuickItem* item = findItem(root_, name);
-    return item && item->isVisible();
-  }
   QString textOf(const char* name) {
-    QQuickItem* item = findItem(root_, name);
+    QQuickItem* item = host_.find(name);
     return item ? item->property("text").toString() : QStringLiteral("<none>");
   }
-  void click(const char* name) {
-    QQuickItem* at = findItem(root_, name);
-    QVERIFY2(at, name);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
-
   void load(const char* module, const char* screen, const QVariantMap& properties, QSize size) {
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent component(engine_.get(), qmlScreen(module, screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show(module, screen, size, properties);
   }
   void showHome(QSize size) {
     HomePage::Hooks hooks{
@@ -92,11 +67,7 @@ class TestHomeView : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     courses_ = std::make_shared<test::FakeGetCourses>();
@@ -105,9 +76,7 @@ class TestHomeView : public QObject {
     pages_ = {};
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     owner_.reset();
   }
 
@@ -122,31 +91,31 @@ class TestHomeView : public QObject {
     test::WarningGuard guard;
     courses_->p.hold();
     showHome(size);
-    QVERIFY(shown(wide ? "wideLoader" : "stackedLoader"));
+    QVERIFY(host_.visible(wide ? "wideLoader" : "stackedLoader"));
     QCOMPARE(textOf(wide ? "paneTitle" : "heroTitle"), QString("Not feeling confident?"));
-    QVERIFY(!shown("categoryTab_Program Core"));
+    QVERIFY(!host_.visible("categoryTab_Program Core"));
     courses_->p.gate->open();
-    QTRY_VERIFY(shown("courseTile_ds"));
-    QVERIFY(test::waitForFrame(window_.get()));
+    QTRY_VERIFY(host_.visible("courseTile_ds"));
+    QVERIFY(test::waitForFrame(host_.window()));
     QCOMPARE(textOf(wide ? "paneTitle" : "heroTitle"), QString("Ready for war."));
-    QVERIFY(shown("categoryTab_Program Core"));
-    QVERIFY(shown("categoryTab_University Core"));
-    QVERIFY(!shown(wide ? "stackedCourses" : "wideCourses"));
-    QCOMPARE(shown("heroTopBar"), !wide);
-    QQuickItem* grid = findItem(findItem(root_, wide ? "wideCourses" : "stackedCourses"), "courseGrid");
+    QVERIFY(host_.visible("categoryTab_Program Core"));
+    QVERIFY(host_.visible("categoryTab_University Core"));
+    QVERIFY(!host_.visible(wide ? "stackedCourses" : "wideCourses"));
+    QCOMPARE(host_.visible("heroTopBar"), !wide);
+    QQuickItem* grid = findItem(host_.find(wide ? "wideCourses" : "stackedCourses"), "courseGrid");
     QCOMPARE(grid->isVisible(), wide);
-    if (wide) QCOMPARE(findItem(root_, "heroPane")->width(), 0.34 * 1280);
+    if (wide) QCOMPARE(host_.find("heroPane")->width(), 0.34 * 1280);
     // The first course is highlighted.
-    QCOMPARE(findItem(findItem(root_, "courseTile_ds"), "tileHighlight")->property("color").value<QColor>(),
+    QCOMPARE(findItem(host_.find("courseTile_ds"), "tileHighlight")->property("color").value<QColor>(),
              AppColors::highlightRow());
-    QCOMPARE(findItem(findItem(root_, "courseTile_dbms"), "tileHighlight")->property("color").value<QColor>(),
+    QCOMPARE(findItem(host_.find("courseTile_dbms"), "tileHighlight")->property("color").value<QColor>(),
              QColor(Qt::transparent));
     QCOMPARE(textOf("tileSubtitle"), QString("CS201 • Program Core"));
 
-    click("categoryTab_University Core");
-    QTRY_VERIFY(shown("courseTile_uhv"));
+    host_.click("categoryTab_University Core");
+    QTRY_VERIFY(host_.visible("courseTile_uhv"));
     QCOMPARE(page()->selected(), QString("University Core"));
-    click("courseTile_uhv");
+    host_.click("courseTile_uhv");
     QCOMPARE(pages_.pushed, QStringList{"/subject/uhv"});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -156,10 +125,10 @@ class TestHomeView : public QObject {
     cache_->put("home", mine());
     courses_->p.hold();
     showHome(kNarrow);
-    QTRY_VERIFY(findItem(root_, "stackedRefresh")->property("active").toBool());
-    QVERIFY(shown("courseTile_ds"));
+    QTRY_VERIFY(host_.find("stackedRefresh")->property("active").toBool());
+    QVERIFY(host_.visible("courseTile_ds"));
     courses_->p.gate->open();
-    QTRY_VERIFY(!findItem(root_, "stackedRefresh")->property("active").toBool());
+    QTRY_VERIFY(!host_.find("stackedRefresh")->property("active").toBool());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -169,15 +138,15 @@ class TestHomeView : public QObject {
     test::WarningGuard guard;
     courses_->p.answer = Ok{CoursesByCategory{}};
     showHome(size);
-    QTRY_VERIFY(shown("homeEmpty"));
-    QVERIFY(shown("stateTopBar"));
-    QVERIFY(!shown("homeWide"));
+    QTRY_VERIFY(host_.visible("homeEmpty"));
+    QVERIFY(host_.visible("stateTopBar"));
+    QVERIFY(!host_.visible("homeWide"));
     QCOMPARE(textOf("emptyTitle"), QString("Oops, we aren\u2019t there yet"));
-    click("searchCoursesPill");
-    click("helpPill");
+    host_.click("searchCoursesPill");
+    host_.click("helpPill");
     QCOMPARE(pages_.pushed, QStringList{"/search"});
     QCOMPARE(pages_.gone, QStringList{"/for-you?focus=relax"});
-    click("suggestPill");
+    host_.click("suggestPill");
     QCOMPARE(pages_.sheets.size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -186,26 +155,26 @@ class TestHomeView : public QObject {
     test::WarningGuard guard;
     courses_->p.answer = Err{ServerFailure("E42")};
     showHome(kWide);
-    QTRY_VERIFY(shown("homeFailure"));
-    QVERIFY(shown("stateTopBar"));
+    QTRY_VERIFY(host_.visible("homeFailure"));
+    QVERIFY(host_.visible("stateTopBar"));
     QCOMPARE(textOf("failureMessage"), QString("Error Code: E42"));
     courses_->p.answer = Ok{mine()};
-    click("homeRetry");
-    QTRY_VERIFY(shown("courseTile_ds"));
+    host_.click("homeRetry");
+    QTRY_VERIFY(host_.visible("courseTile_ds"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
   void theTabsWorkFromTheKeyboard() {
     test::WarningGuard guard;
     showHome(kWide);
-    QTRY_VERIFY(shown("courseTile_ds"));
-    QQuickItem* tab = findItem(root_, "categoryTab_University Core");
-    for (int i = 0; i < 12 && !tab->hasActiveFocus(); ++i) QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTRY_VERIFY(host_.visible("courseTile_ds"));
+    QQuickItem* tab = host_.find("categoryTab_University Core");
+    for (int i = 0; i < 12 && !tab->hasActiveFocus(); ++i) QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(tab->hasActiveFocus());
     QVERIFY(findItem(tab, "focusRing")->isVisible());
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(page()->selected(), QString("University Core"));
-    QTRY_VERIFY(shown("courseTile_uhv"));
+    QTRY_VERIFY(host_.visible("courseTile_uhv"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -228,28 +197,26 @@ class TestHomeView : public QObject {
         });
     auto* state = qobject_cast<SuggestCourseSheetState*>(owner_.get());
     load("Velmora.Home", "SuggestCourseSheet", {{"sheetState", QVariant::fromValue(state)}}, kNarrow);
-    QVERIFY(shown("suggestSpinner"));
-    QVERIFY(!shown("subjectRow0"));
+    QVERIFY(host_.visible("suggestSpinner"));
+    QVERIFY(!host_.visible("subjectRow0"));
     options.gate->open();
-    QTRY_VERIFY(shown("subjectRow2"));
-    QCOMPARE(findItem(findItem(root_, "subjectRow1"), "subjectLabel")->property("text").toString(),
-             QString("On Velmora"));
-    QCOMPARE(findItem(findItem(root_, "subjectRow2"), "subjectLabel")->property("text").toString(),
-             QString("Requested"));
-    click("suggestSend");
+    QTRY_VERIFY(host_.visible("subjectRow2"));
+    QCOMPARE(findItem(host_.find("subjectRow1"), "subjectLabel")->property("text").toString(), QString("On Velmora"));
+    QCOMPARE(findItem(host_.find("subjectRow2"), "subjectLabel")->property("text").toString(), QString("Requested"));
+    host_.click("suggestSend");
     QVERIFY(sent.isEmpty());
-    click("subjectRow0");
+    host_.click("subjectRow0");
     QVERIFY(state->canSend());
     // Typed text reaches the state.
-    findItem(root_, "suggestInput")->forceActiveFocus();
-    for (const char c : QByteArray("Robotics")) QTest::keyClick(window_.get(), c);
+    host_.find("suggestInput")->forceActiveFocus();
+    for (const char c : QByteArray("Robotics")) QTest::keyClick(host_.window(), c);
     QTRY_COMPARE(state->text(), QString("Robotics"));
-    click("suggestSend");
+    host_.click("suggestSend");
     QTRY_VERIFY(state->done());
     QCOMPARE(sent, (QList<QStringList>{{"Compiler Design", "Robotics"}}));
     QTRY_COMPARE(textOf("suggestTitle"), QString("Thank you!"));
-    QVERIFY(!shown("suggestChoices"));
-    QCOMPARE(findItem(root_, "suggestSend")->property("label").toString(), QString("Done"));
+    QVERIFY(!host_.visible("suggestChoices"));
+    QCOMPARE(host_.find("suggestSend")->property("label").toString(), QString("Done"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

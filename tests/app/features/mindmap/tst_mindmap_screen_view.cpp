@@ -14,9 +14,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -51,21 +48,10 @@ class TestMindmapScreenView : public QObject {
   std::shared_ptr<ValueNotifier<QSet<QString>>> markers_;
   QStringList toggled_;
   QStringList notes_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<MindmapPage> page_;
-  QQuickItem* root_ = nullptr;
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  QString text(const char* name) { return find(name)->property("text").toString(); }
-  static QString accessibleName(QQuickItem* item) {
-    return QQmlProperty(item, "Accessible.name", qmlContext(item)).read().toString();
-  }
-  QImage grab() { return window_->grabWindow(); }
+  QImage grab() { return host_.window()->grabWindow(); }
 
   void show(const QString& source, QSize size = {1000, 700}) {
     auto args = std::make_shared<MindmapArgs>();
@@ -81,31 +67,16 @@ class TestMindmapScreenView : public QObject {
       return true;
     };
     page_ = std::make_unique<MindmapPage>(pages_, args, clock_);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Mindmap", "MindmapScreen"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.Mindmap", "MindmapScreen", size, page_.get());
   }
   void drag(QPointF from, QPointF to) {
-    QTest::mousePress(window_.get(), Qt::LeftButton, {}, from.toPoint());
-    for (int i = 1; i <= 10; ++i) QTest::mouseMove(window_.get(), (from + (to - from) * i / 10.0).toPoint());
-    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, to.toPoint());
+    QTest::mousePress(host_.window(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 10; ++i) QTest::mouseMove(host_.window(), (from + (to - from) * i / 10.0).toPoint());
+    QTest::mouseRelease(host_.window(), Qt::LeftButton, {}, to.toPoint());
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     pages_ = {};
     clock_ = std::make_shared<test::FakeClock>();
@@ -114,17 +85,15 @@ class TestMindmapScreenView : public QObject {
     notes_.clear();
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
   void theCanvasIsPaintedFittedAndNodesDragWithTheClamp() {
     test::WarningGuard guard;
     show(kMap);
-    QCOMPARE(text("mindmapTitle"), QString("Cells"));
-    QVERIFY(find("mindmapHint")->isVisible());
+    QCOMPARE(host_.textOf("mindmapTitle"), QString("Cells"));
+    QVERIFY(host_.item("mindmapHint")->isVisible());
     mindmap::MindmapScreenState* state = page_->screenState();
     QCOMPARE(state->transform().scale, 0.96);
 
@@ -150,15 +119,15 @@ class TestMindmapScreenView : public QObject {
     QCOMPARE(state->transform().translation, pan + QPointF(40, 30));
 
     // Reset brings every node back and fits again.
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, find("mindmapReset")->mapToScene({22, 22}).toPoint());
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, host_.item("mindmapReset")->mapToScene({22, 22}).toPoint());
     QCOMPARE(state->positions()[1], QPointF(200, 200));
     QCOMPARE(state->transform().translation, QPointF(20, 14));
 
     // The hint fades after 2.5 s and is gone 450 ms later.
     clock_->advance(std::chrono::milliseconds(2500));
-    QCOMPARE(find("mindmapHint")->property("opacity").toDouble() < 1 || !page_->hintVisible(), true);
+    QCOMPARE(host_.item("mindmapHint")->property("opacity").toDouble() < 1 || !page_->hintVisible(), true);
     clock_->advance(std::chrono::milliseconds(450));
-    QVERIFY(!find("mindmapHint")->isVisible());
+    QVERIFY(!host_.item("mindmapHint")->isVisible());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -179,11 +148,11 @@ class TestMindmapScreenView : public QObject {
                        "link back -> far\n"));
     const QPointF from = onScreen({150, 550});
     const QPointF to = onScreen({380, 330});
-    QTest::mousePress(window_.get(), Qt::LeftButton, {}, from.toPoint());
-    for (int i = 1; i <= 5; ++i) QTest::mouseMove(window_.get(), (from + (to - from) * i / 5.0).toPoint());
+    QTest::mousePress(host_.window(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 5; ++i) QTest::mouseMove(host_.window(), (from + (to - from) * i / 5.0).toPoint());
     QVERIFY(page_->screenState()->dragging());
     const QImage dragged = grab().convertToFormat(QImage::Format_ARGB32);
-    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, to.toPoint());
+    QTest::mouseRelease(host_.window(), Qt::LeftButton, {}, to.toPoint());
     QVERIFY(!page_->screenState()->dragging());
     const QImage dropped = grab().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(dragged.size(), dropped.size());
@@ -208,48 +177,48 @@ class TestMindmapScreenView : public QObject {
   void aTapOpensTheDetailWhoseBookmarkFollowsTheHook() {
     test::WarningGuard guard;
     show(kMap);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
-    QTRY_VERIFY(find("mindDetailDialog"));
-    QCOMPARE(text("mindDetailTitle"), QString("Nucleus"));
-    QCOMPARE(text("mindDetailDefinitionText"), QString("Holds the DNA."));
-    QCOMPARE(text("mindDetailExampleText"), QString("A yolk"));
-    QVERIFY(!find("mindDetailDiagram")->isVisible());
-    QCOMPARE(find("mindDetailNotes")->property("label").toString(), QString("Go to the notes, page 4"));
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
+    QTRY_VERIFY(host_.item("mindDetailDialog"));
+    QCOMPARE(host_.textOf("mindDetailTitle"), QString("Nucleus"));
+    QCOMPARE(host_.textOf("mindDetailDefinitionText"), QString("Holds the DNA."));
+    QCOMPARE(host_.textOf("mindDetailExampleText"), QString("A yolk"));
+    QVERIFY(!host_.item("mindDetailDiagram")->isVisible());
+    QCOMPARE(host_.item("mindDetailNotes")->property("label").toString(), QString("Go to the notes, page 4"));
 
-    QQuickItem* save = find("mindDetailSave");
+    QQuickItem* save = host_.item("mindDetailSave");
     QCOMPARE(findItem(save, "glyph")->property("text").toString(), QString(QChar(0xE060)));
     QVERIFY(save->hasActiveFocus());
-    QCOMPARE(accessibleName(save), QString("Bookmark"));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(test::accessibleNameProperty(save), QString("Bookmark"));
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(toggled_, QStringList{"a"});
     markers_->setValue({"a"});
     QCOMPARE(findItem(save, "glyph")->property("text").toString(), QString(QChar(0xE51F)));
-    QCOMPARE(accessibleName(save), QString("Remove bookmark"));
+    QCOMPARE(test::accessibleNameProperty(save), QString("Remove bookmark"));
 
     // Tab stays inside the dialog: save, close, the notes button, and round again.
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QVERIFY(find("mindDetailClose")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QVERIFY(find("mindDetailNotes")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(host_.item("mindDetailClose")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(host_.item("mindDetailNotes")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(save->hasActiveFocus());
 
     // Escape closes it; so does a tap on the barrier.
-    QTest::keyClick(window_.get(), Qt::Key_Escape);
-    QTRY_VERIFY(!findItem(root_, "mindDetailDialog"));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
-    QTRY_VERIFY(findItem(root_, "mindDetailDialog"));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(5, 690));
-    QTRY_VERIFY(!findItem(root_, "mindDetailDialog"));
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!host_.find("mindDetailDialog"));
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
+    QTRY_VERIFY(host_.find("mindDetailDialog"));
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, QPoint(5, 690));
+    QTRY_VERIFY(!host_.find("mindDetailDialog"));
 
     // The notes button closes the dialog and opens the notes.
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
-    QTRY_VERIFY(findItem(root_, "mindDetailNotes"));
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, onScreen({200, 200}).toPoint());
+    QTRY_VERIFY(host_.find("mindDetailNotes"));
     // The dialog's column is laid out on the next frame; the button's place is known only then.
-    QVERIFY(test::waitForFrame(window_.get()));
-    QQuickItem* notes = find("mindDetailNotes");
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, notes->mapToScene({notes->width() / 2, 20}).toPoint());
-    QTRY_VERIFY(!findItem(root_, "mindDetailDialog"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QQuickItem* notes = host_.item("mindDetailNotes");
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, notes->mapToScene({notes->width() / 2, 20}).toPoint());
+    QTRY_VERIFY(!host_.find("mindDetailDialog"));
     QCOMPARE(notes_.last(), QString("n1 open"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -257,32 +226,32 @@ class TestMindmapScreenView : public QObject {
   void theCanvasAnswersTheKeyboard() {
     test::WarningGuard guard;
     show(kMap);
-    QQuickItem* close = find("mindmapClose");
-    QQuickItem* canvas = find("mindmapCanvas");
+    QQuickItem* close = host_.item("mindmapClose");
+    QQuickItem* canvas = host_.item("mindmapCanvas");
     close->forceActiveFocus();
-    QCOMPARE(accessibleName(close), QString("Close"));
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QVERIFY(find("mindmapReset")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(test::accessibleNameProperty(close), QString("Close"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(host_.item("mindmapReset")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(canvas->hasActiveFocus());
-    QVERIFY(find("canvasFocusRing")->isVisible());
+    QVERIFY(host_.item("canvasFocusRing")->isVisible());
     QCOMPARE(canvas->property("selected").toInt(), 0);
-    QTest::keyClick(window_.get(), Qt::Key_Right);
+    QTest::keyClick(host_.window(), Qt::Key_Right);
     QCOMPARE(canvas->property("selected").toInt(), 1);
-    QTest::keyClick(window_.get(), Qt::Key_Return);
-    QTRY_VERIFY(findItem(root_, "mindDetailDialog"));
-    QCOMPARE(text("mindDetailTitle"), QString("Nucleus"));
-    QTest::keyClick(window_.get(), Qt::Key_Escape);
-    QTRY_VERIFY(!findItem(root_, "mindDetailDialog"));
+    QTest::keyClick(host_.window(), Qt::Key_Return);
+    QTRY_VERIFY(host_.find("mindDetailDialog"));
+    QCOMPARE(host_.textOf("mindDetailTitle"), QString("Nucleus"));
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!host_.find("mindDetailDialog"));
     // The keys come back to the canvas.
     QTRY_VERIFY(canvas->hasActiveFocus());
 
     const double zoom = page_->screenState()->transform().scale;
-    QTest::keyClick(window_.get(), Qt::Key_Plus);
+    QTest::keyClick(host_.window(), Qt::Key_Plus);
     QCOMPARE(page_->screenState()->transform().scale, zoom * 1.25);
 
     close->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.popped.size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -290,11 +259,11 @@ class TestMindmapScreenView : public QObject {
   void aFaultyMapShowsTheErrorScreen() {
     test::WarningGuard guard;
     show("mindmap \"Cells\"\nnode a \"A\" at 1,1\nlink a => a\n", {480, 600});
-    QVERIFY(!find("mindmapCanvas")->isVisible());
-    QCOMPARE(text("mindmapErrorTitle"), QString::fromUtf8("We can’t draw “Cells (list)”"));
-    QVERIFY(text("mindmapErrorMessage").startsWith("line 3: "));
-    QQuickItem* close = find("mindmapErrorClose");
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, close->mapToScene({22, 22}).toPoint());
+    QVERIFY(!host_.item("mindmapCanvas")->isVisible());
+    QCOMPARE(host_.textOf("mindmapErrorTitle"), QString::fromUtf8("We can’t draw “Cells (list)”"));
+    QVERIFY(host_.textOf("mindmapErrorMessage").startsWith("line 3: "));
+    QQuickItem* close = host_.item("mindmapErrorClose");
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, close->mapToScene({22, 22}).toPoint());
     QCOMPARE(pages_.popped.size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -302,22 +271,13 @@ class TestMindmapScreenView : public QObject {
   void thePickerListsTheMapsAndReportsTheOneTapped() {
     test::WarningGuard guard;
     MindmapPickerChoice choice({{.id = "m1", .title = "Cells", .duration = "5 min"}, {.id = "m2", .title = "Tissues"}});
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(480, 600);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Mindmap", "MindmapPickerSheet"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"choice", QVariant::fromValue(&choice)}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setWidth(480);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QSignalSpy closed(root_, SIGNAL(close()));
+    host_.show("Velmora.Mindmap", "MindmapPickerSheet", QSize(480, 600), {{"choice", QVariant::fromValue(&choice)}},
+               {.fullHeight = false, .waitForFirstFrame = false});
+    QSignalSpy closed(host_.root(), SIGNAL(close()));
 
-    QCOMPARE(text("mindmapPickerHeading"), QString("Mind maps"));
-    QQuickItem* first = find("mindmapPickerRow0");
-    QQuickItem* second = find("mindmapPickerRow1");
+    QCOMPARE(host_.textOf("mindmapPickerHeading"), QString("Mind maps"));
+    QQuickItem* first = host_.item("mindmapPickerRow0");
+    QQuickItem* second = host_.item("mindmapPickerRow1");
     QVERIFY(findItem(first, "mindmapPickerDuration")->isVisible());
     QVERIFY(!findItem(second, "mindmapPickerDuration")->isVisible());
     const qreal s = Scale::factor();
@@ -325,17 +285,16 @@ class TestMindmapScreenView : public QObject {
 
     // A row is a keyboard stop named by its title.
     first->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(second->hasActiveFocus());
-    QCOMPARE(accessibleName(second), QString("Tissues"));
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(test::accessibleNameProperty(second), QString("Tissues"));
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(closed.size(), 1);
     QCOMPARE(choice.chosen()->id, QString("m2"));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, first->mapToScene({4, 4}).toPoint());
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, first->mapToScene({4, 4}).toPoint());
     QCOMPARE(choice.chosen()->id, QString("m1"));
     // The view goes before the choice it reads, as with the sheet host.
-    delete root_;
-    root_ = nullptr;
+    host_.close();
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -1,6 +1,5 @@
 // The entry screens in QML: the self-paging hero, onboarding wide and narrow, the splash with its
 // update gate and unreachable screen, and the "what's new" sheet, all without a QML warning.
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/theme_controller.h"
@@ -14,8 +13,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -42,19 +39,19 @@ class NeverDecides : public ResolveStartDestination {
 class TestEntryScreensView : public QObject {
   Q_OBJECT
 
+  test::ScreenHost host_;
   QQuickWindow* window_ = nullptr;
-  QQmlEngine* engine_ = nullptr;
   std::shared_ptr<test::FakeClock> clock_ = std::make_shared<test::FakeClock>();
 
-  // Shows `qml` (a screen's URL) with the given initial properties; the caller deletes the item.
-  QQuickItem* show(const QUrl& url, const QVariantMap& properties, QSize size) {
+  // Shows `screen` of `module` with the given initial properties; the caller deletes the item.
+  QQuickItem* show(const char* module, const char* screen, const QVariantMap& properties, QSize size) {
     window_->resize(size);
-    QQmlComponent component(engine_, url);
-    QObject* object = component.createWithInitialProperties(properties);
-    if (!object) qWarning("%s", qPrintable(component.errorString()));
-    auto* root = qobject_cast<QQuickItem*>(object);
-    if (!root) return nullptr;
-    root->setParentItem(window_->contentItem());
+    QString error;
+    QQuickItem* root = host_.place(module, screen, properties, &error);
+    if (!root) {
+      qWarning("%s", qPrintable(error));
+      return nullptr;
+    }
     root->setSize(QSizeF(size));
     test::waitForFrame(window_);
     return root;
@@ -64,23 +61,18 @@ class TestEntryScreensView : public QObject {
   void initTestCase() {
     test::prepareViewTest();
     AutoHeroCarouselState::setDefaultClock(clock_);
-    window_ = new QQuickWindow;
-    window_->resize(1000, 900);
-    engine_ = new QQmlEngine;
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QVERIFY(host_.open({1000, 900}));
+    window_ = host_.window();
   }
   void cleanupTestCase() {
-    delete engine_;
-    delete window_;
+    host_.close();
     AutoHeroCarouselState::setDefaultClock(nullptr);
   }
 
   void heroPagesItselfAndFollowsSwipes() {
     test::WarningGuard guard;
     QScopedPointer<QQuickItem> hero(
-        show(qmlScreen("Velmora.Onboarding", "AutoHeroCarousel"), {{"carouselHeight", 500}}, {900, 500}));
+        show("Velmora.Onboarding", "AutoHeroCarousel", {{"carouselHeight", 500}}, {900, 500}));
     QVERIFY(hero);
     QCOMPARE(hero->height(), 500.0);
     auto* pager = qobject_cast<QQuickItem*>(findItem(hero.data(), "heroPager"));
@@ -113,7 +105,7 @@ class TestEntryScreensView : public QObject {
   void heroStaysWholeThroughResizes() {
     test::WarningGuard guard;
     QScopedPointer<QQuickItem> hero(
-        show(qmlScreen("Velmora.Onboarding", "AutoHeroCarousel"), {{"carouselHeight", 500}}, {900, 500}));
+        show("Velmora.Onboarding", "AutoHeroCarousel", {{"carouselHeight", 500}}, {900, 500}));
     QVERIFY(hero);
     auto* dots = findItem(hero.data(), "heroDots");
     auto wholeAndInPlace = [&](int index) {
@@ -173,7 +165,7 @@ class TestEntryScreensView : public QObject {
     OnboardingPage page(pages);
     for (const QSize size : {QSize(700, 800), QSize(699, 800)}) {
       QScopedPointer<QQuickItem> view(
-          show(qmlScreen("Velmora.Onboarding", "OnboardingScreen"), {{"page", QVariant::fromValue(&page)}}, size));
+          show("Velmora.Onboarding", "OnboardingScreen", {{"page", QVariant::fromValue(&page)}}, size));
       QVERIFY(view);
       const bool wide = size.width() >= 700;
       QTRY_VERIFY(findItem(view.data(), wide ? "wideLayout" : "narrowLayout"));
@@ -202,7 +194,7 @@ class TestEntryScreensView : public QObject {
     SplashPage page(
         pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
     QScopedPointer<QQuickItem> view(
-        show(qmlScreen("Velmora.Boot", "SplashPageScreen"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
+        show("Velmora.Boot", "SplashPageScreen", {{"page", QVariant::fromValue(&page)}}, {800, 900}));
     QVERIFY(view);
     QVERIFY(!findItem(view.data(), "updateGate")->isVisible());
     clock_->advance(BootCubit::minimumSplash);
@@ -222,7 +214,7 @@ class TestEntryScreensView : public QObject {
     SplashPage page(
         pages, cubit, [] { return std::unique_ptr<MacUpdateStream>(); }, [] { return QUrl(); });
     QScopedPointer<QQuickItem> view(
-        show(qmlScreen("Velmora.Boot", "SplashPageScreen"), {{"page", QVariant::fromValue(&page)}}, {800, 900}));
+        show("Velmora.Boot", "SplashPageScreen", {{"page", QVariant::fromValue(&page)}}, {800, 900}));
     QVERIFY(view);
     clock_->advance(BootCubit::minimumSplash);
     QTRY_VERIFY(findItem(view.data(), "retryButton") && findItem(view.data(), "retryButton")->isVisible());
@@ -240,7 +232,7 @@ class TestEntryScreensView : public QObject {
 
   void whatsNewSheet() {
     test::WarningGuard guard;
-    QScopedPointer<QQuickItem> view(show(qmlScreen("Velmora", "WhatsNewSheet"),
+    QScopedPointer<QQuickItem> view(show("Velmora", "WhatsNewSheet",
                                          {{"version", "2"}, {"bullets", QStringList{"Faster quizzes", "Dark mode"}}},
                                          {560, 600}));
     QVERIFY(view);

@@ -12,8 +12,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -40,9 +38,7 @@ Course course() {
 class TestPackagesView : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  QQuickItem* root_ = nullptr;
+  test::ScreenHost host_;
   test::FakePageContext pages_;
   std::shared_ptr<test::FakeClock> ticks_;
   std::unique_ptr<CountdownClock> clock_;
@@ -53,38 +49,25 @@ class TestPackagesView : public QObject {
     if (!found) std::fprintf(stderr, "no item %s\n", name);
     return found;
   }
-  void click(QQuickItem* at) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
   // Activates a control from the keyboard (the list may have it scrolled out of view).
   void press(QQuickItem* at) {
     at->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
   }
   QString labelOf(QQuickItem* button) { return find(button, "buttonLabel")->property("text").toString(); }
 
   void show(const char* module, const char* screen, const QVariantMap& properties, int width, int height) {
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, height);
-    QQmlComponent component(engine_.get(), qmlScreen(module, screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setWidth(width);
-    root_->setHeight(root_->implicitHeight() > 0 && QByteArray(screen) != "BundleScreen" ? root_->implicitHeight()
-                                                                                         : height);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    // A sheet is as tall as its content; the bundle screen fills the window.
+    host_.show(module, screen, QSize(width, height), properties, {.fullHeight = false, .waitForFirstFrame = false});
+    QQuickItem* root = host_.root();
+    QVERIFY(root);
+    root->setHeight(root->implicitHeight() > 0 && QByteArray(screen) != "BundleScreen" ? root->implicitHeight()
+                                                                                       : height);
+    QVERIFY(test::waitForFrame(host_.window()));
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     pages_ = {};
@@ -93,11 +76,7 @@ class TestPackagesView : public QObject {
       return start_.addMSecs((ticks_->now() - std::chrono::microseconds(1'000'000)).count() / 1000);
     });
   }
-  void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
-  }
+  void cleanup() { host_.close(); }
 
   void theSheetShowsCardsAndBuys() {
     test::WarningGuard guard;
@@ -119,22 +98,22 @@ class TestPackagesView : public QObject {
     show("Velmora.Packages", "PackagesSheet", {{"sheetState", QVariant::fromValue(&state)}}, 480, 800);
     if (QTest::currentTestFailed()) return;
 
-    QCOMPARE(find(root_, "packagesSubtitle")->property("text").toString(), "CS201 · Data Structures");
-    QCOMPARE(find(root_, "packagesUnits")->property("text").toString(), "Unlocks units 3-5");
-    QQuickItem* topper = find(root_, "plan_topper");
-    QQuickItem* hustler = find(root_, "plan_hustler");
+    QCOMPARE(find(host_.root(), "packagesSubtitle")->property("text").toString(), "CS201 · Data Structures");
+    QCOMPARE(find(host_.root(), "packagesUnits")->property("text").toString(), "Unlocks units 3-5");
+    QQuickItem* topper = find(host_.root(), "plan_topper");
+    QQuickItem* hustler = find(host_.root(), "plan_hustler");
     QCOMPARE(topper->height(), hustler->height());
     QCOMPARE(find(topper, "badgeLabel")->property("text").toString(), "Best for marks");
     QCOMPARE(find(hustler, "badgeLabel")->property("text").toString(), "Opens in 02:00:00");
     QVERIFY(test::isShown(find(topper, "planListPrice")));
-    QVERIFY(!test::isShown(find(root_, "freeCard")));
-    QVERIFY(test::isShown(find(root_, "bundleStrip")));
-    QQuickItem* buy = find(root_, "packagesBuy");
+    QVERIFY(!test::isShown(find(host_.root(), "freeCard")));
+    QVERIFY(test::isShown(find(host_.root(), "bundleStrip")));
+    QQuickItem* buy = find(host_.root(), "packagesBuy");
     QCOMPARE(labelOf(buy), "Get Topper");
-    QCOMPARE(find(root_, "barHint")->property("text").toString(), "₹300 more than Hustler for 5 extras");
+    QCOMPARE(find(host_.root(), "barHint")->property("text").toString(), "₹300 more than Hustler for 5 extras");
 
     // The closed package: a disabled countdown in the bar, counting each second.
-    click(hustler);
+    host_.click(hustler);
     QVERIFY(!buy->isEnabled());
     QCOMPARE(labelOf(buy), "Opens in 02:00:00");
     ticks_->advance(1s);
@@ -145,10 +124,10 @@ class TestPackagesView : public QObject {
     topper->forceActiveFocus();
     QVERIFY(test::showsFocus(topper));
     QCOMPARE(test::accessibleName(topper), "Topper");
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(state.barKey(), "topper");
     buy->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QTRY_COMPARE(pages_.pushed, QStringList({"/cart/payment"}));
     QCOMPARE(added, 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -167,9 +146,9 @@ class TestPackagesView : public QObject {
     QCoro::waitFor(state.loadTask());
     show("Velmora.Packages", "PackagesSheet", {{"sheetState", QVariant::fromValue(&state)}}, 480, 800);
     if (QTest::currentTestFailed()) return;
-    QVERIFY(test::isShown(find(root_, "packagesRetry")));
-    QVERIFY(!test::isShown(find(root_, "packagesBar")));
-    click(find(root_, "packagesFailureFree"));
+    QVERIFY(test::isShown(find(host_.root(), "packagesRetry")));
+    QVERIFY(!test::isShown(find(host_.root(), "packagesBar")));
+    host_.click(find(host_.root(), "packagesFailureFree"));
     QCOMPARE(free, 1);
     QCOMPARE(pages_.sheetsClosed, 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -197,41 +176,41 @@ class TestPackagesView : public QObject {
     show("Velmora.Packages", "BundleScreen", {{"page", QVariant::fromValue(&page)}}, 480, 900);
     if (QTest::currentTestFailed()) return;
 
-    QQuickItem* topper = find(root_, "mode_topper");
-    QCOMPARE(topper->height(), find(root_, "mode_hustler")->height());
+    QQuickItem* topper = find(host_.root(), "mode_topper");
+    QCOMPARE(topper->height(), find(host_.root(), "mode_hustler")->height());
     QCOMPARE(find(topper, "modeFromPrice")->property("text").toString(), "₹400");
-    QCOMPARE(find(find(root_, "mode_hustler"), "badgeLabel")->property("text").toString(), "Awaiting exam date");
-    QCOMPARE(find(root_, "bundlePicked")->property("text").toString(), "1 of 2 picked");
-    QQuickItem* buy = find(root_, "bundleBuy");
+    QCOMPARE(find(find(host_.root(), "mode_hustler"), "badgeLabel")->property("text").toString(), "Awaiting exam date");
+    QCOMPARE(find(host_.root(), "bundlePicked")->property("text").toString(), "1 of 2 picked");
+    QQuickItem* buy = find(host_.root(), "bundleBuy");
     QVERIFY(!buy->isEnabled());
-    QCOMPARE(find(root_, "barHint")->property("text").toString(), "Pick 1 more subject");
-    QVERIFY(test::isShown(find(root_, "bundleHero")));
+    QCOMPARE(find(host_.root(), "barHint")->property("text").toString(), "Pick 1 more subject");
+    QVERIFY(test::isShown(find(host_.root(), "bundleHero")));
 
-    QQuickItem* row = find(root_, "subject_b");
+    QQuickItem* row = find(host_.root(), "subject_b");
     row->forceActiveFocus();
     QVERIFY(test::showsFocus(row));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(page.picked(), QStringList({"a", "b"}));
-    QCOMPARE(find(root_, "barPrice")->property("text").toString(), "₹1000");
-    QCOMPARE(find(root_, "barHint")->property("text").toString(), "You save ₹300");
-    QCOMPARE(find(root_, "bundleNudge")->property("text").toString(), "Add one more subject: ₹450 each");
+    QCOMPARE(find(host_.root(), "barPrice")->property("text").toString(), "₹1000");
+    QCOMPARE(find(host_.root(), "barHint")->property("text").toString(), "You save ₹300");
+    QCOMPARE(find(host_.root(), "bundleNudge")->property("text").toString(), "Add one more subject: ₹450 each");
     QVERIFY(buy->isEnabled());
 
     // Four-subject step: more than the three candidates, dimmed and deaf.
-    QQuickItem* four = find(root_, "step_4");
+    QQuickItem* four = find(host_.root(), "step_4");
     QVERIFY(!four->isEnabled());
     QCOMPARE(four->opacity(), 0.45);
 
     // The hustler mode is not open: its countdown stands in the bar.
-    press(find(root_, "mode_hustler"));
+    press(find(host_.root(), "mode_hustler"));
     QCOMPARE(labelOf(buy), "Awaiting exam date");
     QVERIFY(!buy->isEnabled());
     press(topper);
-    click(buy);
+    host_.click(buy);
     QTRY_COMPARE(pages_.pushed, QStringList({"/cart/payment"}));
     QCOMPARE(bought, QStringList({"a", "b"}));
 
-    press(find(root_, "bundleInfo"));
+    press(find(host_.root(), "bundleInfo"));
     QCOMPARE(pages_.sheets.size(), 1);
     QCOMPARE(pages_.sheets[0].content, qmlScreen("Velmora.Packages", "BundleInfoSheet"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);

@@ -2,15 +2,12 @@
 // pager turns a page every 5 s, back to the hero after the last slide, never while dragged, and
 // starts its 5 s afresh once a drag has come to rest. Any QML warning fails the test.
 #include "app/core/di/app_context.h"
-#include "app/core/router/screen_url.h"
 #include "app/features/packages/presentation/promotions.h"
 #include "app/features/packages/presentation/promotions_timer.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -38,27 +35,15 @@ class TestPromotionsView : public QObject {
 
   std::unique_ptr<test::WarningGuard> warnings_;
   std::unique_ptr<AppContext> app_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  QQuickItem* root_ = nullptr;
+  // A host of its own for each test: the app context is attached to its engine.
+  std::unique_ptr<test::ScreenHost> host_;
   std::shared_ptr<test::FakeClock> clock_;
   QList<Promotion> answer_;
 
   void show(const char* screen, int width, int height) {
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, height);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Packages", screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.create());
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setWidth(width);
-    root_->setHeight(height);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_->show("Velmora.Packages", screen, QSize(width, height), QVariantMap());
   }
-  PromotionsTimer* timer(const char* name) { return root_->findChild<PromotionsTimer*>(name); }
+  PromotionsTimer* timer(const char* name) { return host_->root()->findChild<PromotionsTimer*>(name); }
 
  private slots:
   void initTestCase() { test::prepareViewTest(); }
@@ -73,106 +58,102 @@ class TestPromotionsView : public QObject {
       return std::make_shared<PromotionsFeed>(
           [this](QString) -> QCoro::Task<QList<Promotion>> { co_return QList<Promotion>(answer_); }, clock_);
     });
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    app_->attach(engine_.get());
+    host_ = std::make_unique<test::ScreenHost>();
+    app_->attach(&host_->engine());
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
-    engine_.reset();
+    host_.reset();
     app_.reset();
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
   }
 
   void theBannerMovesOnEverySevenSeconds() {
     show("PromotionsBar", 1200, 72);
-    QTRY_COMPARE(root_->property("count").toInt(), 3);
+    QTRY_COMPARE(host_->root()->property("count").toInt(), 3);
     PromotionsTimer* rotation = timer("promotionsBarTimer");
     QVERIFY(rotation && rotation->ticking());
-    QCOMPARE(findItem(root_, "promotionsBarTitle")->property("text").toString(), "First");
+    QCOMPARE(host_->find("promotionsBarTitle")->property("text").toString(), "First");
     clock_->advance(6999ms);
-    QCOMPARE(root_->property("index").toInt(), 0);
+    QCOMPARE(host_->root()->property("index").toInt(), 0);
     clock_->advance(1ms);
-    QCOMPARE(root_->property("index").toInt(), 1);
-    QCOMPARE(findItem(root_, "promotionsBarTitle")->property("text").toString(), "Second");
+    QCOMPARE(host_->root()->property("index").toInt(), 1);
+    QCOMPARE(host_->find("promotionsBarTitle")->property("text").toString(), "Second");
     clock_->advance(7s);
-    QCOMPARE(root_->property("index").toInt(), 2);
+    QCOMPARE(host_->root()->property("index").toInt(), 2);
     clock_->advance(7s);
-    QCOMPARE(root_->property("index").toInt(), 0);  // after the last, the first again
+    QCOMPARE(host_->root()->property("index").toInt(), 0);  // after the last, the first again
     // A clock that jumps moves the banner on once, not once per missed period.
     clock_->advance(30s);
-    QCOMPARE(root_->property("index").toInt(), 1);
+    QCOMPARE(host_->root()->property("index").toInt(), 1);
     clock_->advance(7s);
-    QCOMPARE(root_->property("index").toInt(), 2);
+    QCOMPARE(host_->root()->property("index").toInt(), 2);
 
     // Hidden, it stands still; shown again, it waits a whole period.
-    root_->setVisible(false);
+    host_->root()->setVisible(false);
     QVERIFY(!rotation->ticking());
     clock_->advance(20s);
-    QCOMPARE(root_->property("index").toInt(), 2);
-    root_->setVisible(true);
+    QCOMPARE(host_->root()->property("index").toInt(), 2);
+    host_->root()->setVisible(true);
     clock_->advance(6s);
-    QCOMPARE(root_->property("index").toInt(), 2);
+    QCOMPARE(host_->root()->property("index").toInt(), 2);
     clock_->advance(1s);
-    QCOMPARE(root_->property("index").toInt(), 0);
+    QCOMPARE(host_->root()->property("index").toInt(), 0);
   }
 
   void aSinglePromotionStaysPut() {
     answer_ = answer_.mid(0, 1);
     show("PromotionsBar", 1200, 72);
-    QTRY_COMPARE(root_->property("count").toInt(), 1);
+    QTRY_COMPARE(host_->root()->property("count").toInt(), 1);
     QVERIFY(!timer("promotionsBarTimer")->ticking());
     clock_->advance(30s);
-    QCOMPARE(root_->property("index").toInt(), 0);
+    QCOMPARE(host_->root()->property("index").toInt(), 0);
   }
 
   void theHeroPagerTurnsEveryFiveSeconds() {
     show("HeroPager", 400, 300);
-    QTRY_COMPARE(root_->property("count").toInt(), 3);
-    QCOMPARE(root_->property("pages").toInt(), 4);
-    QVERIFY(findItem(root_, "heroDots")->isVisible());
+    QTRY_COMPARE(host_->root()->property("count").toInt(), 3);
+    QCOMPARE(host_->root()->property("pages").toInt(), 4);
+    QVERIFY(host_->find("heroDots")->isVisible());
     // Page 0 is the hero; each 5 s one page on, and from the last slide back to the hero.
     for (int page : {1, 2, 3, 0, 1}) {
       clock_->advance(4999ms);
       QTest::qWait(0);
-      QCOMPARE(root_->property("current").toInt(), page == 0 ? 3 : page - 1);
+      QCOMPARE(host_->root()->property("current").toInt(), page == 0 ? 3 : page - 1);
       clock_->advance(1ms);
-      QTRY_COMPARE(root_->property("current").toInt(), page);
-      QTRY_VERIFY(!findItem(root_, "heroPages")->property("moving").toBool() &&
-                  qFuzzyCompare(root_->property("position").toDouble(), double(page)));
+      QTRY_COMPARE(host_->root()->property("current").toInt(), page);
+      QTRY_VERIFY(!host_->find("heroPages")->property("moving").toBool() &&
+                  qFuzzyCompare(host_->root()->property("position").toDouble(), double(page)));
     }
   }
 
   void aDragHoldsThePagerAndRestartsItsPeriod() {
     show("HeroPager", 400, 300);
-    QTRY_COMPARE(root_->property("count").toInt(), 3);
+    QTRY_COMPARE(host_->root()->property("count").toInt(), 3);
     PromotionsTimer* paging = timer("heroPagerTimer");
     QVERIFY(paging->ticking());
     clock_->advance(3s);
 
     // A drag stops the timer; the page it settles on is where paging goes on.
-    QQuickItem* pages = findItem(root_, "heroPages");
+    QQuickItem* pages = host_->find("heroPages");
     QPoint at(300, 150);
-    QTest::mousePress(window_.get(), Qt::LeftButton, {}, at);
+    QTest::mousePress(host_->window(), Qt::LeftButton, {}, at);
     for (int i = 0; i < 12; ++i) {
       at.rx() -= 20;
-      QTest::mouseMove(window_.get(), at, 10);
+      QTest::mouseMove(host_->window(), at, 10);
     }
     QTRY_VERIFY(pages->property("dragging").toBool());
     QVERIFY(!paging->ticking());
     clock_->advance(10s);
-    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, at, 10);
+    QTest::mouseRelease(host_->window(), Qt::LeftButton, {}, at, 10);
     QTRY_VERIFY(!pages->property("moving").toBool());
-    const int settled = root_->property("current").toInt();
+    const int settled = host_->root()->property("current").toInt();
     QVERIFY(settled > 0);
-    QTRY_VERIFY(qFuzzyCompare(root_->property("position").toDouble(), double(settled)));
+    QTRY_VERIFY(qFuzzyCompare(host_->root()->property("position").toDouble(), double(settled)));
     QVERIFY(paging->ticking());
     clock_->advance(4999ms);
-    QCOMPARE(root_->property("current").toInt(), settled);
+    QCOMPARE(host_->root()->property("current").toInt(), settled);
     clock_->advance(1ms);
-    QTRY_COMPARE(root_->property("current").toInt(), (settled + 1) % 4);
+    QTRY_COMPARE(host_->root()->property("current").toInt(), (settled + 1) % 4);
   }
 
   void withoutPromotionsOnlyTheHeroStands() {
@@ -180,8 +161,8 @@ class TestPromotionsView : public QObject {
     show("HeroPager", 400, 300);
     QTest::qWait(0);
     QVERIFY(!timer("heroPagerTimer")->ticking());
-    QVERIFY(!findItem(root_, "heroDots")->isVisible());
-    QVERIFY(!findItem(root_, "heroPages")->property("interactive").toBool());
+    QVERIFY(!host_->find("heroDots")->isVisible());
+    QVERIFY(!host_->find("heroPages")->property("interactive").toBool());
   }
 };
 

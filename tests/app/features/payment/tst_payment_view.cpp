@@ -2,7 +2,6 @@
 // the in-progress screen (the verify button stays active while leaving), the failure screen, the
 // success screen's reveal (tap, upward fling, timer; once only), the keyboard on every control,
 // and the payment page switching screens with its state. Any QML warning fails the test.
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/payment/presentation/payment_flow_page.h"
 #include "tests/fakes/fake_clock.h"
@@ -11,8 +10,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -41,53 +38,16 @@ class DrivenCubit : public PaymentCubit {
 class TestPaymentView : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  QQuickItem* root_ = nullptr;
-
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  bool shown(const char* name) {
-    QQuickItem* item = findItem(root_, name);
-    for (QQuickItem* i = item; i; i = i->parentItem())
-      if (!i->isVisible()) return false;
-    return item != nullptr;
-  }
-  QString text(const char* name) { return find(name)->property("text").toString(); }
-  void click(QQuickItem* at) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
-  void key(int k) { QTest::keyClick(window_.get(), Qt::Key(k)); }
+  test::ScreenHost host_;
 
   void show(const char* screen, QVariantMap properties, int width = 480) {
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, 800);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Payment", screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.Payment", screen, QSize(width, 800), properties);
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() { AppStrings::use("en"); }
-  void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
-  }
+  void cleanup() { host_.close(); }
 
   void review_data() {
     QTest::addColumn<int>("look");
@@ -112,30 +72,30 @@ class TestPaymentView : public QObject {
           {"error", look == PaymentFlowPage::Reading ? "" : "No network."},
           {"payLabel", lines ? "Pay ₹450" : "Unlock now"},
           {"payEnabled", payEnabled}});
-    QCOMPARE(text("reviewTitle"), QString("Review"));
-    QCOMPARE(shown("reviewSpinner"), look == PaymentFlowPage::Reading);
-    QCOMPARE(shown("reviewFailure"), look == PaymentFlowPage::Unreadable);
-    QCOMPARE(shown("reviewList"), lines);
+    QCOMPARE(host_.textOf("reviewTitle"), QString("Review"));
+    QCOMPARE(host_.visible("reviewSpinner"), look == PaymentFlowPage::Reading);
+    QCOMPARE(host_.visible("reviewFailure"), look == PaymentFlowPage::Unreadable);
+    QCOMPARE(host_.visible("reviewList"), lines);
     if (lines) {
-      QVERIFY(shown("reviewCourse") && shown("reviewCoupon") && shown("reviewError"));
-      QVERIFY(!shown("reviewMudras"));  // no mudra money: no line
+      QVERIFY(host_.visible("reviewCourse") && host_.visible("reviewCoupon") && host_.visible("reviewError"));
+      QVERIFY(!host_.visible("reviewMudras"));  // no mudra money: no line
     }
-    QQuickItem* pay = find("reviewPay");
+    QQuickItem* pay = host_.item("reviewPay");
     QCOMPARE(pay->property("label").toString(), QString(lines ? "Pay ₹450" : "Unlock now"));
     QCOMPARE(pay->height(), 59.0);  // unscaled
-    QSignalSpy pays(root_, SIGNAL(pay()));
-    QSignalSpy backs(root_, SIGNAL(back()));
-    click(pay);
+    QSignalSpy pays(host_.root(), SIGNAL(pay()));
+    QSignalSpy backs(host_.root(), SIGNAL(back()));
+    host_.click(pay);
     QCOMPARE(pays.size(), payEnabled ? 1 : 0);
     // The keyboard: Tab reaches the back arrow, then the pay button when it is enabled.
-    findItem(root_, "backButton")->forceActiveFocus();
-    key(Qt::Key_Space);
+    host_.find("backButton")->forceActiveFocus();
+    host_.key(Qt::Key_Space);
     QCOMPARE(backs.size(), 1);
-    key(Qt::Key_Tab);
+    host_.key(Qt::Key_Tab);
     QCOMPARE(pay->hasActiveFocus(), payEnabled);
     if (payEnabled) {
       QVERIFY(test::showsFocus(pay));
-      key(Qt::Key_Return);
+      host_.key(Qt::Key_Return);
       QCOMPARE(pays.size(), 2);
     }
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -144,28 +104,28 @@ class TestPaymentView : public QObject {
   void loading() {
     test::WarningGuard guard;
     show("PaymentLoadingScreen", {{"paymentIdLabel", "Payment ID: PAY_1"}});
-    QCOMPARE(text("paymentInProgress"), QString("PAYMENT IN PROGRESS"));
-    QCOMPARE(text("loadingPaymentId"), QString("Payment ID: PAY_1"));
-    QVERIFY(text("loadingNote").contains("<b>best exam preparation experience within 5-10 mins.</b>"));
-    QSignalSpy verifies(root_, SIGNAL(verify()));
-    QSignalSpy supports(root_, SIGNAL(support()));
-    root_->setProperty("leaving", true);
-    QQuickItem* verify = find("verifyPayment");
-    click(verify);  // still active while leaving
+    QCOMPARE(host_.textOf("paymentInProgress"), QString("PAYMENT IN PROGRESS"));
+    QCOMPARE(host_.textOf("loadingPaymentId"), QString("Payment ID: PAY_1"));
+    QVERIFY(host_.textOf("loadingNote").contains("<b>best exam preparation experience within 5-10 mins.</b>"));
+    QSignalSpy verifies(host_.root(), SIGNAL(verify()));
+    QSignalSpy supports(host_.root(), SIGNAL(support()));
+    host_.root()->setProperty("leaving", true);
+    QQuickItem* verify = host_.item("verifyPayment");
+    host_.click(verify);  // still active while leaving
     QCOMPARE(verifies.size(), 1);
-    QQuickItem* support = find("paymentSupport");
+    QQuickItem* support = host_.item("paymentSupport");
     QCOMPARE(test::accessibleName(support), QString("Support"));
     support->forceActiveFocus();
     QVERIFY(test::showsFocus(support));
-    key(Qt::Key_Return);
+    host_.key(Qt::Key_Return);
     QCOMPARE(supports.size(), 1);
-    key(Qt::Key_Tab);
+    host_.key(Qt::Key_Tab);
     QVERIFY(verify->hasActiveFocus());
-    key(Qt::Key_Space);
+    host_.key(Qt::Key_Space);
     QCOMPARE(verifies.size(), 2);
     // The picture fades and the bar rises.
-    QTRY_COMPARE(find("loadingPicture")->opacity(), 0.0);
-    QTRY_COMPARE(find("loadingTopBar")->opacity(), 0.0);
+    QTRY_COMPARE(host_.item("loadingPicture")->opacity(), 0.0);
+    QTRY_COMPARE(host_.item("loadingTopBar")->opacity(), 0.0);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -173,19 +133,19 @@ class TestPaymentView : public QObject {
     test::WarningGuard guard;
     show("PaymentErrorScreen",
          {{"errorCodeLabel", "Error Code: payment_pending"}, {"paymentIdLabel", "Payment ID: PAY_1"}});
-    QCOMPARE(text("errorTitle"), QString("OOPS! Something went wrong"));
-    QCOMPARE(text("errorCode"), QString("Error Code: payment_pending"));
-    QCOMPARE(text("errorPaymentId"), QString("Payment ID: PAY_1"));
+    QCOMPARE(host_.textOf("errorTitle"), QString("OOPS! Something went wrong"));
+    QCOMPARE(host_.textOf("errorCode"), QString("Error Code: payment_pending"));
+    QCOMPARE(host_.textOf("errorPaymentId"), QString("Payment ID: PAY_1"));
     // The picture fades in last.
-    QTRY_COMPARE(find("errorPictureAppear")->property("shown").toBool(), true);
-    QSignalSpy retries(root_, SIGNAL(retry()));
-    QQuickItem* retry = find("retryPayment");
+    QTRY_COMPARE(host_.item("errorPictureAppear")->property("shown").toBool(), true);
+    QSignalSpy retries(host_.root(), SIGNAL(retry()));
+    QQuickItem* retry = host_.item("retryPayment");
     // Risen into place.
     QTRY_VERIFY(retry->mapToScene({0, retry->height()}).y() <= 800 - 32);
-    click(retry);
+    host_.click(retry);
     QCOMPARE(retries.size(), 1);
     retry->forceActiveFocus();
-    key(Qt::Key_Space);
+    host_.key(Qt::Key_Space);
     QCOMPARE(retries.size(), 2);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -206,38 +166,38 @@ class TestPaymentView : public QObject {
                                course("os", "Operating Systems", 400).toVariantMap()};
     show("PaymentSuccessScreen",
          {{"paymentIdLabel", "Payment ID: PAY_1"}, {"courses", courses}, {"revealDelay", 600000}});
-    QQuickItem* hero = find("successHeroArea");
+    QQuickItem* hero = host_.item("successHeroArea");
     QCOMPARE(hero->height(), 800.0);
-    QVERIFY(!find("successScroll")->property("interactive").toBool());
+    QVERIFY(!host_.item("successScroll")->property("interactive").toBool());
     const QPoint middle = hero->mapToScene({hero->width() / 2, 400}).toPoint();
     switch (how) {
       case 0:
-        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, middle);
+        QTest::mouseClick(host_.window(), Qt::LeftButton, {}, middle);
         break;
       case 1:
       case 2:
       case 3: {
         const int dy = how == 2 ? 120 : -120;
-        QTest::mousePress(window_.get(), Qt::LeftButton, {}, middle);
+        QTest::mousePress(host_.window(), Qt::LeftButton, {}, middle);
         for (int step = 1; step <= 4; ++step)
-          QTest::mouseMove(window_.get(), middle + QPoint(0, dy * step / 4), how == 3 ? 250 : 5);
-        QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, middle + QPoint(0, dy), how == 3 ? 250 : 5);
+          QTest::mouseMove(host_.window(), middle + QPoint(0, dy * step / 4), how == 3 ? 250 : 5);
+        QTest::mouseRelease(host_.window(), Qt::LeftButton, {}, middle + QPoint(0, dy), how == 3 ? 250 : 5);
         break;
       }
       default:
-        find("successHeroKey")->forceActiveFocus();
-        key(Qt::Key_Return);
+        host_.item("successHeroKey")->forceActiveFocus();
+        host_.key(Qt::Key_Return);
     }
     QFETCH(bool, reveals);
-    QCOMPARE(!root_->property("full").toBool(), reveals);
+    QCOMPARE(!host_.root()->property("full").toBool(), reveals);
     if (reveals) {
       QTRY_COMPARE(hero->height(), 0.62 * 800);
-      QVERIFY(find("successScroll")->property("interactive").toBool());
-      QCOMPARE(text("successPaymentId"), QString("Payment ID: PAY_1"));
-      QQuickItem* start = find("startLearning");
-      QSignalSpy starts(root_, SIGNAL(startLearning()));
+      QVERIFY(host_.item("successScroll")->property("interactive").toBool());
+      QCOMPARE(host_.textOf("successPaymentId"), QString("Payment ID: PAY_1"));
+      QQuickItem* start = host_.item("startLearning");
+      QSignalSpy starts(host_.root(), SIGNAL(startLearning()));
       start->forceActiveFocus();
-      key(Qt::Key_Space);
+      host_.key(Qt::Key_Space);
       QCOMPARE(starts.size(), 1);
     }
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -246,11 +206,11 @@ class TestPaymentView : public QObject {
   void successTimeline() {
     test::WarningGuard guard;
     show("PaymentSuccessScreen", {{"paymentIdLabel", "Payment ID: PAY_1"}, {"revealDelay", 2500}});
-    QCOMPARE(find("successTexts")->opacity(), 0.0);
-    QTRY_COMPARE_WITH_TIMEOUT(find("successTexts")->opacity(), 1.0, 5000);  // 1.9 s, then the fade
-    QVERIFY(root_->property("full").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(!root_->property("full").toBool(), 5000);  // the reveal timer
-    QTRY_COMPARE(find("swipeHint")->opacity(), 0.0);
+    QCOMPARE(host_.item("successTexts")->opacity(), 0.0);
+    QTRY_COMPARE_WITH_TIMEOUT(host_.item("successTexts")->opacity(), 1.0, 5000);  // 1.9 s, then the fade
+    QVERIFY(host_.root()->property("full").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!host_.root()->property("full").toBool(), 5000);  // the reveal timer
+    QTRY_COMPARE(host_.item("swipeHint")->opacity(), 0.0);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -267,19 +227,18 @@ class TestPaymentView : public QObject {
     test::FakePageContext pages;
     PaymentFlowPage page(pages, cubit, nullptr, clock);
     show("PaymentFlowScreen", {{"page", QVariant::fromValue(&page)}});
-    QVERIFY(shown("checkoutReviewScreen"));
+    QVERIFY(host_.visible("checkoutReviewScreen"));
     cubit->set(PaymentProcessing{"pay_1"});
-    QVERIFY(test::waitForFrame(window_.get()));
-    QVERIFY(shown("paymentLoadingScreen"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QVERIFY(host_.visible("paymentLoadingScreen"));
     cubit->set(PaymentFailed{"payment_failed", "pay_1"});
-    QVERIFY(shown("paymentLoadingScreen"));
-    QVERIFY(find("paymentLoadingScreen")->property("leaving").toBool());
+    QVERIFY(host_.visible("paymentLoadingScreen"));
+    QVERIFY(host_.item("paymentLoadingScreen")->property("leaving").toBool());
     clock->advance(std::chrono::milliseconds(750));
-    QVERIFY(test::waitForFrame(window_.get()));
-    QVERIFY(shown("paymentErrorScreen"));
-    QVERIFY(!findItem(root_, "paymentLoadingScreen"));
-    delete root_;
-    root_ = nullptr;
+    QVERIFY(test::waitForFrame(host_.window()));
+    QVERIFY(host_.visible("paymentErrorScreen"));
+    QVERIFY(!host_.find("paymentLoadingScreen"));
+    host_.close();
     repo->releaseAll();
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

@@ -2,16 +2,12 @@
 // frame's title and seconds, and each exercise run to its end view with the mouse and with the
 // keyboard (Tab, Space, Enter), "Back to Velmora" and the back button closing the page. Any QML
 // warning fails the test.
-#include "app/core/router/screen_url.h"
 #include "app/features/relax/presentation/relax_page.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -27,44 +23,25 @@ class TestRelaxScreensView : public QObject {
 
   std::shared_ptr<test::FakeClock> clock_;
   test::FakePageContext pages_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<RelaxPage> page_;
-  QQuickItem* root_ = nullptr;
   int flips_ = 0;
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  QString text(const char* name) {
-    QQuickItem* item = find(name);
-    return item ? item->property("text").toString() : QString();
-  }
   // A button's label.
   QString caption(const char* button) {
-    QQuickItem* label = findItem(find(button), "caption");
+    QQuickItem* label = findItem(host_.item(button), "caption");
     return label ? label->property("text").toString() : QString();
   }
   bool shown(const char* name) {
-    QQuickItem* item = findItem(root_, name);
+    QQuickItem* item = host_.find(name);
     return item && item->isVisible() && item->opacity() > 0;
-  }
-  void click(QQuickItem* at) {
-    QVERIFY(at);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
-  void key(int k) { QTest::keyClick(window_.get(), Qt::Key(k)); }
-  void typeText(const char* text) {
-    for (const char* c = text; *c; ++c) QTest::keyClick(window_.get(), *c);
   }
   // Presses Tab until the item named `name` holds the focus; false when it never does.
   bool tabTo(const char* name) {
     for (int i = 0; i < 40; ++i) {
-      QQuickItem* focused = window_->activeFocusItem();
+      QQuickItem* focused = host_.window()->activeFocusItem();
       if (focused && focused->objectName() == QLatin1String(name)) return true;
-      key(Qt::Key_Tab);
+      host_.key(Qt::Key_Tab);
     }
     return false;
   }
@@ -76,48 +53,30 @@ class TestRelaxScreensView : public QObject {
     // Bugs on the even cells of every grid.
     RelaxDeps deps{.clock = clock_, .coin = [this] { return (flips_++ % 2) == 0; }};
     page_ = std::make_unique<RelaxPage>(pages_, slug, deps);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, 760);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Relax", "RelaxScreen"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->requestActivate();
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.Relax", "RelaxScreen", QSize(width, 760), page_.get(), {.waitForFirstFrame = false});
+    host_.window()->requestActivate();
+    QVERIFY(test::waitForFrame(host_.window()));
   }
   void endsWith(const char* title) {
     QTRY_VERIFY(shown("gameDone"));
-    QCOMPARE(text("doneTitle"), QString(title));
+    QCOMPARE(host_.textOf("doneTitle"), QString(title));
     QVERIFY(!shown("secondsLeft"));
     QVERIFY(tabTo("backToVelmora"));
-    QVERIFY(findItem(find("backToVelmora"), "focusRing")->isVisible());
-    QCOMPARE(
-        QQmlProperty(find("backToVelmora"), "Accessible.name", qmlContext(find("backToVelmora"))).read().toString(),
-        QString("Back to Velmora"));
-    key(Qt::Key_Return);
+    QVERIFY(findItem(host_.item("backToVelmora"), "focusRing")->isVisible());
+    QCOMPARE(test::accessibleNameProperty(host_.item("backToVelmora")), QString("Back to Velmora"));
+    host_.key(Qt::Key_Return);
     QCOMPARE(pages_.popped.size(), 1);
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     clock_ = std::make_shared<test::FakeClock>();
     pages_ = {};
     flips_ = 0;
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -125,28 +84,28 @@ class TestRelaxScreensView : public QObject {
     test::WarningGuard guard;
     show("Grounding");
     QVERIFY(shown("comingSoon"));
-    QCOMPARE(text("comingSoon"), QString("Coming soon"));
-    QVERIFY(!findItem(root_, "backButton"));
+    QCOMPARE(host_.textOf("comingSoon"), QString("Coming soon"));
+    QVERIFY(!host_.find("backButton"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
   void titleKeepsItsPlaceWithAndWithoutSeconds() {
     test::WarningGuard guard;
     show("bust_the_bug");
-    QCOMPARE(text("secondsLeft"), QString("15s"));
+    QCOMPARE(host_.textOf("secondsLeft"), QString("15s"));
     QVERIFY(shown("secondsLeft"));
-    const QRectF withSeconds(find("frameTitle")->mapToScene({0, 0}), find("frameTitle")->size());
-    QCOMPARE(text("frameTitle"), QString("Bust The Bug"));
+    const QRectF withSeconds(host_.item("frameTitle")->mapToScene({0, 0}), host_.item("frameTitle")->size());
+    QCOMPARE(host_.textOf("frameTitle"), QString("Bust The Bug"));
     cleanup();
     show("grounding");
     QVERIFY(!shown("secondsLeft"));
-    const QRectF without(find("frameTitle")->mapToScene({0, 0}), find("frameTitle")->size());
+    const QRectF without(host_.item("frameTitle")->mapToScene({0, 0}), host_.item("frameTitle")->size());
     QCOMPARE(without.x(), withSeconds.x());
     QCOMPARE(without.width(), withSeconds.width());
     // The back button closes the exercise too, by mouse or keyboard.
-    click(find("backButton"));
+    host_.click(host_.item("backButton"));
     QVERIFY(tabTo("backButton"));
-    key(Qt::Key_Space);
+    host_.key(Qt::Key_Space);
     QCOMPARE(pages_.popped.size(), 2);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -154,20 +113,20 @@ class TestRelaxScreensView : public QObject {
   void groundingByKeyboard() {
     test::WarningGuard guard;
     show("grounding");
-    QCOMPARE(text("groundingHeading"), QString("Notice 5 things you can see"));
-    const QColor faint = find("groundingDot0")->property("color").value<QColor>();
-    QCOMPARE(find("groundingDot4")->property("color").value<QColor>(), faint);
+    QCOMPARE(host_.textOf("groundingHeading"), QString("Notice 5 things you can see"));
+    const QColor faint = host_.item("groundingDot0")->property("color").value<QColor>();
+    QCOMPARE(host_.item("groundingDot4")->property("color").value<QColor>(), faint);
     QCOMPARE(caption("groundingButton"), QString("I found one"));
     QVERIFY(tabTo("groundingButton"));
-    for (int i = 0; i < 5; ++i) key(Qt::Key_Space);
+    for (int i = 0; i < 5; ++i) host_.key(Qt::Key_Space);
     QCOMPARE(caption("groundingButton"), QString("Next"));
-    QVERIFY(find("groundingDot4")->property("color").value<QColor>() != faint);
-    key(Qt::Key_Return);
-    QCOMPARE(text("groundingHeading"), QString("Notice 4 things you can feel"));
-    QVERIFY(!findItem(root_, "groundingDot4") || !findItem(root_, "groundingDot4")->isVisible());
-    for (int i = 0; i < 13; ++i) key(Qt::Key_Space);  // 4 + 1, 3 + 1, 2 + 1, then the last one found
+    QVERIFY(host_.item("groundingDot4")->property("color").value<QColor>() != faint);
+    host_.key(Qt::Key_Return);
+    QCOMPARE(host_.textOf("groundingHeading"), QString("Notice 4 things you can feel"));
+    QVERIFY(!host_.find("groundingDot4") || !host_.find("groundingDot4")->isVisible());
+    for (int i = 0; i < 13; ++i) host_.key(Qt::Key_Space);  // 4 + 1, 3 + 1, 2 + 1, then the last one found
     QCOMPARE(caption("groundingButton"), QString("Finish"));
-    key(Qt::Key_Space);
+    host_.key(Qt::Key_Space);
     endsWith("You’re here.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -175,14 +134,14 @@ class TestRelaxScreensView : public QObject {
   void boxBreathingRunsItsSevenRounds() {
     test::WarningGuard guard;
     show("box_breathing");
-    QCOMPARE(text("boxDigit"), QString("4"));
-    QCOMPARE(text("boxPhase"), QString("Breathe in"));
-    QCOMPARE(text("boxRound"), QString("Round 1 of 7"));
+    QCOMPARE(host_.textOf("boxDigit"), QString("4"));
+    QCOMPARE(host_.textOf("boxPhase"), QString("Breathe in"));
+    QCOMPARE(host_.textOf("boxRound"), QString("Round 1 of 7"));
     QVERIFY(!shown("secondsLeft"));
     seconds(4);
-    QCOMPARE(text("boxPhase"), QString("Hold"));
+    QCOMPARE(host_.textOf("boxPhase"), QString("Hold"));
     // The dot eases towards its place: a quarter of the lap, a second after the tick.
-    QTRY_COMPARE(find("boxPainter")->property("progress").toDouble(), 0.25);
+    QTRY_COMPARE(host_.item("boxPainter")->property("progress").toDouble(), 0.25);
     seconds(108);
     endsWith("Steady.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -191,14 +150,14 @@ class TestRelaxScreensView : public QObject {
   void bustTheBugScoresTaps() {
     test::WarningGuard guard;
     show("bust_the_bug");
-    QCOMPARE(text("bugScore"), QString("0"));
-    click(find("bugCell1"));  // empty
-    QCOMPARE(text("bugScore"), QString("0"));
-    click(find("bugCell0"));
-    QCOMPARE(text("bugScore"), QString("1"));
+    QCOMPARE(host_.textOf("bugScore"), QString("0"));
+    host_.click(host_.item("bugCell1"));  // empty
+    QCOMPARE(host_.textOf("bugScore"), QString("0"));
+    host_.click(host_.item("bugCell0"));
+    QCOMPARE(host_.textOf("bugScore"), QString("1"));
     QVERIFY(tabTo("bugCell2"));
-    key(Qt::Key_Space);
-    QCOMPARE(text("bugScore"), QString("2"));
+    host_.key(Qt::Key_Space);
+    QCOMPARE(host_.textOf("bugScore"), QString("2"));
     seconds(15);
     endsWith("You busted 2 bugs.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -207,14 +166,14 @@ class TestRelaxScreensView : public QObject {
   void mindfulEndsAfterTwentySeconds() {
     test::WarningGuard guard;
     show("mindful_meditation", 380);
-    QCOMPARE(text("secondsLeft"), QString("20s"));
-    QCOMPARE(text("phaseText"), QString("Breathe in."));
-    QCOMPARE(find("breathingVideo")->width(), 332.0);
+    QCOMPARE(host_.textOf("secondsLeft"), QString("20s"));
+    QCOMPARE(host_.textOf("phaseText"), QString("Breathe in."));
+    QCOMPARE(host_.item("breathingVideo")->width(), 332.0);
     seconds(2);
-    QCOMPARE(text("phaseText"), QString("Breathe out."));
-    QCOMPARE(text("secondsLeft"), QString("18s"));
+    QCOMPARE(host_.textOf("phaseText"), QString("Breathe out."));
+    QCOMPARE(host_.textOf("secondsLeft"), QString("18s"));
     seconds(18);
-    QTRY_VERIFY(!findItem(root_, "breathingVideo"));  // gone with its sound
+    QTRY_VERIFY(!host_.find("breathingVideo"));  // gone with its sound
     endsWith("Well done.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -222,27 +181,27 @@ class TestRelaxScreensView : public QObject {
   void worryDumpLetsGoThenAsksForOneThing() {
     test::WarningGuard guard;
     show("worry_dump");
-    QCOMPARE(text("worryHeading"), QString("What’s worrying you?"));
+    QCOMPARE(host_.textOf("worryHeading"), QString("What’s worrying you?"));
     QVERIFY(tabTo("input"));
-    typeText("ab");
-    key(Qt::Key_Tab);  // leaves the field for the button
-    QCOMPARE(window_->activeFocusItem()->objectName(), QString("worryButton"));
-    key(Qt::Key_Space);  // two characters: ignored
+    host_.type("ab");
+    host_.key(Qt::Key_Tab);  // leaves the field for the button
+    QCOMPARE(host_.window()->activeFocusItem()->objectName(), QString("worryButton"));
+    host_.key(Qt::Key_Space);  // two characters: ignored
     QCOMPARE(page_->game()->property("releasing").toBool(), false);
-    key(Qt::Key_Backtab);
-    typeText("c");
-    click(find("worryButton"));
+    host_.key(Qt::Key_Backtab);
+    host_.type("c");
+    host_.click(host_.item("worryButton"));
     QVERIFY(page_->game()->property("releasing").toBool());
-    QCOMPARE(text("worryHeading"), QString("What’s worrying you?"));
-    QTRY_VERIFY(find("worryBox")->opacity() < 1);
+    QCOMPARE(host_.textOf("worryHeading"), QString("What’s worrying you?"));
+    QTRY_VERIFY(host_.item("worryBox")->opacity() < 1);
     clock_->advance(1s);
-    QCOMPARE(text("worryHeading"), QString("What’s one tiny thing you can do?"));
-    QCOMPARE(findItem(find("actionField"), "input")->property("text").toString(), QString());
+    QCOMPARE(host_.textOf("worryHeading"), QString("What’s one tiny thing you can do?"));
+    QCOMPARE(findItem(host_.item("actionField"), "input")->property("text").toString(), QString());
     QCOMPARE(caption("worryButton"), QString("Skip"));
-    click(findItem(find("actionField"), "input"));
-    typeText("x");
+    host_.click(findItem(host_.item("actionField"), "input"));
+    host_.type("x");
     QCOMPARE(caption("worryButton"), QString("Done"));
-    click(find("worryButton"));
+    host_.click(host_.item("worryButton"));
     endsWith("Lighter.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -250,20 +209,16 @@ class TestRelaxScreensView : public QObject {
   void threeGoodThingsNeedsAllThree() {
     test::WarningGuard guard;
     show("three_good_things");
-    QCOMPARE(QQmlProperty(findItem(find("goodThing1"), "input"), "Accessible.name",
-                          qmlContext(findItem(find("goodThing1"), "input")))
-                 .read()
-                 .toString(),
-             QString("2. Something good…"));
+    QCOMPARE(test::accessibleNameProperty(findItem(host_.item("goodThing1"), "input")), QString("2. Something good…"));
     for (const char* name : {"goodThing0", "goodThing1"}) {
-      click(findItem(find(name), "input"));
-      typeText("sun");
+      host_.click(findItem(host_.item(name), "input"));
+      host_.type("sun");
     }
-    click(find("threeGoodDone"));
+    host_.click(host_.item("threeGoodDone"));
     QVERIFY(!shown("gameDone"));
-    click(findItem(find("goodThing2"), "input"));
-    typeText("tea");
-    click(find("threeGoodDone"));
+    host_.click(findItem(host_.item("goodThing2"), "input"));
+    host_.type("tea");
+    host_.click(host_.item("threeGoodDone"));
     endsWith("Notice how that feels.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -271,20 +226,20 @@ class TestRelaxScreensView : public QObject {
   void strengthsPickThreeAndSayIt() {
     test::WarningGuard guard;
     show("confidence_boost");
-    click(find("strengthChip7"));
+    host_.click(host_.item("strengthChip7"));
     QVERIFY(tabTo("strengthChip0"));
-    key(Qt::Key_Space);
-    QCOMPARE(text("strengthsSubheading"), QString("You’ve picked 2 of 3."));
-    click(find("strengthChip11"));
+    host_.key(Qt::Key_Space);
+    QCOMPARE(host_.textOf("strengthsSubheading"), QString("You’ve picked 2 of 3."));
+    host_.click(host_.item("strengthChip11"));
     QVERIFY(shown("affirmation"));
     QVERIFY(!shown("strengthChip0"));
-    QVERIFY(text("affirmationText").startsWith("I am a quick learner, curious and determined."));
-    click(find("pickDifferent"));
+    QVERIFY(host_.textOf("affirmationText").startsWith("I am a quick learner, curious and determined."));
+    host_.click(host_.item("pickDifferent"));
     QVERIFY(shown("strengthChip0"));
-    QCOMPARE(text("strengthsSubheading"), QString("You’ve picked 0 of 3."));
-    for (const char* chip : {"strengthChip1", "strengthChip2", "strengthChip3"}) click(find(chip));
+    QCOMPARE(host_.textOf("strengthsSubheading"), QString("You’ve picked 0 of 3."));
+    for (const char* chip : {"strengthChip1", "strengthChip2", "strengthChip3"}) host_.click(host_.item(chip));
     QVERIFY(tabTo("strengthsButton"));
-    key(Qt::Key_Enter);
+    host_.key(Qt::Key_Enter);
     endsWith("You’ve got this.");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

@@ -5,7 +5,6 @@
 // warning fails the test.
 #include "app/core/layout/scale.h"
 #include "app/core/rewards/mudra_reward.h"
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/resources/presentation/resources_page.h"
 #include "tests/fakes/fake_bookmarks_repository.h"
@@ -15,9 +14,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -27,17 +23,7 @@ using test::findItem;
 
 namespace tst_resources_view {
 
-namespace {
-
-QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name) {
-  QList<QQuickItem*> out;
-  if (!from || !from->isVisible()) return out;
-  if (name.endsWith('*') ? from->objectName().startsWith(name.chopped(1)) : from->objectName() == name) out << from;
-  for (QQuickItem* child : from->childItems()) out << visibleItems(child, name);
-  return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TestResourcesView : public QObject {
   Q_OBJECT
@@ -49,23 +35,18 @@ class TestResourcesView : public QObject {
   std::shared_ptr<test::FakeViewers> viewers_;
   std::unique_ptr<RewardBus> bus_;
   test::FakePageContext pages_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<ResourcesPage> page_;
-  QQuickItem* root_ = nullptr;
 
   QQuickItem* shown(const QString& name) {
-    const QList<QQuickItem*> items = visibleItems(root_, name);
+    const QList<QQuickItem*> items = test::visibleItems(host_.root(), name);
     if (items.size() != 1) qWarning("%lld visible items named %s", items.size(), qPrintable(name));
     return items.value(0);
   }
   void click(QQuickItem* at) {
     QVERIFY(at);
-    QVERIFY(test::waitForFrame(window_.get()));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
-  static QString accessibleName(QQuickItem* item) {
-    return QQmlProperty(item, "Accessible.name", qmlContext(item)).read().toString();
+    QVERIFY(test::waitForFrame(host_.window()));
+    host_.click(at);
   }
 
   void show(int width, std::optional<QString> tab = {}, int height = 800) {
@@ -78,26 +59,11 @@ class TestResourcesView : public QObject {
         pages_, cubit, std::make_shared<BookmarksCubit>(store_),
         StudyViewers{.pdf = viewers_, .video = viewers_, .mindmap = viewers_, .flashcards = viewers_},
         ResourcesPage::Route{.courseId = "c1", .unitId = "u1", .tab = tab, .open = std::nullopt});
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, height);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Resources", "ResourcesScreen"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.Resources", "ResourcesScreen", QSize(width, height), page_.get());
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     get_ = std::make_shared<test::FakeGetUnitResources>();
@@ -113,9 +79,7 @@ class TestResourcesView : public QObject {
   void cleanup() {
     viewers_->closeAll();
     store_->answerAll();
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
     AppStrings::use("en");
   }
@@ -131,8 +95,8 @@ class TestResourcesView : public QObject {
     QQuickItem* error = shown("resourcesError");
     QVERIFY(error);
     QCOMPARE(findItem(error, "message")->property("text").toString(), QString("The unit could not be read."));
-    QVERIFY(visibleItems(root_, "resourceTabs").isEmpty());
-    QVERIFY(visibleItems(root_, "resourcesHero").isEmpty());
+    QVERIFY(test::visibleItems(host_.root(), "resourceTabs").isEmpty());
+    QVERIFY(test::visibleItems(host_.root(), "resourcesHero").isEmpty());
     get_->p.gate.reset();
     get_->p.answer = Ok{test::sampleUnit()};
     click(findItem(error, "retryButton"));
@@ -152,9 +116,9 @@ class TestResourcesView : public QObject {
     QFETCH(bool, panes);
     test::WarningGuard guard;
     show(width);
-    QCOMPARE(!visibleItems(root_, "resourcesPanes").isEmpty(), panes);
-    QCOMPARE(!visibleItems(root_, "resourcesSingle").isEmpty(), !panes);
-    QCOMPARE(visibleItems(root_, "noteRow*").size(), 2);
+    QCOMPARE(!test::visibleItems(host_.root(), "resourcesPanes").isEmpty(), panes);
+    QCOMPARE(!test::visibleItems(host_.root(), "resourcesSingle").isEmpty(), !panes);
+    QCOMPARE(test::visibleItems(host_.root(), "noteRow*").size(), 2);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -185,10 +149,10 @@ class TestResourcesView : public QObject {
     QCOMPARE(shown("previewTitle")->property("text").toString(), QString("Locked"));
     QCOMPARE(shown("previewBody")->property("text").toString(),
              QString("This part comes with the full unit. The rest is reserved for Sessional 2."));
-    QVERIFY(visibleItems(root_, "videoCard*").isEmpty());
+    QVERIFY(test::visibleItems(host_.root(), "videoCard*").isEmpty());
     click(shown("tabNotes"));
     QCOMPARE(shown("previewTitle")->property("text").toString(), QString("Free preview"));
-    QCOMPARE(visibleItems(root_, "noteRow*").size(), 2);
+    QCOMPARE(test::visibleItems(host_.root(), "noteRow*").size(), 2);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -199,10 +163,10 @@ class TestResourcesView : public QObject {
     unit.notes.clear();
     get_->p.answer = Ok{unit};
     show(480, "videos");
-    QCOMPARE(visibleItems(root_, "videoCard*").size(), 2);
-    QCOMPARE(visibleItems(root_, "videoWatched").size(), 1);
-    QCOMPARE(visibleItems(root_, "videoCard*")[0]->height(), 189 * Scale::factor());
-    click(visibleItems(root_, "videoCard*")[1]);
+    QCOMPARE(test::visibleItems(host_.root(), "videoCard*").size(), 2);
+    QCOMPARE(test::visibleItems(host_.root(), "videoWatched").size(), 1);
+    QCOMPARE(test::visibleItems(host_.root(), "videoCard*")[0]->height(), 189 * Scale::factor());
+    click(test::visibleItems(host_.root(), "videoCard*")[1]);
     QCOMPARE(viewers_->videos.size(), 1);
     QCOMPARE(viewers_->videos[0].startIndex, 1);
     viewers_->closeAll();
@@ -210,13 +174,13 @@ class TestResourcesView : public QObject {
     click(shown("tabNotes"));
     // No notes, but the unit has some: the inert row.
     QVERIFY(shown("studyNotesRow"));
-    QVERIFY(visibleItems(root_, "noteRow*").isEmpty());
+    QVERIFY(test::visibleItems(host_.root(), "noteRow*").isEmpty());
     click(shown("studyNotesRow"));
     QVERIFY(viewers_->pdfs.isEmpty());
 
     // The last tab lies beyond a narrow window's edge: the keyboard reaches it.
     shown("tabCheatsheet")->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QVERIFY(shown("flashcardsRow"));
     click(shown("mindmapsRow"));
     QCOMPARE(viewers_->picks.size(), 1);
@@ -226,10 +190,10 @@ class TestResourcesView : public QObject {
   void questionsOpenWithTheirAnswers() {
     test::WarningGuard guard;
     show(480, "importantQuestions", 1100);
-    QCOMPARE(visibleItems(root_, "sectionHeader*").size(), 2);
-    QCOMPARE(accessibleName(shown("sectionHeader0")), QString("2 Marks Questions"));
+    QCOMPARE(test::visibleItems(host_.root(), "sectionHeader*").size(), 2);
+    QCOMPARE(test::accessibleNameProperty(shown("sectionHeader0")), QString("2 Marks Questions"));
     click(shown("sectionHeader0"));
-    QCOMPARE(visibleItems(root_, "question_*").size(), 2);
+    QCOMPARE(test::visibleItems(host_.root(), "question_*").size(), 2);
     click(shown("question_q2"));
     QQuickItem* answer = findItem(shown("question_q2"), "questionAnswer");
     QVERIFY(answer->isVisible());
@@ -254,14 +218,14 @@ class TestResourcesView : public QObject {
     QVERIFY(!shown("quizOption_2_2")->property("enabled").toBool());
     // The keyboard answers too: Tab to an option of the first question, then Space.
     shown("quizOption_1_0")->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     shown("quizOption_3_1")->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     test::drainEvents();
     QCOMPARE(shown("quizScore")->property("text").toString(), QString("100%"));
     QVERIFY(shown("quizAced"));
     QCOMPARE(shown("quizMudras")->property("text").toString(), QString("+20 mudras"));
-    QCOMPARE(accessibleName(shown("quizAgain")), QString("Take it again"));
+    QCOMPARE(test::accessibleNameProperty(shown("quizAgain")), QString("Take it again"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -271,19 +235,19 @@ class TestResourcesView : public QObject {
     show(480, "quiz");
     for (const char* name : {"quizOption_1_0", "quizOption_2_0", "quizOption_3_0"}) {
       shown(name)->forceActiveFocus();
-      QTest::keyClick(window_.get(), Qt::Key_Space);
+      QTest::keyClick(host_.window(), Qt::Key_Space);
     }
     test::drainEvents();
     QCOMPARE(shown("quizFailureMessage")->property("text").toString(), QString("Can’t reach Velmora right now."));
-    QVERIFY(visibleItems(root_, "quizVerdict").isEmpty());
+    QVERIFY(test::visibleItems(host_.root(), "quizVerdict").isEmpty());
     submit_->p.answer = Ok{QuizResult{.attemptNo = 1, .scorePercent = 33, .correct = 1, .total = 3}};
     shown("quizResubmit")->forceActiveFocus();
     QVERIFY(shown("focusRing"));
-    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    QTest::keyClick(host_.window(), Qt::Key_Enter);
     test::drainEvents();
     QCOMPARE(submit_->sent.size(), 2);
     QCOMPARE(shown("quizScore")->property("text").toString(), QString("33%"));
-    QCOMPARE(accessibleName(shown("quizAgain")), QString("Try again"));
+    QCOMPARE(test::accessibleNameProperty(shown("quizAgain")), QString("Try again"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -294,10 +258,10 @@ class TestResourcesView : public QObject {
     QCOMPARE(videos->width(), 100.0);
     QCOMPARE(shown("tabImportantQuestions")->width(), 165.0);
     videos->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(page_->tab(), ResourcesPage::Videos);
     AppStrings::use("hi");
-    QCOMPARE(accessibleName(shown("tabQuiz")), QString::fromUtf8("क्विज़"));
+    QCOMPARE(test::accessibleNameProperty(shown("tabQuiz")), QString::fromUtf8("क्विज़"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

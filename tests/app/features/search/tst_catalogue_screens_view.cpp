@@ -1,7 +1,6 @@
 // The explore, search and category screens in QML over their real pages, a real search state
 // holder and fake use cases: each state of each screen, the tile layouts on both sides of the
 // wide threshold, typing and clearing a search, and the keyboard path. Any QML warning fails.
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/search/presentation/category_page.h"
@@ -13,8 +12,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -46,43 +43,15 @@ class TestCatalogueScreensView : public QObject {
   std::shared_ptr<test::FakeGetCourses> courses_;
   std::shared_ptr<test::FakeGetBranches> branches_;
   std::unique_ptr<ViewCache> cache_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<QObject> page_;
-  QQuickItem* root_ = nullptr;
   test::FakePageContext pages_;
 
   std::shared_ptr<SearchCubit> cubit() { return std::make_shared<SearchCubit>(courses_, branches_, *cache_); }
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
-  bool shown(const char* name) {
-    QQuickItem* item = findItem(root_, name);
-    return item && item->isVisible();
-  }
-  void click(QQuickItem* at) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at->mapToScene({at->width() / 2, at->height() / 2}).toPoint());
-  }
-  void type(const char* text) {
-    for (const char* c = text; *c; ++c) QTest::keyClick(window_.get(), *c);
-  }
-
   void show(const char* screen, QObject* page, int width = 1000, int height = 900) {
     page_.reset(page);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, height);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Search", screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.Search", screen, QSize(width, height), page);
   }
   void showExplore(int width = 1000, int height = 900) {
     show("ExploreScreen", new ExplorePage(pages_, cubit()), width, height);
@@ -90,11 +59,7 @@ class TestCatalogueScreensView : public QObject {
   void showSearch() { show("SearchScreen", new SearchFindPage(pages_, cubit())); }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     courses_ = std::make_shared<test::FakeGetCourses>();
@@ -103,9 +68,7 @@ class TestCatalogueScreensView : public QObject {
     pages_ = {};
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -114,15 +77,15 @@ class TestCatalogueScreensView : public QObject {
     courses_->p.hold();
     courses_->p.answer = Err{ServerFailure("The server is down.")};
     showExplore();
-    QVERIFY(shown("exploreSpinner"));
-    QVERIFY(!shown("exploreList"));
+    QVERIFY(host_.visible("exploreSpinner"));
+    QVERIFY(!host_.visible("exploreList"));
     courses_->p.gate->open();
-    QTRY_VERIFY(shown("exploreFailure"));
-    QCOMPARE(findItem(find("exploreFailure"), "message")->property("text").toString(), "The server is down.");
+    QTRY_VERIFY(host_.visible("exploreFailure"));
+    QCOMPARE(findItem(host_.item("exploreFailure"), "message")->property("text").toString(), "The server is down.");
     courses_->p.gate.reset();
     courses_->p.answer = Ok{catalogue()};
-    click(findItem(find("exploreFailure"), "retryButton"));
-    QTRY_VERIFY(shown("exploreList"));
+    host_.click(findItem(host_.item("exploreFailure"), "retryButton"));
+    QTRY_VERIFY(host_.visible("exploreList"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -131,22 +94,22 @@ class TestCatalogueScreensView : public QObject {
     courses_->p.answer = Ok{catalogue()};
     branches_->p.answer = Ok{QList<Branch>{{"cse", "Computer Science and Engineering", catalogue().at(0).courses}}};
     showExplore(1000, 1400);
-    QTRY_VERIFY(shown("exploreList"));
-    QVERIFY(test::waitForFrame(window_.get()));
+    QTRY_VERIFY(host_.visible("exploreList"));
+    QVERIFY(test::waitForFrame(host_.window()));
     for (const char* name : {"tile_Program Core", "tile_Program Elective", "tile_University Core", "allCoursesHeading",
                              "preRegistrationList", "openCard_cloud", "branch_0", "exploreRow_ds", "exploreRow_uhv"})
-      QVERIFY2(shown(name), name);
-    QVERIFY(!shown("exploreEmpty"));
-    QCOMPARE(findItem(find("branch_0"), "branchCount")->property("text").toString(), "2 courses");
-    QCOMPARE(findItem(find("exploreRow_ds"), "rowSubtitle")->property("text").toString(),
+      QVERIFY2(host_.visible(name), name);
+    QVERIFY(!host_.visible("exploreEmpty"));
+    QCOMPARE(findItem(host_.item("branch_0"), "branchCount")->property("text").toString(), "2 courses");
+    QCOMPARE(findItem(host_.item("exploreRow_ds"), "rowSubtitle")->property("text").toString(),
              "CS201 • Program Core • Subscribed");
-    QCOMPARE(findItem(find("exploreRow_os"), "rowSubtitle")->property("text").toString(), "CS204 • Program Core");
-    QCOMPARE(find("openCard_cloud")->height(), 218.0);
+    QCOMPARE(findItem(host_.item("exploreRow_os"), "rowSubtitle")->property("text").toString(), "CS204 • Program Core");
+    QCOMPARE(host_.item("openCard_cloud")->height(), 218.0);
 
-    click(find("tile_Program Elective"));
-    click(find("branch_0"));
-    click(find("exploreRow_uhv"));
-    click(find("exploreSearchField"));
+    host_.click(host_.item("tile_Program Elective"));
+    host_.click(host_.item("branch_0"));
+    host_.click(host_.item("exploreRow_uhv"));
+    host_.click(host_.item("exploreSearchField"));
     QCOMPARE(pages_.pushed, (QStringList{"/search/category", "/search/program", "/subject/uhv", "/search/find"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -160,12 +123,12 @@ class TestCatalogueScreensView : public QObject {
     branches_->p.hold();
     branches_->p.answer = Ok{QList<Branch>{{"cse", "Computer Science", {}}, {"ece", "Electronics", {}}}};
     showExplore();
-    QVERIFY(shown("exploreBack"));
-    const double top = find("exploreBack")->mapToScene({0, 0}).y();
+    QVERIFY(host_.visible("exploreBack"));
+    const double top = host_.item("exploreBack")->mapToScene({0, 0}).y();
     branches_->p.gate->open();
-    QTRY_VERIFY(shown("branch_1"));
-    QVERIFY(test::waitForFrame(window_.get()));
-    QCOMPARE(find("exploreBack")->mapToScene({0, 0}).y(), top);
+    QTRY_VERIFY(host_.visible("branch_1"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QCOMPARE(host_.item("exploreBack")->mapToScene({0, 0}).y(), top);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -173,12 +136,12 @@ class TestCatalogueScreensView : public QObject {
     test::WarningGuard guard;
     branches_->p.answer = Ok{QList<Branch>{{"ece", "Electronics", {}}}};
     showExplore();
-    QTRY_VERIFY(shown("exploreEmpty"));
-    QVERIFY(shown("exploreSearchField"));
-    QVERIFY(shown("branch_0"));
-    QVERIFY(!shown("allCoursesHeading"));
-    QVERIFY(!shown("tileFlow"));
-    QVERIFY(!shown("preRegistrationList"));
+    QTRY_VERIFY(host_.visible("exploreEmpty"));
+    QVERIFY(host_.visible("exploreSearchField"));
+    QVERIFY(host_.visible("branch_0"));
+    QVERIFY(!host_.visible("allCoursesHeading"));
+    QVERIFY(!host_.visible("tileFlow"));
+    QVERIFY(!host_.visible("preRegistrationList"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -194,11 +157,11 @@ class TestCatalogueScreensView : public QObject {
     test::WarningGuard guard;
     courses_->p.answer = Ok{catalogue()};
     showExplore(width);
-    QTRY_VERIFY(shown("exploreList"));
-    QCOMPARE(shown("tileFlow"), wide);
-    QCOMPARE(shown("tileGrid"), !wide);
-    QQuickItem* first = findItem(find(wide ? "tileFlow" : "tileGrid"), "tile_Program Core");
-    QQuickItem* second = findItem(find(wide ? "tileFlow" : "tileGrid"), "tile_Program Elective");
+    QTRY_VERIFY(host_.visible("exploreList"));
+    QCOMPARE(host_.visible("tileFlow"), wide);
+    QCOMPARE(host_.visible("tileGrid"), !wide);
+    QQuickItem* first = findItem(host_.item(wide ? "tileFlow" : "tileGrid"), "tile_Program Core");
+    QQuickItem* second = findItem(host_.item(wide ? "tileFlow" : "tileGrid"), "tile_Program Elective");
     if (wide) {
       QCOMPARE(first->width(), 172.0);
       QCOMPARE(first->height(), 60.0);
@@ -216,16 +179,16 @@ class TestCatalogueScreensView : public QObject {
     test::WarningGuard guard;
     courses_->p.answer = Ok{catalogue()};
     showExplore();
-    QTRY_VERIFY(shown("exploreList"));
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTRY_VERIFY(find("exploreBack")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QVERIFY(find("searchTapArea")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QVERIFY(find("tile_Program Core")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Return);
-    QTest::keyClick(window_.get(), Qt::Key_Backtab);
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTRY_VERIFY(host_.visible("exploreList"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTRY_VERIFY(host_.item("exploreBack")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(host_.item("searchTapArea")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(host_.item("tile_Program Core")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Backtab);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.pushed, (QStringList{"/search/category", "/search/find"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -234,25 +197,25 @@ class TestCatalogueScreensView : public QObject {
     test::WarningGuard guard;
     courses_->p.answer = Ok{catalogue()};
     showSearch();
-    QTRY_VERIFY(shown("searchPrompt"));
-    QVERIFY(findItem(find("searchField"), "searchInput")->hasActiveFocus());
-    QVERIFY(!shown("searchClear"));
-    type("   ");
-    QVERIFY(shown("searchPrompt"));
-    QVERIFY(!shown("noMatch"));
-    type("QUANT ");
-    QTRY_VERIFY(shown("noMatch"));
-    QCOMPARE(find("noMatch")->property("text").toString(), QString("No course matches “QUANT”."));
-    click(find("searchClear"));
-    QTRY_VERIFY(shown("searchPrompt"));
-    QCOMPARE(findItem(find("searchField"), "searchInput")->property("text").toString(), QString());
-    type("cs2");
-    QTRY_VERIFY(shown("searchResults"));
-    QTRY_VERIFY(shown("resultRow_os"));
-    QVERIFY(shown("resultRow_ds"));
-    QVERIFY(!findItem(root_, "resultRow_cloud"));
-    click(find("resultRow_os"));
-    click(findItem(find("searchField"), "searchBack"));
+    QTRY_VERIFY(host_.visible("searchPrompt"));
+    QVERIFY(findItem(host_.item("searchField"), "searchInput")->hasActiveFocus());
+    QVERIFY(!host_.visible("searchClear"));
+    host_.type("   ");
+    QVERIFY(host_.visible("searchPrompt"));
+    QVERIFY(!host_.visible("noMatch"));
+    host_.type("QUANT ");
+    QTRY_VERIFY(host_.visible("noMatch"));
+    QCOMPARE(host_.item("noMatch")->property("text").toString(), QString("No course matches “QUANT”."));
+    host_.click(host_.item("searchClear"));
+    QTRY_VERIFY(host_.visible("searchPrompt"));
+    QCOMPARE(findItem(host_.item("searchField"), "searchInput")->property("text").toString(), QString());
+    host_.type("cs2");
+    QTRY_VERIFY(host_.visible("searchResults"));
+    QTRY_VERIFY(host_.visible("resultRow_os"));
+    QVERIFY(host_.visible("resultRow_ds"));
+    QVERIFY(!host_.find("resultRow_cloud"));
+    host_.click(host_.item("resultRow_os"));
+    host_.click(findItem(host_.item("searchField"), "searchBack"));
     QCOMPARE(pages_.pushed, QStringList{"/subject/os"});
     QCOMPARE(pages_.popped.size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -263,9 +226,9 @@ class TestCatalogueScreensView : public QObject {
     courses_->p.hold();
     courses_->p.answer = Err{ServerFailure("Offline.")};
     showSearch();
-    QVERIFY(shown("searchSpinner"));
+    QVERIFY(host_.visible("searchSpinner"));
     courses_->p.gate->open();
-    QTRY_VERIFY(shown("searchFailure"));
+    QTRY_VERIFY(host_.visible("searchFailure"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -274,24 +237,24 @@ class TestCatalogueScreensView : public QObject {
     const QList<Course> list = catalogue().at(0).courses;
     show("CategoryScreen",
          new CategoryPage(pages_, CategoryArgs{"Program Core", "The core. (2 courses)", "Category", list}), 600);
-    QCOMPARE(find("categoryTitle")->property("text").toString(), QString("Program Core"));
-    QCOMPARE(find("categoryBlurb")->property("text").toString(), QString("The core. (2 courses)"));
-    QVERIFY(shown("categoryLabel"));
-    QVERIFY(!shown("categoryEmpty"));
-    QQuickItem* left = find("categoryCard_ds");
-    QQuickItem* right = find("categoryCard_os");
+    QCOMPARE(host_.item("categoryTitle")->property("text").toString(), QString("Program Core"));
+    QCOMPARE(host_.item("categoryBlurb")->property("text").toString(), QString("The core. (2 courses)"));
+    QVERIFY(host_.visible("categoryLabel"));
+    QVERIFY(!host_.visible("categoryEmpty"));
+    QQuickItem* left = host_.item("categoryCard_ds");
+    QQuickItem* right = host_.item("categoryCard_os");
     QCOMPARE(left->height(), 218.0);
     QCOMPARE(right->mapToScene({0, 0}).x() - (left->mapToScene({0, 0}).x() + left->width()), 14.0);
     QCOMPARE(right->mapToScene({0, 0}).y(), left->mapToScene({0, 0}).y());
-    click(right);
-    click(find("categoryBack"));
+    host_.click(right);
+    host_.click(host_.item("categoryBack"));
     QCOMPARE(pages_.pushed, QStringList{"/subject/os"});
     QCOMPARE(pages_.popped.size(), 1);
     cleanup();
 
     show("CategoryScreen", new CategoryPage(pages_, CategoryArgs{"Faculty Core", "(0 courses)", "Category", {}}), 600);
-    QVERIFY(shown("categoryEmpty"));
-    QCOMPARE(find("categoryEmpty")->property("text").toString(), QString("No courses in this category yet."));
+    QVERIFY(host_.visible("categoryEmpty"));
+    QCOMPARE(host_.item("categoryEmpty")->property("text").toString(), QString("No courses in this category yet."));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

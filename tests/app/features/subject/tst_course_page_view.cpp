@@ -13,7 +13,6 @@
 #include "tests/fakes/view_support.h"
 
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -25,7 +24,7 @@ namespace tst_course_page_view {
 class TestCoursePageView : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QQmlEngine> engine_;
+  test::ScreenHost host_;
   // Its sheet host is the one QML's AppContext shows, as in the app.
   std::unique_ptr<AppContext> app_;
   std::shared_ptr<test::FakeSubjectRepository> repo_;
@@ -33,13 +32,11 @@ class TestCoursePageView : public QObject {
   std::unique_ptr<ViewCache> cache_;
   std::unique_ptr<test::SheetPageContext> pages_;
   std::unique_ptr<SubjectPage> page_;
-  std::unique_ptr<QQuickWindow> window_;
-  // The screen and the sheet layer; they go before the page, as in the app.
-  std::unique_ptr<QQuickItem> root_;
+  // The sheet layer over the screen; both go before the page, as in the app.
   std::unique_ptr<QQuickItem> layer_;
   std::unique_ptr<test::WarningGuard> warnings_;
 
-  QQuickItem* find(const char* name) const { return test::findItem(window_->contentItem(), name); }
+  QQuickItem* find(const char* name) const { return test::findItem(host_.window()->contentItem(), name); }
   QQuickItem* shown(const char* name) {
     QQuickItem* item = nullptr;
     if (!QTest::qWaitFor([&] {
@@ -60,8 +57,7 @@ class TestCoursePageView : public QObject {
       last = now;
       return still;
     });
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                      item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    host_.click(item);
     test::drainEvents();
     return true;
   }
@@ -89,21 +85,13 @@ class TestCoursePageView : public QObject {
         *cache_);
     page_ = std::make_unique<SubjectPage>(*pages_, cubit, QStringLiteral("ds-101"),
                                           SubjectPage::Collaborators{cart_, nullptr});
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent screen(engine_.get(), qmlScreen("Velmora.Subject", "SubjectScreen"));
-    if (!screen.isReady()) qFatal("%s", qPrintable(screen.errorString()));
-    auto* root =
-        qobject_cast<QQuickItem*>(screen.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    if (!root) qWarning("%s", qPrintable(screen.errorString()));
-    root->setParentItem(window_->contentItem());
-    root->setSize(size);
-    QQmlComponent layer(engine_.get(), qmlScreen("Velmora", "ModalSheetLayer"));
+    layer_.reset();
+    host_.show("Velmora.Subject", "SubjectScreen", size, page_.get(), {.waitForFirstFrame = false});
+    QQmlComponent layer(&host_.engine(), qmlScreen("Velmora", "ModalSheetLayer"));
     layer_.reset(
         qobject_cast<QQuickItem*>(layer.createWithInitialProperties({{"host", QVariant::fromValue(&app_->sheets())}})));
-    layer_->setParentItem(window_->contentItem());
-    window_->show();
-    if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+    if (!layer_) qFatal("%s", qPrintable(layer.errorString()));
+    layer_->setParentItem(host_.window()->contentItem());
     test::drainEvents();
     return page_.get();
   }
@@ -111,10 +99,8 @@ class TestCoursePageView : public QObject {
  private slots:
   void initTestCase() {
     test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     app_ = std::make_unique<AppContext>();
-    app_->attach(engine_.get());
+    app_->attach(&host_.engine());
   }
   void init() {
     repo_ = std::make_shared<test::FakeSubjectRepository>();
@@ -128,8 +114,7 @@ class TestCoursePageView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
     pages_->host.close();
     layer_.reset();
-    root_.reset();
-    window_.reset();
+    host_.close();
     page_.reset();
     test::drainEvents();
   }
@@ -237,9 +222,9 @@ class TestCoursePageView : public QObject {
 
     // The first unit is reached with Tab and opened with Enter.
     QTRY_VERIFY(find("subjectScreen")->hasActiveFocus());
-    for (int i = 0; i < 10 && !find("unitRow0")->hasActiveFocus(); ++i) QTest::keyClick(window_.get(), Qt::Key_Tab);
+    for (int i = 0; i < 10 && !find("unitRow0")->hasActiveFocus(); ++i) QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(find("unitRow0")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(pages_->pushed, QStringList({"/subject/roadmap/ds-101/u1"}));
   }
 
@@ -257,7 +242,7 @@ class TestCoursePageView : public QObject {
     menu->setObjectName("firstMenu");
     menu->forceActiveFocus();
     QTRY_VERIFY(menu->mapToScene({0, 0}).y() + menu->height() <= 800);
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QVERIFY(click("blockStudentEntry"));
     QVERIFY(shown("blockDialogTitle"));
     QCOMPARE(text("blockDialogTitle"), QString("Block this student?"));
@@ -359,7 +344,7 @@ class TestCoursePageView : public QObject {
     QVERIFY(click("ratingStar4"));
     QVERIFY(post->property("muted").toBool());
     QVERIFY(click("reviewCommentField"));
-    for (const char* c = "Nice"; *c; ++c) QTest::keyClick(window_.get(), *c);
+    for (const char* c = "Nice"; *c; ++c) QTest::keyClick(host_.window(), *c);
     QTRY_VERIFY(!post->property("muted").toBool());
     QCOMPARE(post->property("label").toString(), QString("Post review"));
 
@@ -378,11 +363,11 @@ class TestCoursePageView : public QObject {
     QVERIFY(shown("courseOverview"));
     page_->cubit()->openPlan();
     QVERIFY(shown("planSheet"));
-    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
     QTRY_COMPARE(page_->sheet(), SubjectPage::NoSheet);
     QVERIFY(pages_->popped.isEmpty());
     QTRY_VERIFY(find("subjectScreen")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
     QCOMPARE(pages_->popped.size(), 1);
   }
 };

@@ -2,7 +2,6 @@
 // chosen by the route (or the first), its overview and outcomes, "Start Unit", the failure with
 // its retry and way back, a course without units; and the course line's title rule. Any QML
 // warning fails the test.
-#include "app/core/router/screen_url.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/subject/presentation/roadmap_page.h"
 #include "tests/app/features/subject/course_page_fixture.h"
@@ -11,8 +10,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -24,15 +21,14 @@ namespace tst_roadmap_view {
 class TestRoadmapView : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QQmlEngine> engine_;
+  test::ScreenHost host_;
   std::shared_ptr<test::FakeSubjectRepository> repo_;
   std::unique_ptr<ViewCache> cache_;
   test::FakePageContext pages_;
   std::unique_ptr<RoadmapPage> page_;
-  std::unique_ptr<QQuickWindow> window_;
   std::unique_ptr<test::WarningGuard> warnings_;
 
-  QQuickItem* find(const char* name) const { return test::findItem(window_->contentItem(), name); }
+  QQuickItem* find(const char* name) const { return test::findItem(host_.window()->contentItem(), name); }
   QString text(const char* name) const {
     QQuickItem* item = find(name);
     return item ? item->property("text").toString() : QStringLiteral("<none>");
@@ -40,21 +36,13 @@ class TestRoadmapView : public QObject {
   void click(const char* name) {
     QQuickItem* item = find(name);
     QVERIFY2(item && item->isVisible(), name);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                      item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    host_.click(item);
     test::drainEvents();
   }
-  QQuickItem* load(const QUrl& screen, const QVariantMap& properties, QSize size) {
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent component(engine_.get(), screen);
-    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-    if (!root) qWarning("%s", qPrintable(component.errorString()));
-    root->setParentItem(window_->contentItem());
-    root->setWidth(size.width());
-    if (root->height() == 0) root->setHeight(size.height());
-    window_->show();
-    if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("window not exposed");
+  QQuickItem* load(const char* screen, const QVariantMap& properties, QSize size) {
+    host_.show("Velmora.Subject", screen, size, properties, {.fullHeight = false, .waitForFirstFrame = false});
+    QQuickItem* root = host_.root();
+    if (root && root->height() == 0) root->setHeight(size.height());
     test::drainEvents();
     return root;
   }
@@ -66,15 +54,11 @@ class TestRoadmapView : public QObject {
                                std::make_shared<BlockReviewer>(repo_)},
         *cache_);
     page_ = std::make_unique<RoadmapPage>(pages_, cubit, QStringLiteral("ds-101"), unitId);
-    load(qmlScreen("Velmora.Subject", "RoadmapScreen"), {{"page", QVariant::fromValue(page_.get())}}, size);
+    load("RoadmapScreen", {{"page", QVariant::fromValue(page_.get())}}, size);
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     repo_ = std::make_shared<test::FakeSubjectRepository>();
     cache_ = std::make_unique<ViewCache>();
@@ -84,7 +68,7 @@ class TestRoadmapView : public QObject {
   void cleanup() {
     repo_->release();
     VELMORA_VERIFY_NO_QML_WARNINGS(*warnings_);
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -121,11 +105,11 @@ class TestRoadmapView : public QObject {
     QCOMPARE(pages_.pushed, QStringList({"/subject/resources/ds-101/u2"}));
     // Keyboard: Start Unit is reached with Tab and pressed with Space.
     for (int i = 0; i < 10 && !find("startUnitButton")->hasActiveFocus(); ++i)
-      QTest::keyClick(window_.get(), Qt::Key_Tab);
+      QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(find("startUnitButton")->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.pushed.size(), 2);
-    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
     QCOMPARE(pages_.popped.size(), 1);
   }
 
@@ -178,8 +162,8 @@ class TestRoadmapView : public QObject {
                          .category = "Program Core",
                          .description = "d",
                          .price = 549});
-    QQuickItem* line = load(qmlScreen("Velmora.Subject", "CourseLine"),
-                            {{"course", course.toVariantMap()}, {"showPrice", showPrice}}, QSize(600, 200));
+    QQuickItem* line =
+        load("CourseLine", {{"course", course.toVariantMap()}, {"showPrice", showPrice}}, QSize(600, 200));
     QQuickItem* titleText = test::findItem(line, "courseLineTitle");
     if (wraps)
       QCOMPARE(titleText->width(), 233.0);
@@ -187,7 +171,7 @@ class TestRoadmapView : public QObject {
       QVERIFY(titleText->width() < 233.0);
     QCOMPARE(test::findItem(line, "courseLinePrice")->isVisible(), showPrice);
     if (showPrice) QCOMPARE(test::findItem(line, "courseLinePrice")->property("text").toString(), QString("₹549"));
-    delete line;
+    host_.close();
   }
 };
 

@@ -3,7 +3,6 @@
 // pictures and composer, the wide split view with its note and a chat per selection, and the
 // empty and failure views. Any QML warning fails.
 #include "app/core/media/image_uploader.h"
-#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/support/presentation/support_page.h"
@@ -12,8 +11,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -78,19 +75,13 @@ class TestSupportView : public QObject {
   std::shared_ptr<FakeGetChat> chat_;
   std::shared_ptr<FakeSendMessage> send_;
   std::unique_ptr<ViewCache> cache_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<QObject> page_;
-  QQuickItem* root_ = nullptr;
   test::FakePageContext pages_;
 
   bool shown(const char* name, QQuickItem* from = nullptr) {
-    QQuickItem* item = findItem(from ? from : root_, name);
+    QQuickItem* item = findItem(from ? from : host_.root(), name);
     return item && test::isShown(item);
-  }
-  QString textOf(const char* name) {
-    QQuickItem* item = findItem(root_, name);
-    return item ? item->property("text").toString() : QString();
   }
   ChatPage* newChat(const QString& id, bool embedded) {
     ChatPage::Deps deps{std::make_shared<ChatCubit>(chat_, send_), std::make_shared<NoUploader>(), false,
@@ -99,17 +90,7 @@ class TestSupportView : public QObject {
   }
   void load(const char* screen, QObject* page, QSize size) {
     page_.reset(page);
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Support", screen));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page)}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(test::waitForFrame(window_.get()));
+    host_.show("Velmora.Support", screen, size, page);
   }
   SupportPage* showInbox(QSize size) {
     auto* page = new SupportPage(pages_, std::make_shared<SupportCubit>(threads_, *cache_),
@@ -117,17 +98,8 @@ class TestSupportView : public QObject {
     load("SupportScreen", page, size);
     return page;
   }
-  void click(QQuickItem* item) {
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-  }
-
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     AppStrings::use("en");
     threads_ = std::make_shared<FakeGetThreads>();
@@ -137,9 +109,7 @@ class TestSupportView : public QObject {
     pages_ = {};
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
@@ -151,10 +121,10 @@ class TestSupportView : public QObject {
     SupportPage* page = showInbox(QSize(480, 800));
     QTRY_VERIFY(shown("supportThread_tech"));
     QVERIFY(shown("wordmark"));
-    QQuickItem* tech = findItem(root_, "supportThread_tech");
+    QQuickItem* tech = host_.find("supportThread_tech");
     QCOMPARE(test::accessibleName(tech), QString("Tech Support"));
     QVERIFY(!shown("supportSelectNote"));
-    click(tech);
+    host_.click(tech);
     QCOMPARE(pages_.pushed, QStringList{"/support/payment-chat"});
     QCOMPARE(pages_.pushedExtras[0].toString(), QString("tech"));
     QVERIFY(!page->chat());
@@ -178,34 +148,34 @@ class TestSupportView : public QObject {
     ChatPage* page = newChat("payments", false);
     load("ChatScreen", page, QSize(480, 800));
     QTRY_VERIFY(shown("chatMessages"));
-    QCOMPARE(textOf("chatTeam"), QString("Payments Admin"));
-    QCOMPARE(textOf("chatTicketStatus"), QString("In progress"));
+    QCOMPARE(host_.textOf("chatTeam"), QString("Payments Admin"));
+    QCOMPARE(host_.textOf("chatTicketStatus"), QString("In progress"));
     QVERIFY(shown("chatBack"));
     QVERIFY(shown("chatPicture"));
     // Blank text: the button attaches; any letter turns it into send.
     QVERIFY(shown("chatAttach"));
     page->setComposerText("   ");
-    QVERIFY(test::waitForFrame(window_.get()));
+    QVERIFY(test::waitForFrame(host_.window()));
     QVERIFY(shown("chatAttach"));
-    QQuickItem* input = findItem(root_, "chatComposer");
-    click(input);
+    QQuickItem* input = host_.find("chatComposer");
+    host_.click(input);
     QTRY_VERIFY(input->hasActiveFocus());
-    QTest::keyClick(window_.get(), Qt::Key_Return);  // a new line, nothing sent
-    QTest::keyClick(window_.get(), 'x');
+    QTest::keyClick(host_.window(), Qt::Key_Return);  // a new line, nothing sent
+    QTest::keyClick(host_.window(), 'x');
     QTRY_VERIFY(shown("chatSend"));
     QVERIFY(send_->texts.isEmpty());
     QCOMPARE(page->composerText(), QString("   \nx"));
-    click(findItem(root_, "chatSend"));
+    host_.click("chatSend");
     QTRY_COMPARE(send_->texts, QStringList{"x"});
     QCOMPARE(input->property("text").toString(), QString());
 
     // The picture opens the viewer; its close button shuts it.
-    click(findItem(root_, "chatPicture"));
+    host_.click("chatPicture");
     QTRY_VERIFY(page->viewing() == QString("qrc:/assets/images/chat_screenshot.png"));
     QQuickItem* close = nullptr;
-    QTRY_VERIFY((close = findItem(window_->contentItem(), "pictureViewerClose")) && test::isShown(close));
-    QVERIFY(test::waitForFrame(window_.get()));
-    click(close);
+    QTRY_VERIFY((close = findItem(host_.window()->contentItem(), "pictureViewerClose")) && test::isShown(close));
+    QVERIFY(test::waitForFrame(host_.window()));
+    host_.click(close);
     QTRY_VERIFY(page->viewing().isEmpty());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -220,18 +190,17 @@ class TestSupportView : public QObject {
     QTRY_VERIFY(shown("supportThread_tech"));
     QVERIFY(!shown("wordmark"));
     QVERIFY(shown("supportSelectNote"));
-    QCOMPARE(findItem(root_, "supportThreads")->width(),
-             380.0 * findItem(root_, "supportScreen")->property("s").toDouble());
-    click(findItem(root_, "supportThread_payments"));
+    QCOMPARE(host_.find("supportThreads")->width(), 380.0 * host_.find("supportScreen")->property("s").toDouble());
+    host_.click("supportThread_payments");
     QTRY_VERIFY(shown("chatMessages"));
     QVERIFY(pages_.pushed.isEmpty());
     QVERIFY(!shown("chatBack"));
     page->chat()->setComposerText("for payments");
-    click(findItem(root_, "supportThread_tech"));
+    host_.click("supportThread_tech");
     QTRY_COMPARE(page->selectedId(), QString("tech"));
     QTRY_VERIFY(shown("chatMessages"));
     // The last thread's screen goes at the end of the event; then only the fresh composer is left.
-    QTRY_COMPARE(findItem(root_, "chatComposer")->property("text").toString(), QString());
+    QTRY_COMPARE(host_.find("chatComposer")->property("text").toString(), QString());
     QCOMPARE(page->chat()->composerText(), QString());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

@@ -3,7 +3,6 @@
 // the speed menu, mute, keyboard stops with their names and focus rings), their fading out while
 // playing, the failure view; the scrub bar's taps and drags; and the real QtMultimedia controller
 // playing a generated clip from a local HTTP server. Any QML warning fails the test.
-#include "app/core/router/screen_url.h"
 #include "app/features/video/data/media_player_controller.h"
 #include "app/features/video/presentation/video_player_page.h"
 #include "app/features/video/presentation/video_scrub_bar.h"
@@ -15,8 +14,6 @@
 #include "tests/fakes/view_support.h"
 
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -34,19 +31,12 @@ class TestVideoPlayerView : public QObject {
 
   test::FakePageContext nav_;
   std::shared_ptr<test::FakeClock> clock_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
+  test::ScreenHost host_;
   std::unique_ptr<VideoPlayerPage> page_;
   QList<QPointer<FakePlayerController>> made_;
-  QQuickItem* root_ = nullptr;
 
-  QQuickItem* find(const char* name) {
-    QQuickItem* found = findItem(root_, name);
-    if (!found) qWarning("no item %s", name);
-    return found;
-  }
   QPoint centre(QQuickItem* at) { return at->mapToScene({at->width() / 2, at->height() / 2}).toPoint(); }
-  void click(QQuickItem* at) { QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre(at)); }
+  void click(QQuickItem* at) { QTest::mouseClick(host_.window(), Qt::LeftButton, {}, centre(at)); }
   FakePlayerController* last() { return made_.last().data(); }
 
   void show(QSize size, int videoCount) {
@@ -63,95 +53,79 @@ class TestVideoPlayerView : public QObject {
                               },
                               .clock = clock_},
         std::move(request));
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(size);
-    QQmlComponent component(engine_.get(), qmlScreen("Velmora.Video", "VideoPlayerScreen"));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    root_ =
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"page", QVariant::fromValue(page_.get())}}));
-    QVERIFY(root_);
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(window_->size());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    host_.show("Velmora.Video", "VideoPlayerScreen", size, page_.get(), {.waitForFirstFrame = false});
+    host_.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(host_.window()));
   }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  }
+  void initTestCase() { test::prepareViewTest(); }
   void init() {
     nav_ = {};
     clock_ = std::make_shared<test::FakeClock>();
     made_.clear();
   }
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
+    host_.close();
     page_.reset();
   }
 
   void controlsButtonsAndKeys() {
     test::WarningGuard guard;
     show({1280, 720}, 3);
-    QVERIFY(find("videoLoading")->isVisible());
-    QVERIFY(!find("videoControls")->isVisible());
+    QVERIFY(host_.item("videoLoading")->isVisible());
+    QVERIFY(!host_.item("videoControls")->isVisible());
     // The screen gave the controller its surface.
-    QCOMPARE(last()->surface, static_cast<QObject*>(find("videoSurface")));
+    QCOMPARE(last()->surface, static_cast<QObject*>(host_.item("videoSurface")));
     last()->finishInit(true, 3'725'000);
-    QTRY_VERIFY(find("videoControls")->isVisible());
-    QVERIFY(!find("videoLoading")->isVisible());
-    QCOMPARE(find("playerTitle")->property("text").toString(), QString("Stacks and queues, part 1"));
-    QCOMPARE(find("playerCounter")->property("text").toString(), QString("1 / 3"));
-    QCOMPARE(find("videoDuration")->property("text").toString(), QString("01:02:05"));
-    QCOMPARE(find("videoPosition")->property("text").toString(), QString("00:00"));
-    QCOMPARE(find("speedLabel")->property("text").toString(), QString("1.0x"));
+    QTRY_VERIFY(host_.item("videoControls")->isVisible());
+    QVERIFY(!host_.item("videoLoading")->isVisible());
+    QCOMPARE(host_.item("playerTitle")->property("text").toString(), QString("Stacks and queues, part 1"));
+    QCOMPARE(host_.item("playerCounter")->property("text").toString(), QString("1 / 3"));
+    QCOMPARE(host_.item("videoDuration")->property("text").toString(), QString("01:02:05"));
+    QCOMPARE(host_.item("videoPosition")->property("text").toString(), QString("00:00"));
+    QCOMPARE(host_.item("speedLabel")->property("text").toString(), QString("1.0x"));
     // The picture keeps the video's ratio, centred.
-    QCOMPARE(find("videoSurface")->height(), 720.0);
-    QCOMPARE(find("videoSurface")->width(), 1280.0);
+    QCOMPARE(host_.item("videoSurface")->height(), 720.0);
+    QCOMPARE(host_.item("videoSurface")->width(), 1280.0);
 
     // The play button pauses; Space plays again; the arrows skip with a toast.
-    QCOMPARE(test::accessibleName(find("videoPlay")), QString("Pause"));
-    click(find("videoPlay"));
+    QCOMPARE(test::accessibleName(host_.item("videoPlay")), QString("Pause"));
+    click(host_.item("videoPlay"));
     QVERIFY(!last()->current.playing);
-    QCOMPARE(test::accessibleName(find("videoPlay")), QString("Play"));
-    root_->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QCOMPARE(test::accessibleName(host_.item("videoPlay")), QString("Play"));
+    host_.root()->forceActiveFocus();
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QVERIFY(last()->current.playing);
     last()->reach(100'000, true);
-    QTRY_COMPARE(find("videoPosition")->property("text").toString(), QString("01:40"));
-    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QTRY_COMPARE(host_.item("videoPosition")->property("text").toString(), QString("01:40"));
+    QTest::keyClick(host_.window(), Qt::Key_Left);
     QCOMPARE(last()->seeks.last(), qint64(90'000));
-    QTRY_VERIFY(find("videoToast")->isVisible());
-    QTest::keyClick(window_.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTRY_VERIFY(host_.item("videoToast")->isVisible());
+    QTest::keyClick(host_.window(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(last()->seeks.last(), qint64(90'000));
     clock_->advance(700ms);
-    QTRY_VERIFY(!find("videoToast")->isVisible());
+    QTRY_VERIFY(!host_.item("videoToast")->isVisible());
 
     // Mute and the speed menu.
-    click(find("videoMute"));
+    click(host_.item("videoMute"));
     QVERIFY(page_->muted());
-    QCOMPARE(test::accessibleName(find("videoMute")), QString("Unmute"));
-    click(find("videoSpeed"));
-    QTRY_VERIFY(findItem(window_->contentItem(), "speed_2.0x"));
-    QQuickItem* fastest = findItem(window_->contentItem(), "speed_2.0x");
+    QCOMPARE(test::accessibleName(host_.item("videoMute")), QString("Unmute"));
+    click(host_.item("videoSpeed"));
+    QTRY_VERIFY(findItem(host_.window()->contentItem(), "speed_2.0x"));
+    QQuickItem* fastest = findItem(host_.window()->contentItem(), "speed_2.0x");
     QTRY_VERIFY(fastest->isVisible() && fastest->height() == 48);
     click(fastest);
     QCOMPARE(page_->speed(), 2.0);
     QCOMPARE(last()->speeds.last(), 2.0);
-    QTRY_COMPARE(find("speedLabel")->property("text").toString(), QString("2.0x"));
+    QTRY_COMPARE(host_.item("speedLabel")->property("text").toString(), QString("2.0x"));
 
     // Every control is a keyboard stop with a name and a focus ring.
-    root_->forceActiveFocus();
+    host_.root()->forceActiveFocus();
     QStringList names;
     for (int i = 0; i < 7; ++i) {
-      QTest::keyClick(window_.get(), Qt::Key_Tab);
-      QQuickItem* focused = window_->activeFocusItem();
+      QTest::keyClick(host_.window(), Qt::Key_Tab);
+      QQuickItem* focused = host_.window()->activeFocusItem();
       QVERIFY(focused);
       QVERIFY2(test::showsFocus(focused), qPrintable(focused->objectName()));
       names << test::accessibleName(focused);
@@ -159,26 +133,26 @@ class TestVideoPlayerView : public QObject {
     QCOMPARE(names, (QStringList{"Close", "Save this moment", "Back 10 seconds", "Pause", "Ahead 10 seconds",
                                  "Playback speed, 2.0x", "Unmute"}));
     // Enter on the focused ahead button skips; the page's arrows still reach the page from there.
-    QTest::keyClick(window_.get(), Qt::Key_Tab, Qt::ShiftModifier);
-    QTest::keyClick(window_.get(), Qt::Key_Tab, Qt::ShiftModifier);
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(host_.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(host_.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(last()->seeks.last(), qint64(100'000));
-    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QTest::keyClick(host_.window(), Qt::Key_Left);
     QCOMPARE(last()->seeks.last(), qint64(90'000));
 
     // Three seconds of play fade the controls out; they then take no taps, and a tap on the
     // picture brings them back.
     clock_->advance(3s);
     QVERIFY(!page_->controlsVisible());
-    QTRY_VERIFY(!find("videoControls")->isVisible());
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, {640, 360});
+    QTRY_VERIFY(!host_.item("videoControls")->isVisible());
+    QTest::mouseClick(host_.window(), Qt::LeftButton, {}, {640, 360});
     QTRY_VERIFY(page_->controlsVisible());
-    QTRY_COMPARE(find("videoControls")->opacity(), 1.0);
+    QTRY_COMPARE(host_.item("videoControls")->opacity(), 1.0);
     // A double tap in the right third skips ahead.
-    QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, {1200, 360});
+    QTest::mouseDClick(host_.window(), Qt::LeftButton, {}, {1200, 360});
     QCOMPARE(last()->seeks.last(), qint64(100'000));
 
-    click(find("videoClose"));
+    click(host_.item("videoClose"));
     QCOMPARE(nav_.popped.size(), 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
@@ -187,21 +161,21 @@ class TestVideoPlayerView : public QObject {
     test::WarningGuard guard;
     show({480, 600}, 1);
     last()->finishInit(false);
-    QTRY_VERIFY(find("videoFailed")->isVisible());
-    QVERIFY(!find("playerCounter")->isVisible());
-    QVERIFY(!find("videoLoading")->isVisible());
-    click(find("videoRetry"));
+    QTRY_VERIFY(host_.item("videoFailed")->isVisible());
+    QVERIFY(!host_.item("playerCounter")->isVisible());
+    QVERIFY(!host_.item("videoLoading")->isVisible());
+    click(host_.item("videoRetry"));
     QCOMPARE(made_.size(), 2);
-    QTRY_VERIFY(find("videoLoading")->isVisible());
+    QTRY_VERIFY(host_.item("videoLoading")->isVisible());
     last()->finishInit(false);
-    QTRY_VERIFY(find("videoFailed")->isVisible());
+    QTRY_VERIFY(host_.item("videoFailed")->isVisible());
     // Close with the keyboard.
-    root_->forceActiveFocus();
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QTest::keyClick(window_.get(), Qt::Key_Tab);
-    QCOMPARE(window_->activeFocusItem(), find("videoFailedClose"));
-    QVERIFY(test::showsFocus(find("videoFailedClose")));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    host_.root()->forceActiveFocus();
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QCOMPARE(host_.window()->activeFocusItem(), host_.item("videoFailedClose"));
+    QVERIFY(test::showsFocus(host_.item("videoFailedClose")));
+    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(nav_.popped, QList<QVariant>{QVariant()});
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
