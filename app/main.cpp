@@ -77,8 +77,10 @@ QCoro::Task<void> main(AppHost host) {
   auto pictures = std::make_unique<ShippedPictures>();
   if (host.view) pictures->prefetch(QStringLiteral("assets/images/splash_logo.png"));
 
-  // Every font ships with the app; nothing is fetched over the network.
-  AppFonts::registerAll();
+  // Every font ships with the app; nothing is fetched over the network. The first frame needs
+  // only the splash art's face; the others are registered once it is on screen (at once without
+  // a view).
+  AppFonts::registerSplashFace();
 
   // The identity service restores a kept session meanwhile: nothing before the first frame needs
   // it, and the start decision waits for it (the app context's identity gate).
@@ -131,23 +133,32 @@ QCoro::Task<void> main(AppHost host) {
       app);
   root->followApplicationState();
 
+  // The app starts at the platform's first location, which the router sends to the splash: its
+  // page (and the start decision with its minimum time) is made now, its screen with the root view.
+  app->router().go(QStringLiteral("/"));
+
   if (host.view) {
     QQmlEngine* engine = host.view->engine();
     app->attach(engine);
     engine->addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures.release());
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);
-    // The root view's sheet and snack-bar layers are made after the first frame too.
+    // The first frame is the splash art alone, in a root of its own; the root view (routed pages,
+    // then the sheet and snack-bar layers) is made once that frame is on screen, and its splash
+    // page draws the same art.
     onFirstFrame(host.view, app, [readDesktopScheme, view = QPointer<QQuickView>(host.view)] {
-      if (view && view->rootObject()) view->rootObject()->setProperty("layersReady", true);
+      AppFonts::registerAll();
+      if (view) {
+        view->setSource(qmlScreen("Velmora.App", "VelmoraApp"));
+        if (view->rootObject()) view->rootObject()->setProperty("layersReady", true);
+      }
       readDesktopScheme();
     });
-    host.view->setSource(qmlScreen("Velmora.App", "VelmoraApp"));
+    host.view->setSource(qmlScreen("Velmora.Boot", "LaunchScreen"));
   } else {
+    AppFonts::registerAll();
     readDesktopScheme();
   }
-  // The app starts at the platform's first location, which the router sends to the splash.
-  app->router().go(QStringLiteral("/"));
   co_return;
 }
 

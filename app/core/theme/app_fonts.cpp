@@ -3,16 +3,34 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 
 namespace velmora {
+
+namespace {
+const QString kShippedFontsDir = QStringLiteral(":/assets/fonts");
+const QString kSplashFontFile = QStringLiteral("FunnelSans_700Bold.ttf");
+
+// The families of one shipped font file, registered once however often it is asked for.
+QStringList registerFontFile(const QString& file) {
+  static QHash<QString, QStringList> registered;
+  const auto found = registered.constFind(file);
+  if (found != registered.constEnd()) return *found;
+  const int id = QFontDatabase::addApplicationFont(QDir(kShippedFontsDir).filePath(file));
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  registered.insert(file, families);
+  return families;
+}
+}  // namespace
+
+void AppFonts::registerSplashFace() { registerFontFile(kSplashFontFile); }
 
 QStringList AppFonts::registerAll() {
   static const QStringList families = [] {
     QStringList loaded;
-    const QDir dir(QStringLiteral(":/assets/fonts"));
+    const QDir dir(kShippedFontsDir);
     for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
-      const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
-      for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+      for (const QString& family : registerFontFile(file))
         if (!loaded.contains(family)) loaded << family;
     }
     // The wordmark face is a commercial font; Outfit stands in for it under its name.
