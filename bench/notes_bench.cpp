@@ -4,8 +4,10 @@
 // the memory held after that scroll against the same scroll through a 10-page document, and the
 // scroll's frames against a bare column: one textured quad per page of the same sizes, made while
 // the page is within a screen's height of the view as the viewer's page items are, scrolled the
-// same way, which is what this machine's rasterizer alone costs. The documents are generated here
-// and served from 127.0.0.1; the viewer's page and screen are the app's.
+// same way, which is what this machine's rasterizer alone costs; and for both scrolls the CPU time
+// the process (the rasterizer's threads and the render worker included) and the GUI thread used per
+// frame, which the machine's load moves far less than the frame times. The documents are generated
+// here and served from 127.0.0.1; the viewer's page and screen are the app's.
 //
 //   bench_notes [rounds] [pixels per scroll frame]
 //
