@@ -4,8 +4,10 @@
 // the memory held after that scroll against the same scroll through a 10-page document, and the
 // scroll's frames against a bare column: one textured quad per page of the same sizes, made while
 // the page is within a screen's height of the view as the viewer's page items are, scrolled the
-// same way, which is what this machine's rasterizer alone costs. The documents are generated here
-// and served from 127.0.0.1; the viewer's page and screen are the app's.
+// same way, which is what this machine's rasterizer alone costs; and for both scrolls the CPU time
+// the process (the rasterizer's threads and the render worker included) and the GUI thread used per
+// frame, which the machine's load moves far less than the frame times. The documents are generated
+// here and served from 127.0.0.1; the viewer's page and screen are the app's.
 //
 //   bench_notes [rounds] [pixels per scroll frame]
 //
@@ -33,6 +35,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +56,20 @@ QByteArray document(int pages) {
     f.outline << test::PdfFixtureHeading{QStringLiteral("Chapter %1").arg(p / 10 + 1), p, {}};
   return test::makePdf(f);
 }
+
+// CPU time used so far, in ms: by the whole process, or by this thread alone.
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The CPU a scroll used per frame: the process's (the rasterizer's threads included) and the
+// GUI thread's.
+struct CpuPerFrame {
+  double process = 0;
+  double gui = 0;
+};
 
 // Runs the event loop until `done` holds, drawing frames; false after 10 s.
 template <class F>
@@ -128,9 +146,10 @@ double bareFirstPage(const QByteArray& bytes, QSize pixels) {
 }
 
 // Scrolls through every page, `step` pixels a frame; the frame times.
-std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step) {
+std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step, CpuPerFrame* cpu = nullptr) {
   QQuickItem* column = v.root->findChild<QQuickItem*>(QStringLiteral("pdfPages"));
   std::vector<double> frames;
+  const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), gui = cpuMs(CLOCK_THREAD_CPUTIME_ID);
   const double end = v.page->contentHeight() - column->height();
   for (double y = 0; y <= end; y += step) {
     QElapsedTimer t;
@@ -138,6 +157,10 @@ std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step) 
     column->setProperty("contentY", y);
     nextFrame(window);
     frames.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  if (cpu && !frames.empty()) {
+    cpu->process = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) / double(frames.size());
+    cpu->gui = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui) / double(frames.size());
   }
   return frames;
 }
@@ -178,8 +201,8 @@ class BarePage : public QQuickItem {
 
 // The bare column: the viewer's page rectangles, each a bare page with `picture` scaled to it,
 // scrolled by moving the column as a Flickable moves its content; the frame times.
-std::vector<double> bareScroll(QQuickWindow& window, const PdfPageLayout& layout, const QByteArray& bytes,
-                               double step) {
+std::vector<double> bareScroll(QQuickWindow& window, const PdfPageLayout& layout, const QByteArray& bytes, double step,
+                               CpuPerFrame* cpu) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -201,6 +224,7 @@ std::vector<double> bareScroll(QQuickWindow& window, const PdfPageLayout& layout
   const double height = window.height();
   std::vector<double> frames;
   const double end = layout.contentSize().height() - height;
+  const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), gui = cpuMs(CLOCK_THREAD_CPUTIME_ID);
   for (double y = 0; y <= end; y += step) {
     QElapsedTimer t;
     t.start();
@@ -211,6 +235,10 @@ std::vector<double> bareScroll(QQuickWindow& window, const PdfPageLayout& layout
     }
     nextFrame(window);
     frames.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  if (!frames.empty()) {
+    cpu->process = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) / double(frames.size());
+    cpu->gui = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui) / double(frames.size());
   }
   return frames;
 }
@@ -269,6 +297,7 @@ int main(int argc, char** argv) {
   double smallMb = 0, largeMb = 0;
   std::vector<double> frames;
   PdfPageLayout layout;
+  CpuPerFrame viewerCpu, bareCpu;
   {
     double ms = 0;
     auto v = open(host, server.origin() + "/small.pdf", &ms);
@@ -278,13 +307,13 @@ int main(int argc, char** argv) {
   {
     double ms = 0;
     auto v = open(host, server.origin() + "/large.pdf", &ms);
-    frames = scrollThrough(window, *v, step);
+    frames = scrollThrough(window, *v, step, &viewerCpu);
     largeMb = residentMb();
     layout = v->page->layout();
     std::printf("cache after the scroll: %d pages, %.1f MB\n", v->page->renderer()->imagesHeld(),
                 double(v->page->renderer()->bytesHeld()) / 1048576);
   }
-  const std::vector<double> bare = bareScroll(window, layout, large, step);
+  const std::vector<double> bare = bareScroll(window, layout, large, step, &bareCpu);
   const auto over = [](const std::vector<double>& f) {
     return std::count_if(f.begin(), f.end(), [](double ms) { return ms > 16; });
   };
@@ -295,6 +324,8 @@ int main(int argc, char** argv) {
       bare.size(), percentile(bare, 0.5), percentile(bare, 0.95), percentile(bare, 1), over(bare));
   std::printf("viewer / bare: median %.2f, p95 %.2f (within about 1.2: the rasterizer's cost)\n",
               percentile(frames, 0.5) / percentile(bare, 0.5), percentile(frames, 0.95) / percentile(bare, 0.95));
+  std::printf("CPU per scroll frame, viewer / bare: process %.2f / %.2f ms (%.2f), GUI thread %.2f / %.2f ms\n",
+              viewerCpu.process, bareCpu.process, viewerCpu.process / bareCpu.process, viewerCpu.gui, bareCpu.gui);
   std::printf(
       "resident memory after the scroll: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB (target <= 60)\n",
       smallMb, largeMb, largeMb - smallMb);

@@ -6,7 +6,7 @@ import Velmora.Notes
 // The notes viewer: the bar over the document column; the contents docked at the left on a wide
 // window, a drawer over everything on a narrow one; the page counter, the scroll thumb with its
 // topic, the covers of a preview, the loading and failure views and the link dialog.
-Rectangle {
+Item {
     id: screen
     objectName: "pdfViewerScreen"
     property PdfViewerPage page
@@ -18,7 +18,9 @@ Rectangle {
     readonly property var counterStyle: AppText.sans(13, {weight: 600, color: screen.dark ? "#0E1830" : "white"})
     readonly property var errorStyle: AppText.sans(15, {weight: 300, color: ViewKit.withAlpha(screen.dark ? "#E6EAF2" : AppColors.blackPearl, 0.7)})
 
-    color: screen.dark ? "#070F20" : AppColors.paper
+    // No background of its own: the bar, the docked contents and the document area cover the
+    // whole screen, and the document area's own background is the one under the pages. Each
+    // full-window layer is drawn again on every frame of a scroll, so none is drawn unseen.
 
     PdfTopBar {
         id: bar
@@ -67,7 +69,7 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            color: screen.dark ? "transparent" : AppColors.openBook
+            color: screen.dark ? "#070F20" : AppColors.openBook
         }
 
         Flickable {
