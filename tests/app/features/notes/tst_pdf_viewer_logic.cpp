@@ -7,7 +7,9 @@
 #include "app/features/notes/domain/pdf_dark_filter.h"
 #include "app/features/notes/domain/pdf_page_layout.h"
 #include "app/features/notes/presentation/pdf_render_cache.h"
+#include "app/features/notes/presentation/pdf_visible_pages.h"
 
+#include <QAbstractItemModelTester>
 #include <QImage>
 #include <QtTest>
 
@@ -25,6 +27,51 @@ class TestPdfViewerLogic : public QObject {
   Q_OBJECT
 
  private slots:
+  // The rows that exist as items follow the band through moves that overlap (rows trimmed and
+  // added at the ends), jumps (a reset), a layout that shrinks and the preview's cover; the
+  // model stays consistent throughout.
+  void visiblePagesFollowTheBand() {
+    PdfVisiblePages model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const PdfPageLayout tall(QList<QSizeF>(10, QSizeF(600, 800)), 600, 1);
+    const PdfPageLayout short_(QList<QSizeF>(3, QSizeF(600, 800)), 600, 1);
+    auto rows = [&] {
+      QList<int> pages;
+      for (int r = 0; r < model.rowCount(); ++r) pages << model.data(model.index(r), PdfVisiblePages::PageRole).toInt();
+      return pages;
+    };
+    auto expected = [](const PdfPageLayout& layout, double top, double bottom) {
+      QList<int> pages;
+      const auto [first, last] = layout.pagesBetween(top, bottom);
+      for (int p = first; p <= last; ++p) pages << p;
+      return pages;
+    };
+
+    model.setLayout(tall);
+    QCOMPARE(rows(), expected(tall, 0, 0));
+    struct Step {
+      double top, bottom;
+    };
+    for (const Step step : {Step{0, 900}, Step{500, 1900}, Step{1500, 2600}, Step{6000, 7000}, Step{5000, 6500},
+                            Step{0, 0}, Step{-50, 8000}}) {
+      model.setBand(step.top, step.bottom);
+      QCOMPARE(rows(), expected(tall, step.top, step.bottom));
+    }
+    const QList<int> all = rows();
+    QCOMPARE(all.size(), 10);
+    QCOMPARE(model.data(model.index(3), PdfVisiblePages::RectRole).toRectF(), tall.pageRect(4));
+
+    model.setPreviewPages(2);
+    QCOMPARE(model.data(model.index(1), PdfVisiblePages::CoveredRole).toBool(), false);
+    QCOMPARE(model.data(model.index(2), PdfVisiblePages::CoveredRole).toBool(), true);
+
+    model.setLayout(short_);
+    QCOMPARE(rows(), expected(short_, -50, 8000));
+    QCOMPARE(rows(), (QList<int>{1, 2, 3}));
+    model.setLayout(PdfPageLayout());
+    QVERIFY(rows().isEmpty());
+  }
+
   void outlineWalk() {
     // Four levels deep, with nodes that lead nowhere.
     const QList<PdfOutlineNode> roots = {

@@ -13,6 +13,7 @@
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_page_context.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace velmora;
@@ -229,7 +230,11 @@ class TestCataloguePages : public QObject {
 
   void rowTextsFollowTheLanguage() {
     CourseListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setCourses({course("a", "CS101", "A", "Program Core", {}), course("b", "CS102", "B", "Program Core", {})});
+    model.setCourses({});
     model.setCourses({course("x", "CS201", "T", "Program Core", {.enrolled = true})});
+    QCOMPARE(model.rowCount(), 1);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     AppStrings::use("hi");
     QCOMPARE(changed.size(), 1);
