@@ -260,12 +260,14 @@ Rectangle {
                             font: screen.hintLineStyle.font
                             color: screen.hintLineStyle.color
                         }
-                        FocusRing {
-                            radius: 6 * screen.s
-                        }
                         TapHandler {
                             onTapped: screen.page.onShowHint()
                         }
+                    }
+                    // Beside the row, not in it: a row lays out its children and refuses anchored ones.
+                    FocusRing {
+                        target: hintLine
+                        radius: 6 * screen.s
                     }
                 }
 
