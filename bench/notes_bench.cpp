@@ -17,10 +17,21 @@
 // 2.1 ms (ratio 236), jump 160.5 ms, frames 21.0 ms (p95 41.3, 4841 over 16 ms), memory 14.4 MB;
 // with the page in view rendered first and pages drawn as textures (load 10-13), first page
 // 178.7 ms against 65.1 ms (ratio 5.3), jump 111.8 ms, frames 14.9 ms (p95 24.8, 2087 over 16 ms),
-// memory 14.7-55.3 MB. Each first show also prints when its steps ended.
+// memory 14.7-55.3 MB. Measured as now (server on its own thread, page 1 visible at the swap of
+// the frame that drew it; load ~2): the first page 85.9 -> 58.1 ms (bare path 31.8 / 30.3 ms),
+// frames 13.25 -> 13.01 ms (p95 16.93 -> 16.00, 492 -> 287 over 16 ms), CPU per frame 35.1 ->
+// 31.7 ms, memory 55.4 -> 47.1 MB, once only page 1's size was read before the first show, the
+// rest taken in after it, and the shadows drawn as bands. Each first show also prints when its
+// steps ended.
+//
+// The first page is also compared with a bare path: fetch the same bytes, load them, render page
+// 1 at the viewer's size and show it as one texture in the same window, until that frame is
+// swapped.
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
-// the basic render loop, so each one is timed on this thread from the scroll step to its swap.
+// the basic render loop, so each scroll frame is timed on this thread from the scroll step to its
+// swap. While it waits for a page it lets the window draw when something changed, as the app
+// does; the documents' server runs on a thread of its own.
 #include "app/features/notes/presentation/pdf_viewer_page.h"
 #include "bench/bench_stats.h"
 #include "tests/fakes/fake_http_server.h"
@@ -31,15 +42,20 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThread>
+#include <QTimer>
 
 #include <time.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <vector>
 
 using namespace velmora;
@@ -71,14 +87,17 @@ struct CpuPerFrame {
   double gui = 0;
 };
 
-// Runs the event loop until `done` holds, drawing frames; false after 10 s.
+// Runs the event loop until `done` holds; the window draws a frame whenever something in it
+// changed, as in the app. False after 10 s.
 template <class F>
-bool until(QQuickWindow& window, F done) {
+bool until(F done) {
   QElapsedTimer t;
   t.start();
+  QTimer wake;  // to look at the time even when nothing happens
+  wake.start(50);
   while (!done()) {
     if (t.elapsed() > 10000) return false;
-    nextFrame(window);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -103,6 +122,22 @@ struct Steps {
   double drawn = 0;     // page 1 on screen
 };
 
+// Runs the event loop until `page` is drawn; when, in ms on `clock`, the frame that drew it was
+// swapped.
+// The page item learns it was drawn just after that frame, so the last swap seen then is the one.
+double drawnAt(QQuickWindow& window, const Viewer& v, int page, const QElapsedTimer& clock) {
+  double swapped = 0;
+  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                  [&] { swapped = double(clock.nsecsElapsed()) / 1e6; });
+  const bool shown = until([&] {
+    QCoreApplication::sendPostedEvents();
+    return v.drawnPage(page) != nullptr;
+  });
+  QObject::disconnect(c);
+  if (!shown) qFatal("page %d never showed", page);
+  return swapped;
+}
+
 // Opens the viewer on `url` and returns once page 1 is drawn; `ms` the time it took.
 std::unique_ptr<Viewer> open(test::ScreenHost& host, const QString& url, double* ms, Steps* steps = nullptr) {
   QQuickWindow& window = *host.window();
@@ -125,44 +160,8 @@ std::unique_ptr<Viewer> open(test::ScreenHost& host, const QString& url, double*
   v->root.reset(host.place("Velmora.Notes", "PdfViewerScreen", {{"page", QVariant::fromValue(v->page.get())}}, &error));
   if (!v->root) qFatal("%s", qPrintable(error));
   at.created = now();
-  if (!until(window, [&] { return v->drawnPage(1) != nullptr; })) qFatal("page 1 never showed");
-  nextFrame(window);
-  *ms = at.drawn = now();
+  *ms = at.drawn = drawnAt(window, *v, 1, t);
   return v;
-}
-
-// The bare engine: load the same bytes and render page 1 at the size the viewer draws it.
-double bareFirstPage(const QByteArray& bytes, QSize pixels) {
-  QElapsedTimer t;
-  t.start();
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QPdfDocument doc;
-  doc.load(&buffer);
-  const QImage image = doc.render(0, pixels);
-  if (image.isNull()) qFatal("bare render failed");
-  return double(t.nsecsElapsed()) / 1e6;
-}
-
-// Scrolls through every page, `step` pixels a frame; the frame times.
-std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step, CpuPerFrame* cpu = nullptr) {
-  QQuickItem* column = v.root->findChild<QQuickItem*>(QStringLiteral("pdfPages"));
-  std::vector<double> frames;
-  const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), gui = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-  const double end = v.page->contentHeight() - column->height();
-  for (double y = 0; y <= end; y += step) {
-    QElapsedTimer t;
-    t.start();
-    column->setProperty("contentY", y);
-    nextFrame(window);
-    frames.push_back(double(t.nsecsElapsed()) / 1e6);
-  }
-  if (cpu && !frames.empty()) {
-    cpu->process = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) / double(frames.size());
-    cpu->gui = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui) / double(frames.size());
-  }
-  return frames;
 }
 
 // A bare page of the baseline column: the page's picture as one texture, held while `near`.
@@ -198,6 +197,65 @@ class BarePage : public QQuickItem {
   QImage picture_;
   bool near_ = false;
 };
+
+// The bare engine: load the same bytes and render page 1 at the size the viewer draws it.
+double bareFirstPage(const QByteArray& bytes, QSize pixels) {
+  QElapsedTimer t;
+  t.start();
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  const QImage image = doc.render(0, pixels);
+  if (image.isNull()) qFatal("bare render failed");
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The least any viewer of a fetched document does before its first page shows: fetch the bytes,
+// load them, render page 1 at the viewer's size and show it as one texture in the window, until
+// that frame is swapped.
+double barePath(QQuickWindow& window, const QString& url, QSize pixels) {
+  QElapsedTimer t;
+  t.start();
+  QNetworkAccessManager network;
+  std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(url))));
+  if (!until([&] { return reply->isFinished(); })) qFatal("the bare fetch never ended");
+  QBuffer buffer;
+  buffer.setData(reply->readAll());
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  BarePage page(doc.render(0, pixels), window.contentItem());
+  page.setSize(pixels);
+  page.setNear(true);
+  double swapped = 0;
+  const auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                  [&] { swapped = double(t.nsecsElapsed()) / 1e6; });
+  if (!until([&] { return swapped > 0; })) qFatal("the bare page never showed");
+  QObject::disconnect(c);
+  return swapped;
+}
+
+// Scrolls through every page, `step` pixels a frame; the frame times.
+std::vector<double> scrollThrough(QQuickWindow& window, Viewer& v, double step, CpuPerFrame* cpu = nullptr) {
+  QQuickItem* column = v.root->findChild<QQuickItem*>(QStringLiteral("pdfPages"));
+  std::vector<double> frames;
+  const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), gui = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+  const double end = v.page->contentHeight() - column->height();
+  for (double y = 0; y <= end; y += step) {
+    QElapsedTimer t;
+    t.start();
+    column->setProperty("contentY", y);
+    nextFrame(window);
+    frames.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  if (cpu && !frames.empty()) {
+    cpu->process = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) / double(frames.size());
+    cpu->gui = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui) / double(frames.size());
+  }
+  return frames;
+}
 
 // The bare column: the viewer's page rectangles, each a bare page with `picture` scaled to it,
 // scrolled by moving the column as a Flickable moves its content; the frame times.
@@ -243,6 +301,36 @@ std::vector<double> bareScroll(QQuickWindow& window, const PdfPageLayout& layout
   return frames;
 }
 
+// The documents' server, on a thread of its own as a real one is elsewhere: the viewer's fetch
+// does not wait on this thread's frames.
+class DocumentServer {
+ public:
+  explicit DocumentServer(QHash<QString, QByteArray> documents) {
+    std::promise<QString> origin;
+    thread_.reset(QThread::create([this, &origin, documents] {
+      test::FakeHttpServer server;
+      for (auto it = documents.cbegin(); it != documents.cend(); ++it)
+        server.on("GET", it.key(), test::FakeHttpServer::Response::raw(200, it.value(), "application/pdf"));
+      QEventLoop loop;
+      loop_ = &loop;
+      origin.set_value(server.origin());
+      loop.exec();
+    }));
+    thread_->start();
+    origin_ = origin.get_future().get();
+  }
+  ~DocumentServer() {
+    QMetaObject::invokeMethod(loop_, &QEventLoop::quit, Qt::QueuedConnection);
+    thread_->wait();
+  }
+  QString origin() const { return origin_; }
+
+ private:
+  std::unique_ptr<QThread> thread_;
+  QEventLoop* loop_ = nullptr;
+  QString origin_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,9 +342,7 @@ int main(int argc, char** argv) {
 
   const QByteArray large = document(500);
   const QByteArray small = document(10);
-  test::FakeHttpServer server;
-  server.on("GET", "/large.pdf", test::FakeHttpServer::Response::raw(200, large, "application/pdf"));
-  server.on("GET", "/small.pdf", test::FakeHttpServer::Response::raw(200, small, "application/pdf"));
+  const DocumentServer server({{QStringLiteral("/large.pdf"), large}, {QStringLiteral("/small.pdf"), small}});
 
   test::ScreenHost host;
   if (!host.open({1280, 800})) qFatal("the window shows nothing");
@@ -268,7 +354,7 @@ int main(int argc, char** argv) {
 
   std::printf("notes viewer, %d rounds, 500 pages (%lld kB) against 10, scroll %.0f px a frame\n", rounds,
               qlonglong(large.size() / 1024), step);
-  std::vector<double> firsts, bares, ratios, jumps;
+  std::vector<double> firsts, bares, ratios, jumps, bareShows, showRatios;
   for (int r = 0; r < rounds; ++r) {
     double first = 0;
     Steps at;
@@ -277,19 +363,25 @@ int main(int argc, char** argv) {
                 at.created, at.ready, at.rendered, at.drawn);
     const QQuickItem* page1 = v->drawnPage(1);
     const QSize pixels(int(std::ceil(page1->width())), int(std::ceil(page1->height())));
-    const double bare = bareFirstPage(large, pixels);
-    firsts.push_back(first);
-    bares.push_back(bare);
-    ratios.push_back(first / bare);
-
     QElapsedTimer t;
     t.start();
     v->page->goToPage(450, false);
-    if (!until(window, [&] { return v->drawnPage(450) != nullptr; })) qFatal("page 450 never showed");
-    jumps.push_back(double(t.nsecsElapsed()) / 1e6);
+    jumps.push_back(drawnAt(window, *v, 450, t));
+    v.reset();
+
+    const double bare = bareFirstPage(large, pixels);
+    // In the window the viewer had to itself.
+    const double bareShow = barePath(window, server.origin() + "/large.pdf", pixels);
+    firsts.push_back(first);
+    bares.push_back(bare);
+    ratios.push_back(first / bare);
+    bareShows.push_back(bareShow);
+    showRatios.push_back(first / bareShow);
   }
   std::printf("first page visible: median %.1f ms (bare load and render %.1f ms), ratio median %.2f (target <= 1.2)\n",
               percentile(firsts, 0.5), percentile(bares, 0.5), percentile(ratios, 0.5));
+  std::printf("the same against a bare fetch, load, render and frame: median %.1f ms, ratio median %.2f\n",
+              percentile(bareShows, 0.5), percentile(showRatios, 0.5));
   std::printf("jump to page 450 until drawn: median %.1f ms, max %.1f ms (target < 100)\n", percentile(jumps, 0.5),
               percentile(jumps, 1));
 

@@ -55,13 +55,16 @@ QByteArray makePdf(const PdfFixture& f) {
   const int pagesId = w.reserve();
   const int font = w.reserve();
   w.set(font, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-  const double width = f.size.width(), height = f.size.height();
+  const auto sizeOf = [&](int page) { return f.sizes.value(page, f.size); };
 
   std::vector<int> pageIds;
   for (int p = 1; p <= f.pages; ++p) pageIds.push_back(w.reserve());
-  auto destOf = [&](int page) { return "[" + ref(pageIds[size_t(page - 1)]) + " /XYZ 0 " + num(height) + " 0]"; };
+  auto destOf = [&](int page) {
+    return "[" + ref(pageIds[size_t(page - 1)]) + " /XYZ 0 " + num(sizeOf(page).height()) + " 0]";
+  };
 
   for (int p = 1; p <= f.pages; ++p) {
+    const double width = sizeOf(p).width(), height = sizeOf(p).height();
     const QByteArray text =
         "BT /F1 28 Tf 64 " + num(height - 140) + " Td " + literal(QStringLiteral("Page %1").arg(p)) + " Tj ET\n";
     const QByteArray band = "0 0 0 rg 0 " + num(height - 40) + " " + num(width) + " 40 re f\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -25,12 +26,13 @@ struct PdfFixtureLink {
   int toPage = 0;
 };
 
-// A document written here, byte by byte: `pages` pages of `size` points, each with "Page N" in
-// Helvetica and a black band across its top, the outline and the links given. Plain PDF 1.4, read
-// by any viewer.
+// A document written here, byte by byte: `pages` pages of `size` points (those in `sizes` of their
+// own), each with "Page N" in Helvetica and a black band across its top, the outline and the
+// links given. Plain PDF 1.4, read by any viewer.
 struct PdfFixture {
   int pages = 10;
   QSizeF size{595, 842};
+  QHash<int, QSizeF> sizes;  // by 1-based page
   QList<PdfFixtureHeading> outline;
   QList<PdfFixtureLink> links;
 };

@@ -40,9 +40,11 @@ void applyDarkFilter(QImage& image) {
   static const Tables tables;
   if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
     image = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
+  // The sizes are read once: each call is a call into the library.
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const QRgb p = line[x];
       line[x] = qRgba(tables.t[0][qRed(p)], tables.t[1][qGreen(p)], tables.t[2][qBlue(p)], qAlpha(p));
     }

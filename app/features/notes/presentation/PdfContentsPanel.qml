@@ -11,11 +11,17 @@ Rectangle {
     required property PdfViewerPage page
     required property bool dark
     required property bool docked
+    // Whether the panel can show at this window width: its rows are made only then.
+    required property bool live
     readonly property real s: AppScale.factor
     readonly property color ink: panel.dark ? "#E6EAF2" : AppColors.blackPearl
     readonly property var headingStyle: AppText.display(22, {weight: 700, color: panel.ink})
     readonly property var emptyStyle: AppText.sans(14, {weight: 300, color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
     readonly property var pageStyle: AppText.sans(13, {weight: 500, color: ViewKit.withAlpha(AppColors.blackPearl, 0.5)})
+    // The rows' titles: a chapter, a section, and the section the reading position is in.
+    readonly property var chapterStyle: AppText.sans(15, {weight: 600, color: panel.ink})
+    readonly property var sectionStyle: AppText.sans(14, {weight: 400, color: panel.ink})
+    readonly property var currentSectionStyle: AppText.sans(14, {weight: 600, color: panel.ink})
     signal closed
 
     width: 300
@@ -89,17 +95,14 @@ Rectangle {
         width: parent.width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: panel.page.entries
+        model: panel.live ? panel.page.entries : []
         bottomMargin: 24 * panel.s
         delegate: Item {
             id: row
             required property var modelData
             required property int index
             readonly property bool current: row.index === panel.page.currentEntry
-            readonly property var titleStyle: AppText.sans(row.modelData.level === 0 ? 15 : 14, {
-                weight: row.modelData.level === 0 || row.current ? 600 : 400,
-                color: panel.ink
-            })
+            readonly property var titleStyle: row.modelData.level === 0 ? panel.chapterStyle : row.current ? panel.currentSectionStyle : panel.sectionStyle
             objectName: "pdfContentsRow" + row.index
             width: list.width
             height: Math.max(title.implicitHeight, number.implicitHeight) + 24 * panel.s

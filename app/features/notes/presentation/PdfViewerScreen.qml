@@ -54,6 +54,7 @@ Item {
             page: screen.page
             dark: screen.dark
             docked: true
+            live: screen.wide
             onClosed: screen.page.onCollapseSidePanel()
         }
     }
@@ -153,7 +154,9 @@ Item {
                     width: slot.pageRect.width
                     height: slot.pageRect.height
 
-                    // The light mode's drop shadow.
+                    // The light mode's drop shadow. Only its band beyond the page's right and
+                    // bottom edges shows, so only a band as wide as its spread is drawn: a filled
+                    // shadow under the whole page would be blended on every frame of a scroll.
                     Rectangle {
                         visible: !screen.dark
                         x: 2 * screen.s - 2 * screen.s
@@ -161,7 +164,9 @@ Item {
                         width: parent.width + 4 * screen.s
                         height: parent.height + 4 * screen.s
                         radius: 4 * screen.s
-                        color: Qt.rgba(0, 0, 0, 0.2)
+                        color: "transparent"
+                        border.width: 4 * screen.s
+                        border.color: Qt.rgba(0, 0, 0, 0.2)
                     }
                     PdfPageItem {
                         objectName: "pdfPageImage" + slot.pageNumber
@@ -170,6 +175,8 @@ Item {
                         page: slot.pageNumber
                         dark: screen.dark
                         visible: !slot.covered
+                        onDrawnChanged: if (drawn)
+                            screen.page.onPageDrawn()
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -292,6 +299,7 @@ Item {
         page: screen.page
         dark: screen.dark
         docked: false
+        live: !screen.wide
         onClosed: screen.page.onCloseDrawer()
     }
 

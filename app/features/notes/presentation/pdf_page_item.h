@@ -19,7 +19,8 @@ class PdfPageItem : public QQuickItem {
   Q_PROPERTY(velmora::PdfRenderCache* cache READ cache WRITE setCache NOTIFY cacheChanged)
   Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
   Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
-  // Whether the page at the item's size has been drawn (tests and the benchmark wait on it).
+  // Whether the page at the item's size has been drawn (the viewer waits on the first, as do tests
+  // and the benchmark).
   Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
 
  public:

@@ -21,12 +21,19 @@ namespace {
 bool onWhiteInPlace(QImage& image) {
   const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   if (!premultiplied && image.format() != QImage::Format_ARGB32) return false;
-  for (int y = 0; y < image.height(); ++y) {
+  // The sizes are read once: each call is a call into the library.
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const QRgb p = line[x];
       const int a = qAlpha(p);
       if (a == 255) continue;
+      // Most of a page is bare paper.
+      if (a == 0) {
+        line[x] = 0xffffffff;
+        continue;
+      }
       const int paper = 255 - a;
       if (premultiplied) {
         line[x] = qRgb(qRed(p) + paper, qGreen(p) + paper, qBlue(p) + paper);

@@ -9,6 +9,7 @@
 
 #include <QPdfBookmarkModel>
 #include <QVariantMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
 
 #include <chrono>
@@ -55,6 +56,22 @@ QList<PdfOutlineNode> outlineUnder(const QPdfBookmarkModel& model, const QModelI
 
 }  // namespace
 
+PdfViewerPage::Details PdfViewerPage::readDetails(QPdfDocument* document, int sizes, bool outline,
+                                                  const std::atomic_bool& stop) {
+  Details out;
+  out.sizes.reserve(sizes);
+  for (int i = 0; i < sizes; ++i) {
+    if (stop) return {};
+    out.sizes << document->pagePointSize(i);
+  }
+  if (outline && !stop) {
+    QPdfBookmarkModel model;
+    model.setDocument(document);
+    out.outline = contentsOfOutline(outlineUnder(model, {}));
+  }
+  return out;
+}
+
 PdfViewerPage::PdfViewerPage(Deps deps, PdfViewerArgs args, QObject* parent)
     : QObject(parent),
       nav_(deps.pages),
@@ -81,7 +98,9 @@ PdfViewerPage::PdfViewerPage(Deps deps, PdfViewerArgs args, QObject* parent)
 }
 
 PdfViewerPage::~PdfViewerPage() {
-  // Renders under way read the document: they end before it goes.
+  // Renders and reads under way use the document: they end before it goes.
+  *stopReading_ = true;
+  details_.waitForFinished();
   renderer_->waitForIdle();
   if (args_.bookmarks && args_.bookmarks->dispose) args_.bookmarks->dispose();
 }
@@ -151,8 +170,17 @@ void PdfViewerPage::fail(const QString& reason) {
 }
 
 void PdfViewerPage::onReady() {
+  const int count = document_->pageCount();
+  // A jump on opening needs every page's true place; otherwise the first page's size stands for
+  // all of them until the rest are read off this thread (a long document's sizes take longer to
+  // read than its first page takes to draw).
+  const bool allSizesNow = args_.initialPage > 1;
   pageSizes_.clear();
-  for (int i = 0; i < document_->pageCount(); ++i) pageSizes_ << document_->pagePointSize(i);
+  if (allSizesNow) {
+    for (int i = 0; i < count; ++i) pageSizes_ << document_->pagePointSize(i);
+  } else if (count > 0) {
+    pageSizes_ = QList<QSizeF>(count, document_->pagePointSize(0));
+  }
   renderer_->setDocument(document_);
   status_ = Ready;
   relayout(1);
@@ -162,22 +190,45 @@ void PdfViewerPage::onReady() {
     initialJumpDue_ = true;
     if (!view_.isEmpty()) goToPage(args_.initialPage, false);
   }
-  if (args_.contents.isEmpty()) {
-    // Read after this turn, and only while the viewer is still there.
-    QMetaObject::invokeMethod(this, &PdfViewerPage::readOutline, Qt::QueuedConnection);
-  }
+  const bool withOutline = args_.contents.isEmpty();
+  if (allSizesNow && !withOutline) return;
+  QPdfDocument* document = document_;
+  details_ = QtConcurrent::run(&reader_, [document, count, allSizesNow, withOutline, stop = stopReading_] {
+    return readDetails(document, allSizesNow ? 0 : count, withOutline, *stop);
+  });
+  details_.then(this, [this](Details details) { onDetails(std::move(details)); });
 }
 
-void PdfViewerPage::readOutline() {
-  QList<PdfContentsEntry> read;
-  {
-    QPdfBookmarkModel model;
-    model.setDocument(document_);
-    read = contentsOfOutline(outlineUnder(model, {}));
+void PdfViewerPage::onDetails(Details details) {
+  // Laying out the contents costs the GUI thread a frame or two: not before the first page shows.
+  if (!firstPageDrawn_ && !view_.isEmpty() && pageCount() > 0 && !pageCovered(args_.previewPages, currentPage_)) {
+    waitingDetails_ = std::move(details);
+    return;
   }
-  if (read == outline_) return;
-  outline_ = std::move(read);
-  emit entriesChanged();
+  applyDetails(std::move(details));
+}
+
+void PdfViewerPage::onPageDrawn() {
+  if (firstPageDrawn_) return;
+  firstPageDrawn_ = true;
+  if (auto details = std::exchange(waitingDetails_, std::nullopt)) applyDetails(std::move(*details));
+}
+
+void PdfViewerPage::applyDetails(Details details) {
+  if (!details.sizes.isEmpty() && details.sizes != pageSizes_) {
+    // The pages take their true sizes; the point at the centre of the view stays there.
+    const PdfDocPoint centre = layout_.docPointAt(view_.center());
+    pageSizes_ = std::move(details.sizes);
+    relayout(layout_.zoom());
+    if (!view_.isEmpty()) {
+      const QPointF to = layout_.scrollToCentre(centre, viewSize());
+      emit scrollRequested(to.x(), to.y(), false);
+    }
+  }
+  if (details.outline && *details.outline != outline_) {
+    outline_ = std::move(*details.outline);
+    emit entriesChanged();
+  }
 }
 
 void PdfViewerPage::relayout(double zoom) {

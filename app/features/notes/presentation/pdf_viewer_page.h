@@ -9,14 +9,18 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QBuffer>
+#include <QFuture>
 #include <QObject>
 #include <QPdfDocument>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVariantList>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -125,6 +129,8 @@ class PdfViewerPage : public QObject {
   Q_INVOKABLE void onPageTapped(int page, qreal x, qreal y);
   // The link dialog ended: with `open`, the address goes to the system's handler.
   Q_INVOKABLE void onLinkAnswered(bool open);
+  // A page is on screen (its render drawn at its size).
+  Q_INVOKABLE void onPageDrawn();
 
   // Goes to a 1-based page; at once, or animated over 200 ms.
   void goToPage(int page, bool animated);
@@ -148,8 +154,18 @@ class PdfViewerPage : public QObject {
   QCoro::Task<void> keepCentreLater(PdfDocPoint point, quint64 generation);
   void fail(const QString& reason);
   void onDocumentStatus(QPdfDocument::Status status);
+  // What is read of a document off the GUI thread once it opens, and taken in once its first
+  // page shows: every page's size (none when all were read at once) and the outline (none when
+  // the caller's contents stand). The read stops early when `stop` is raised.
+  struct Details {
+    QList<QSizeF> sizes;
+    std::optional<QList<PdfContentsEntry>> outline;
+  };
+  static Details readDetails(QPdfDocument* document, int sizes, bool outline, const std::atomic_bool& stop);
+
   void onReady();
-  void readOutline();
+  void onDetails(Details details);
+  void applyDetails(Details details);
   void track();
   void relayout(double zoom);
   // Tells the renderer which pages have items, so renders of pages scrolled past are dropped.
@@ -170,6 +186,11 @@ class PdfViewerPage : public QObject {
   PdfVisiblePages* pages_;
   PdfPageLayout layout_;
   QList<QSizeF> pageSizes_;
+  QThreadPool reader_;  // reads the details beside the page renders
+  QFuture<Details> details_;
+  std::shared_ptr<std::atomic_bool> stopReading_ = std::make_shared<std::atomic_bool>(false);  // the viewer goes
+  std::optional<Details> waitingDetails_;  // read before the first page showed
+  bool firstPageDrawn_ = false;
 
   Status status_ = Loading;
   int currentPage_ = 1;

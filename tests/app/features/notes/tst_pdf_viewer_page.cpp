@@ -123,6 +123,56 @@ class TestPdfViewerPage : public QObject {
     QCOMPARE(page->contentsInUse(), given);
   }
 
+  // A long document shows its first page before the rest is read: every page takes the first
+  // one's size, then, once that page is on screen, the true sizes and the outline arrive, and
+  // the page at the centre of the view stays there.
+  void theRestIsReadOnceTheFirstPageShows() {
+    test::PdfFixture f;
+    f.pages = 12;
+    f.sizes = {{5, QSizeF(842, 595)}, {9, QSizeF(595, 1200)}};
+    f.outline = {{"Trees", 1, {}}, {"Graphs", 9, {}}};
+    server_->on("GET", "/mixed.pdf", FakeHttpServer::Response::raw(200, test::makePdf(f), "application/pdf"));
+    auto page = open({.title = "n", .url = server_->origin() + "/mixed.pdf"});
+    QSignalSpy entries(page.get(), &PdfViewerPage::entriesChanged);
+    QSignalSpy layouts(page.get(), &PdfViewerPage::layoutChanged);
+    QSignalSpy scroll(page.get(), &PdfViewerPage::scrollRequested);
+    page->onViewChanged(0, 0, 616, 700);
+    QVERIFY(ready(*page));
+    const PdfPageLayout first = page->layout();
+    QCOMPARE(first.pageRect(9).size(), first.pageRect(1).size());
+    // Nothing more before the first page shows, however long that takes.
+    QTest::qWait(150);
+    QCOMPARE(entries.count(), 0);
+    QCOMPARE(page->layout().pageRect(9).size(), first.pageRect(1).size());
+    // The student has scrolled to page 7 meanwhile.
+    page->onViewChanged(0, first.pageRect(7).top() + 100, 616, 700);
+    const PdfDocPoint centre = page->layout().docPointAt(QPointF(308, first.pageRect(7).top() + 450));
+    layouts.clear();
+    page->onPageDrawn();
+    QTRY_COMPARE(entries.count(), 1);
+    QCOMPARE(page->contentsInUse(), (QList<PdfContentsEntry>{{"Trees", 1, 0}, {"Graphs", 9, 0}}));
+    QCOMPARE(layouts.count(), 1);
+    const PdfPageLayout& now = page->layout();
+    QVERIFY(now.pageRect(5).width() > now.pageRect(5).height());
+    QVERIFY(now.pageRect(9).height() > now.pageRect(1).height() * 1.3);
+    QCOMPARE(scroll.count(), 1);
+    const QPointF to(scroll[0][0].toDouble(), scroll[0][1].toDouble());
+    QCOMPARE(scroll[0][2].toBool(), false);
+    QCOMPARE(now.docPointAt(to + QPointF(308, 350)).page, centre.page);
+
+    // Pages of one size: the first layout stands, nothing moves.
+    auto same = open({.title = "n"});
+    QSignalSpy sameLayouts(same.get(), &PdfViewerPage::layoutChanged);
+    QSignalSpy sameScroll(same.get(), &PdfViewerPage::scrollRequested);
+    same->onViewChanged(0, 0, 616, 700);
+    QVERIFY(ready(*same));
+    const int before = int(sameLayouts.count());
+    same->onPageDrawn();
+    QTRY_VERIFY(same->showContentsButton());
+    QCOMPARE(sameLayouts.count(), before);
+    QCOMPARE(sameScroll.count(), 0);
+  }
+
   void initialPageJumpsAtOnceWhenTheViewIsKnown() {
     for (int initial : {0, 1, 5}) {
       auto page = open({.title = "n", .initialPage = initial});
@@ -153,6 +203,7 @@ class TestPdfViewerPage : public QObject {
     auto page = open({.title = "n"});
     page->onViewChanged(0, 0, 616, 700);
     QVERIFY(ready(*page));
+    page->onPageDrawn();
     QVERIFY(page->scrolling());
     const double third = page->layout().pageRect(3).top();
     page->onViewChanged(0, third - 100, 616, 700);
@@ -183,6 +234,7 @@ class TestPdfViewerPage : public QObject {
 
     page->onViewChanged(0, 0, 616, 700);
     QVERIFY(ready(*page));
+    page->onPageDrawn();
     QTRY_VERIFY(page->showContentsButton());
     page->onGoTo(2);
     QCOMPARE(scroll.count(), 1);
@@ -222,6 +274,7 @@ class TestPdfViewerPage : public QObject {
       QVERIFY(page->hasBookmarks());
       page->onViewChanged(0, 0, 616, 700);
       QVERIFY(ready(*page));
+      page->onPageDrawn();
       QTRY_VERIFY(page->showContentsButton());
       page->onViewChanged(0, page->layout().pageRect(7).top(), 616, 700);
       QCOMPARE(page->currentPage(), 7);
