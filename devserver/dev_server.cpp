@@ -1,4 +1,5 @@
 #include "devserver/dev_server.h"
+#include "devserver/demo_dates.h"
 #include "devserver/large_catalogue.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ std::string DevServer::updateOrigin() const {
 
 bool DevServer::start(std::string* error) {
   if (!loadFixtures(error)) return false;
+  if (!options_.statePath.empty() && !restoreState(error)) return false;
 
   for (httplib::Server* s : {&api_, &web_}) {
     s->set_keep_alive_timeout(options_.keepAliveSeconds);
@@ -48,6 +50,7 @@ bool DevServer::start(std::string* error) {
       recordBody(req);
       // Paths only: queries and bodies can carry personal data.
       std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
+      saveState();
     });
     s->set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr& ep) {
       std::string what = "unknown";
@@ -154,6 +157,7 @@ Student DevServer::studentFromJson(const Json& j) const {
 }
 
 bool DevServer::loadFixtures(std::string* error) {
+  datesDay_ = localDay(std::time(nullptr));
   Json students;
   if (!readJsonFile("new_student.json", newStudentDocuments_, error)) return false;
   if (!readJsonFile("students.json", students, error)) return false;
@@ -171,6 +175,12 @@ bool DevServer::loadFixtures(std::string* error) {
       Json documents;
       if (!readJsonFile(file->get<std::string>(), documents, error)) return false;
       s.documents.update(documents);
+    }
+    // Dates are written for the day `dates_from` names and move to today, so that the plan starts
+    // today and the activity, exams and payments keep their distance from it.
+    if (const auto from = dayOf(j.value("dates_from", ""))) {
+      moveDates(s.documents, datesDay_ - *from);
+      moveDates(s.profile, datesDay_ - *from);
     }
     students_.push_back(std::move(s));
   }

@@ -37,6 +37,9 @@ struct Options {
   int updatePort = 0;   // 0 picks a free port
   std::string tlsCert;  // PEM certificate and private key of the update origin
   std::string tlsKey;
+  // Where the state students change is kept across restarts; empty keeps it in memory only.
+  std::string statePath;
+  bool resetState = false;  // start from the fixtures, forgetting the kept state
 };
 
 // The file under `root` (a canonical folder) that a request path names, or nothing when the path
@@ -166,6 +169,8 @@ class DevServer {
   std::pair<int, int> updateProgress(Student& s, const Json& course, const Json& unit) const;
   // With the lock held: credits mudras to the student and gives the reward as the app reads it.
   Json award(Student& s, int amount, const std::string& reason) const;
+  // With the lock held: takes mudras from the student, with the ledger's debit for them.
+  void spend(Student& s, long long amount, const std::string& reason) const;
   std::string mediaUrl(const std::string& path) const;
   // Cart answers, with the lock held: the whole cart as the app reads it, priced now.
   Json cartJson(Student& s) const;
@@ -176,6 +181,14 @@ class DevServer {
   // A course's price at a package tier (the shop's packages, else the course's own price).
   long long priceAtTier(const Json& course, int tier) const;
   bool prepareNotes(std::string* error);
+
+  // The kept state (state_file.cpp): restored at start unless reset, saved after each request
+  // that changed it; uploaded pictures are kept as files in a folder beside it.
+  bool restoreState(std::string* error);
+  Json stateJson() const;
+  void saveState();
+  void keepUpload(const std::string& name, const std::string& bytes) const;
+  std::filesystem::path uploadsFolder() const;
 
   Options options_;
   IdentityTokenCheck tokens_;
@@ -205,6 +218,9 @@ class DevServer {
   std::map<std::string, std::pair<std::string, std::string>> uploads_;
   std::vector<Json> reviewReports_;
   int nextReviewId_ = 1;
+  // The day the students' dates were written for (moved to at start); what was last saved.
+  long long datesDay_ = 0;
+  std::string savedState_;
 
   // Google sign-in stand-in: authorisation codes waiting to be exchanged.
   struct GoogleGrant {

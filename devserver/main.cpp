@@ -13,11 +13,14 @@ void usage() {
   std::cerr << "usage: velmora-devserver [--api-port N] [--web-port N] [--data DIR] [--media DIR]\n"
                "                         [--auth-emulator HOST:PORT] [--project ID] [--control]\n"
                "                         [--keep-alive SECONDS] [--large-catalogue] [--large-chat]\n"
+               "                         [--state FILE [--reset]]\n"
                "                         [--update-dir DIR --tls-cert FILE --tls-key FILE [--update-port N]]\n"
                "Serves the REST API and the website on 127.0.0.1; a port of 0 picks a free one.\n"
                "With --update-dir, also serves that folder's files (an update feed) over HTTPS.\n"
                "ID tokens are accepted only from the identity emulator (--auth-emulator).\n"
                "With --large-catalogue, the catalogue holds 1,000 courses (the demo ones and generated ones).\n"
+               "With --state, what students change is kept in FILE (and uploads in FILE.uploads) across\n"
+               "restarts; --reset forgets it and starts from the fixtures.\n"
                "With --large-chat, every student has a support thread of 1,000 messages (\"long-chat\").\n";
 }
 
@@ -72,6 +75,10 @@ int main(int argc, char* argv[]) {
       options.largeCatalogue = true;
     } else if (arg == "--large-chat") {
       options.largeChat = true;
+    } else if (arg == "--state") {
+      options.statePath = needValue();
+    } else if (arg == "--reset") {
+      options.resetState = true;
     } else if (arg == "--control") {
       options.control = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -84,6 +91,10 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  if (options.resetState && options.statePath.empty()) {
+    std::cerr << "velmora-devserver: --reset forgets the state kept with --state FILE: give --state too\n";
+    return 2;
+  }
   if (options.updateDir.empty() && updateOptionGiven) {
     std::cerr
         << "velmora-devserver: --update-port, --tls-cert and --tls-key are for the update feed: give --update-dir "

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace velmora::devserver {
 
@@ -42,16 +44,50 @@ void addOnce(std::vector<std::string>& list, const std::string& id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
+// Prices are what the student pays, tax included. A receipt splits the amount paid into the
+// amount before tax (the subtotal) and the tax on it, and shows each course at its share of the
+// subtotal, so that its course lines add up to the subtotal and subtotal + tax to what was paid.
+constexpr long long kTaxPercent = 18;
+
+// Shares of `total` in proportion to `weights`, in whole rupees that add up to `total` (the
+// largest remainders get the leftover rupees); equal shares when every weight is 0.
+std::vector<long long> sharesOf(long long total, const std::vector<long long>& weights) {
+  std::vector<long long> shares(weights.size(), 0);
+  if (weights.empty()) return shares;
+  long long weightSum = 0;
+  for (long long w : weights) weightSum += std::max(0LL, w);
+  std::vector<std::pair<long long, size_t>> remainders;
+  long long given = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    const long long w = weightSum > 0 ? std::max(0LL, weights[i]) : 1;
+    const long long sum = weightSum > 0 ? weightSum : (long long)weights.size();
+    shares[i] = total * w / sum;
+    given += shares[i];
+    remainders.push_back({total * w % sum, i});
+  }
+  std::stable_sort(remainders.begin(), remainders.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t k = 0; given < total; ++k, ++given) ++shares[remainders[k % remainders.size()].second];
+  return shares;
+}
+
 // The payment as the app reads it.
 Json paymentJson(const std::string& id, const Json& order, const std::string& status) {
+  const long long paid = order.value("amount", 0LL);
+  const long long subtotal = (paid * 100 + (100 + kTaxPercent) / 2) / (100 + kTaxPercent);
+  Json courses = order.value("courses", Json::array());
+  std::vector<long long> prices;
+  for (const auto& c : courses) prices.push_back(c.value("price", 0LL));
+  const std::vector<long long> shares = sharesOf(subtotal, prices);
+  for (size_t i = 0; i < courses.size(); ++i) courses[i]["price"] = shares[i];
   return Json{{"id", id},
               {"date", order.value("created_at", "")},
               {"status", status},
               {"method", "UPI"},
               {"vpa", "student@okvelmora"},
-              {"courses", order.value("courses", Json::array())},
-              {"subtotal", order.value("amount", 0LL)},
-              {"tax", 0}};
+              {"courses", courses},
+              {"subtotal", subtotal},
+              {"tax", paid - subtotal}};
 }
 
 void sendCheckoutPage(httplib::Response& res, int status, const std::string& html) {
@@ -121,8 +157,8 @@ void DevServer::completePayment(Student& s, const std::string& paymentId, Json& 
   cart["items"] = Json::array();
   cart["bundles"] = Json::array();
   cart["coupon"] = nullptr;
-  const long long mudras = order.value("mudras_used", 0LL);
-  if (mudras > 0) s.profile["mudras"] = std::max(0LL, s.profile.value("mudras", 0LL) - mudras);
+  const long long mudras = std::min(order.value("mudras_used", 0LL), s.profile.value("mudras", 0LL));
+  if (mudras > 0) spend(s, mudras, "Used at checkout");
   Json& history = s.documents["payments"];
   if (!history.is_array()) history = Json::array();
   history.insert(history.begin(), paymentJson(paymentId, order, "successful"));

@@ -181,6 +181,7 @@ void DevServer::installProfileRoutes() {
       const std::string name =
           std::string(kind) + "-" + std::to_string(uploads_.size() + 1) + "-" + s.uid.substr(0, 8) + extension;
       uploads_[name] = {type, req.body};
+      keepUpload(name, req.body);
       const std::string url = apiOrigin() + "/uploads/files/" + name;
       if (std::string(kind) == "avatar") s.profile["image"] = url;
       sendJson(res, 200, Json{{"url", url}});

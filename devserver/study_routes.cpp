@@ -95,6 +95,17 @@ Json DevServer::award(Student& s, int amount, const std::string& reason) const {
   return Json{{"amount", amount}, {"reason", reason}};
 }
 
+void DevServer::spend(Student& s, long long amount, const std::string& reason) const {
+  s.profile["mudras"] = std::max(0LL, s.profile.value("mudras", 0LL) - amount);
+  Json& history = s.documents["mudra_history"];
+  if (!history.is_array()) history = Json::array();
+  history.push_back(Json{{"id", "m" + std::to_string(history.size() + 1)},
+                         {"type", "debit"},
+                         {"amount", amount},
+                         {"title", reason},
+                         {"at", nowIso()}});
+}
+
 void DevServer::installStudyRoutes() {
   // Runs `handle` for a signed-in student on their device, with the lock held.
   using Handler = std::function<void(Student&, const httplib::Request&, httplib::Response&)>;

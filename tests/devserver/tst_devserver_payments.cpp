@@ -26,6 +26,7 @@ Course course(const char* id) { return Course({.id = id, .code = "", .title = ""
 
 struct Payer {
   QByteArray token;
+  QByteArray device;
   QString email;
   std::unique_ptr<CartRepositoryImpl> cart;
 
@@ -53,19 +54,21 @@ class TestDevServerPayments : public QObject {
   DevServerProcess server_;
   int students_ = 0;
 
-  std::unique_ptr<Payer> newPayer() {
+  std::unique_ptr<Payer> newPayer(int mudras = 0) {
     const int n = ++students_;
     auto payer = std::make_unique<Payer>();
     payer->email = QString("payer%1@velmora.test").arg(n);
     const QByteArray seed =
-        QString("{'email':'%1','name':'Payer %2','roll_no':'P%2','username':'p_%2','profile':{'mudras':0}}")
+        QString("{'email':'%1','name':'Payer %2','roll_no':'P%2','username':'p_%2','profile':{'mudras':%3}}")
             .arg(payer->email)
             .arg(n)
+            .arg(mudras)
             .replace('\'', '"')
             .toUtf8();
     if (httpCall("POST", server_.apiOrigin() + "/_dev/students", seed).status != 201) return nullptr;
     payer->token = emulatorToken(QString("uid-payer-%1").arg(n), payer->email);
     const QByteArray device = QString("device-payer-%1").arg(n).toUtf8();
+    payer->device = device;
     const auto session = httpCall("POST", server_.apiOrigin() + "/auth/session", "{\"device_id\":\"" + device + "\"}",
                                   {{"Authorization", "Bearer " + payer->token}});
     if (session.json().object().value("outcome").toString() != "signed_in") return nullptr;
@@ -86,6 +89,24 @@ class TestDevServerPayments : public QObject {
     return httpCall("POST", server_.webOrigin() + "/pay/" + paymentId + "/outcome",
                     QByteArray("{\"outcome\":\"") + outcome + "\"}", headers)
         .status;
+  }
+
+  QJsonObject get(const Payer& payer, const QString& path) {
+    return httpCall("GET", server_.apiOrigin() + path, {},
+                    {{"Authorization", "Bearer " + payer.token}, {"x-device-id", payer.device}})
+        .json()
+        .object();
+  }
+
+  // A receipt adds up: its course lines to the subtotal, subtotal and tax to what was paid.
+  static void checkReceipt(const PaymentRecord& r, qint64 paid) {
+    qint64 lines = 0;
+    for (const Course& c : r.courses) lines += c.price();
+    QCOMPARE(lines, r.subtotal);
+    QCOMPARE(r.subtotal + r.tax, paid);
+    // 18 % of the subtotal, give or take the rounding of whole rupees.
+    QVERIFY2(qAbs(r.tax * 100 - r.subtotal * 18) <= 100,
+             qPrintable(QString("tax %1 on %2").arg(r.tax).arg(r.subtotal)));
   }
 
   QJsonObject state(const Payer& payer) {
@@ -130,6 +151,61 @@ class TestDevServerPayments : public QObject {
     QVERIFY(state(*p).value("purchased").toArray().contains(QJsonValue("ml-310")));
     QVERIFY(p->value(p->cart->getCart()).isEmpty());
     QCOMPARE(p->value(p->cart->getPaymentHistory()).value(0).id, order.paymentId);
+  }
+
+  // Three courses, a coupon-free cart that takes mudras: the receipt adds up and the mudras the
+  // order took are the ledger's last entry, a debit.
+  void aReceiptAddsUpAndTheMudrasSpentAreDebited() {
+    auto p = newPayer(300);
+    QVERIFY(p);
+    for (const char* id : {"ds-101", "dbms-202", "ml-310"}) p->value(p->cart->addToCart(course(id)));
+    const PaymentOrder order = p->value(p->cart->createOrder());
+    QCOMPARE(outcome(*p, order.paymentId, "paid"), 200);
+    const PaymentRecord paid = p->value(p->cart->verifyPayment(order.paymentId, std::nullopt, std::nullopt));
+    QCOMPARE(paid.courses.size(), 3);
+    checkReceipt(paid, order.amount);
+    QVERIFY(paid.tax > 0);
+    QCOMPARE(p->value(p->cart->getPaymentHistory()).value(0), paid);
+
+    const int balance = get(*p, "/me").value("mudras").toInt();
+    QVERIFY(balance < 300);
+    const QJsonArray ledger = get(*p, "/me/mudra-history").value("entries").toArray();
+    QCOMPARE(ledger.size(), 1);
+    const QJsonObject debit = ledger.last().toObject();
+    QCOMPARE(debit.value("type").toString(), QString("debit"));
+    QCOMPARE(debit.value("amount").toInt(), 300 - balance);
+  }
+
+  // The demo student's own documents agree: every receipt adds up, the ledger comes to the
+  // balance, and the plan starts today.
+  void theDemoStudentAgreesWithItself() {
+    Payer demo;
+    demo.email = "demo@velmora.test";
+    demo.token = emulatorToken("uid-demo-payments", demo.email);
+    demo.device = "device-demo-payments";
+    const auto session =
+        httpCall("POST", server_.apiOrigin() + "/auth/session", "{\"device_id\":\"" + demo.device + "\"}",
+                 {{"Authorization", "Bearer " + demo.token}});
+    QCOMPARE(session.json().object().value("outcome").toString(), QString("signed_in"));
+    const QByteArray token = demo.token;
+    const QByteArray device = demo.device;
+    auto api = std::make_shared<ApiClient>(ApiClient::Options{
+        .baseUrl = server_.apiOrigin(),
+        .tokenProvider = [token]() -> QCoro::Task<std::optional<QString>> { co_return QString::fromLatin1(token); },
+        .deviceId = [device]() -> QCoro::Task<QString> { co_return QString::fromLatin1(device); },
+    });
+    demo.cart = std::make_unique<CartRepositoryImpl>(std::make_shared<RemoteCartDataSource>(api));
+    const QList<PaymentRecord> history = demo.value(demo.cart->getPaymentHistory());
+    QVERIFY(!history.isEmpty());
+    for (const PaymentRecord& r : history) checkReceipt(r, r.subtotal + r.tax);
+
+    int sum = 0;
+    for (const QJsonValue& e : get(demo, "/me/mudra-history").value("entries").toArray())
+      sum += (e.toObject().value("type").toString() == "debit" ? -1 : 1) * e.toObject().value("amount").toInt();
+    QCOMPARE(sum, get(demo, "/me").value("mudras").toInt());
+
+    const QJsonArray days = get(demo, "/for-you/plan").value("days").toArray();
+    QCOMPARE(days.first().toObject().value("date").toString(), QDate::currentDate().toString(Qt::ISODate));
   }
 
   void aLateConfirmationAndAFailure() {
