@@ -1,6 +1,7 @@
 // The course catalogue, read from data/catalogue.json: course lists, course pages, unit resources,
 // quizzes, suggestions and what the shop offers. Progress, enrolment and purchases are the
 // calling student's.
+#include "devserver/demo_pictures.h"
 #include "devserver/dev_server.h"
 #include "devserver/pdf_notes.h"
 
@@ -336,6 +337,31 @@ void DevServer::installMedia() {
     }
     res.set_content(it->second, "application/pdf");
   });
+  // Drawn on first asking, then kept: the demo data's pictures are addressed as
+  // "{media}/pictures/<kind>/<name>.png" (see kMediaPlaceholder).
+  web_.Get(R"(/media/pictures/([a-z]+)/([a-z0-9-]+)\.png)",
+           [this](const httplib::Request& req, httplib::Response& res) {
+             const std::string key = req.matches[1].str() + "/" + req.matches[2].str();
+             Json courses;
+             {
+               std::lock_guard lock(mutex_);
+               if (auto it = pictures_.find(key); it != pictures_.end()) {
+                 res.set_content(it->second, "image/png");
+                 return;
+               }
+               courses = Json{{"courses", Json::array()}};
+               if (const Json* course = findCourse(req.matches[2])) courses["courses"].push_back(*course);
+             }
+             // Drawn without the lock: a picture takes a moment, and other requests go on meanwhile.
+             std::optional<std::string> png = drawDemoPicture(req.matches[1], req.matches[2], courses);
+             if (!png) {
+               res.status = 404;
+               return;
+             }
+             res.set_content(*png, "image/png");
+             std::lock_guard lock(mutex_);
+             pictures_.emplace(key, std::move(*png));
+           });
   // Generated at build time (ffmpeg); absent when it was not available.
   if (!options_.mediaDir.empty()) web_.set_mount_point("/media/videos", options_.mediaDir + "/videos");
 }

@@ -17,6 +17,16 @@ constexpr size_t kRecordedRequests = 200;
 
 std::int64_t nowSeconds() { return std::int64_t(std::time(nullptr)); }
 
+// Every string of `value` that starts with `from` starts with `to` instead.
+void replacePrefix(Json& value, const std::string& from, const std::string& to) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.rfind(from, 0) == 0) value = to + text.substr(from.size());
+  } else if (value.is_structured()) {
+    for (auto& child : value) replacePrefix(child, from, to);
+  }
+}
+
 bool faultMatches(const Fault& f, const httplib::Request& req, bool web) {
   if (f.web != web) return false;
   if (!f.method.empty() && f.method != req.method) return false;
@@ -101,9 +111,20 @@ bool DevServer::start(std::string* error) {
     web_.stop();
     return false;
   }
+  resolveMediaAddresses();
   apiThread_ = std::thread([this] { api_.listen_after_bind(); });
   webThread_ = std::thread([this] { web_.listen_after_bind(); });
   return true;
+}
+
+void DevServer::resolveMediaAddresses() {
+  const std::string media = webOrigin() + "/media/";
+  replacePrefix(catalogue_, kMediaPlaceholder, media);
+  replacePrefix(newStudentDocuments_, kMediaPlaceholder, media);
+  for (auto& s : students_) {
+    replacePrefix(s.profile, kMediaPlaceholder, media);
+    replacePrefix(s.documents, kMediaPlaceholder, media);
+  }
 }
 
 void DevServer::stop() {

@@ -52,6 +52,10 @@ std::optional<std::filesystem::path> resolveServedFile(const std::filesystem::pa
 // the catalogue's.
 std::string reviewAuthor(const Json& review);
 
+// The demo data and the kept state address the media the website origin serves (the demo's
+// pictures) as "{media}/pictures/…": the server puts in its own address once its port is known.
+inline const std::string kMediaPlaceholder = "{media}/";
+
 // One student account as the backend keeps it. Seeded accounts are found by e-mail on their first
 // call and then bound to the identity's user id.
 struct Student {
@@ -181,6 +185,8 @@ class DevServer {
   // A course's price at a package tier (the shop's packages, else the course's own price).
   long long priceAtTier(const Json& course, int tier) const;
   bool prepareNotes(std::string* error);
+  // With the port bound: the loaded data's media addresses point at this server's website origin.
+  void resolveMediaAddresses();
 
   // The kept state (state_file.cpp): restored at start unless reset, saved after each request
   // that changed it; uploaded pictures are kept as files in a folder beside it.
@@ -208,6 +214,7 @@ class DevServer {
   Json catalogue_;
   Json newStudentDocuments_;
   std::map<std::string, std::string> notesPdfs_;  // note id -> PDF bytes
+  std::map<std::string, std::string> pictures_;   // "kind/name" -> PNG bytes, drawn when first asked for
   std::map<std::string, Json> notesToc_;          // note id -> table of contents
   std::vector<Fault> faults_;
   std::deque<Json> requests_;

@@ -1,8 +1,8 @@
 // The server's state kept in a file (`--state`), so that a restart keeps what students changed:
 // accounts and their device bindings, purchases, mudras, progress, their documents, posted
 // reviews and uploaded pictures. The file is written after every request that changed it.
-#include "devserver/dev_server.h"
 #include "devserver/demo_dates.h"
+#include "devserver/dev_server.h"
 
 #include <ctime>
 #include <fstream>
@@ -95,12 +95,9 @@ std::filesystem::path DevServer::uploadsFolder() const { return options_.statePa
 Json DevServer::stateJson() const {
   Json students = Json::array();
   for (const auto& s : students_) students.push_back(studentState(s));
-  return Json{{"day", dayText(datesDay_)},
-              {"students", students},
-              {"posted_reviews", postedReviews_},
-              {"review_reports", reviewReports_},
-              {"next_review_id", nextReviewId_},
-              {"revoke_requests", revokeRequests_}};
+  return Json{{"day", dayText(datesDay_)},        {"students", students},
+              {"posted_reviews", postedReviews_}, {"review_reports", reviewReports_},
+              {"next_review_id", nextReviewId_},  {"revoke_requests", revokeRequests_}};
 }
 
 bool DevServer::restoreState(std::string* error) {
@@ -149,7 +146,11 @@ bool DevServer::restoreState(std::string* error) {
 void DevServer::saveState() {
   if (options_.statePath.empty()) return;
   std::lock_guard lock(mutex_);
+  // Media addresses are kept as placeholders: the next run's port may differ.
   std::string text = stateJson().dump(1);
+  const std::string media = webOrigin() + "/media/";
+  for (size_t at = text.find(media); at != std::string::npos; at = text.find(media, at))
+    text.replace(at, media.size(), kMediaPlaceholder);
   if (text == savedState_) return;
   if (!writeFileAtomically(options_.statePath, text)) {
     std::cerr << "devserver: cannot write " << options_.statePath << '\n';

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -300,6 +301,36 @@ class TestDevServerCatalogue : public QObject {
     QCOMPARE(perCategory.size(), 6);
     for (int n : perCategory) QVERIFY(n > 150);
     QVERIFY(open > 10);
+  }
+
+  // Every picture the demo student's answers name is one the server draws (a PNG from the website
+  // origin), and every picture field the screens draw has one.
+  void everyPictureOfTheDemoIsServed() {
+    QByteArray answers;
+    for (const char* path : {"/courses", "/promotions?surface=desktop", "/notifications", "/for-you", "/payments",
+                             "/me", "/support/threads/payments"}) {
+      const QByteArray answer = get(path, demo_).toJson(QJsonDocument::Compact);
+      QVERIFY2(!answer.contains("{media}"), path);
+      answers += answer;
+    }
+    const QJsonObject course = get("/courses/ds-101", demo_).object();
+    answers += QJsonDocument(course).toJson(QJsonDocument::Compact);
+    QVERIFY(!answers.contains("{media}"));
+
+    for (const QJsonValue& c : get("/courses", demo_).array())
+      for (const char* key : {"image", "thumbnail"}) QVERIFY2(!c.toObject().value(key).toString().isEmpty(), key);
+    QVERIFY(!get("/me", demo_).object().value("image").toString().isEmpty());
+
+    static const QRegularExpression address(QStringLiteral("\"(http://[^\"]+/media/pictures/[^\"]+)\""));
+    QSet<QString> pictures;
+    for (auto it = address.globalMatch(QString::fromUtf8(answers)); it.hasNext();) pictures << it.next().captured(1);
+    QVERIFY2(pictures.size() > 20, qPrintable(QString::number(pictures.size())));
+    for (const QString& url : pictures) {
+      QVERIFY2(url.startsWith(server_.webOrigin()), qPrintable(url));
+      const auto picture = httpCall("GET", url);
+      QVERIFY2(picture.status == 200 && picture.body.startsWith("\x89PNG"), qPrintable(url));
+    }
+    QCOMPARE(httpCall("GET", server_.webOrigin() + "/media/pictures/course/no-such-course.png").status, 404);
   }
 };
 

@@ -48,14 +48,15 @@ class TestDevServerState : public QObject {
     {
       DevServerProcess server;
       QVERIFY2(server.start(stateArgs()), qPrintable(server.error()));
-      const QByteArray seed = QString("{'email':'%1','name':'Kept','roll_no':'K1','username':'kept','profile':"
-                                      "{'mudras':100}}")
+      const QByteArray seed = QString(
+                                  "{'email':'%1','name':'Kept','roll_no':'K1','username':'kept','profile':"
+                                  "{'mudras':100}}")
                                   .arg(email_)
                                   .replace('\'', '"')
                                   .toUtf8();
       QCOMPARE(httpCall("POST", server.apiOrigin() + "/_dev/students", seed).status, 201);
-      const auto session = httpCall("POST", server.apiOrigin() + "/auth/session",
-                                    "{\"device_id\":\"" + kDevice + "\"}", {{"Authorization", "Bearer " + token_}});
+      const auto session = httpCall("POST", server.apiOrigin() + "/auth/session", "{\"device_id\":\"" + kDevice + "\"}",
+                                    {{"Authorization", "Bearer " + token_}});
       QCOMPARE(session.json().object().value("outcome").toString(), QString("signed_in"));
       QCOMPARE(httpCall("PUT", server.apiOrigin() + "/cart/items/ml-310", {}, headers()).status, 200);
       const auto order = httpCall("POST", server.apiOrigin() + "/payments", {}, headers());
