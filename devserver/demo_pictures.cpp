@@ -349,10 +349,9 @@ std::string courseArt(const Json& course, bool square) {
   const int w = square ? 240 : 800, h = square ? 240 : 450;
   Canvas c(w, h, ground);
   const double unit = square ? 240 : 450;
-  // A lighter disc behind the motif, a darker one half off the edge, and the books it stands on.
+  // A lighter disc behind the motif and the books it stands on; nothing touches the edges, so that
+  // the course page, which fits the art inside a block of the same colour, shows no seam.
   c.circle(w * 0.5, h * 0.48, unit * 0.36, shade(ground, 0.35));
-  c.circle(w * 0.92, h * 0.1, unit * 0.22, shade(ground, -0.12));
-  c.circle(w * 0.06, h * 0.95, unit * 0.16, shade(ground, 0.2));
   const Rgba accent = shade(ground, -0.35);
   motifOfCourse(course.value("id", ""))(Pen{c, w * 0.5, h * 0.42, unit * 0.5, kInk, kCream, accent});
   if (!square) books(Pen{c, w * 0.5, h * 0.83, unit * 0.36, kInk, kCream, shade(ground, -0.2)});
