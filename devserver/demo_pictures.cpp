@@ -184,7 +184,8 @@ void books(const Pen& p) {
 }
 
 void tree(const Pen& p) {
-  const std::vector<std::pair<double, double>> nodes = {{0, -0.35}, {-0.3, 0}, {0.3, 0}, {-0.42, 0.33}, {-0.15, 0.33}, {0.3, 0.33}};
+  const std::vector<std::pair<double, double>> nodes = {{0, -0.35},    {-0.3, 0},     {0.3, 0},
+                                                        {-0.42, 0.33}, {-0.15, 0.33}, {0.3, 0.33}};
   const std::vector<std::pair<int, int>> links = {{0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 5}};
   for (auto [a, b] : links)
     p.c.line(p.x(nodes[size_t(a)].first), p.y(nodes[size_t(a)].second), p.x(nodes[size_t(b)].first),
@@ -266,8 +267,12 @@ void heart(const Pen& p) {
 }
 
 void leaf(const Pen& p) {
-  p.c.polygon({{p.x(-0.3), p.y(0.3)}, {p.x(-0.32), p.y(-0.05)}, {p.x(-0.1), p.y(-0.3)}, {p.x(0.35), p.y(-0.38)},
-               {p.x(0.28), p.y(0.05)}, {p.x(0.05), p.y(0.28)}},
+  p.c.polygon({{p.x(-0.3), p.y(0.3)},
+               {p.x(-0.32), p.y(-0.05)},
+               {p.x(-0.1), p.y(-0.3)},
+               {p.x(0.35), p.y(-0.38)},
+               {p.x(0.28), p.y(0.05)},
+               {p.x(0.05), p.y(0.28)}},
               p.light);
   p.c.line(p.x(-0.35), p.y(0.4), p.x(0.25), p.y(-0.25), 0.035 * p.s, p.ink);
   for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,7 @@
 #include "shell/font_notes.h"
 
+#include <QStringList>
+
 #include <cstdio>
 
 namespace velmora::shell {
@@ -10,7 +12,9 @@ QtMessageHandler previousHandler = nullptr;
 bool installed = false;
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (isFontScriptNote(type, message)) return;
+  if (isFontScriptNote(type, message) || isWebEngineTypeNote(type, message) ||
+      isMediaDiagnostic(type, context.category))
+    return;
   if (previousHandler) {
     previousHandler(type, context, message);
     return;
@@ -23,6 +27,21 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 bool isFontScriptNote(QtMsgType type, const QString& message) {
   return type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing for "));
+}
+
+bool isWebEngineTypeNote(QtMsgType type, const QString& message) {
+  static const QStringList types = {QStringLiteral("QWebEngineCertificateError"),
+                                    QStringLiteral("QWebEngineFullScreenRequest"),
+                                    QStringLiteral("QWebEngineLoadingInfo")};
+  static const QString tail = QStringLiteral(
+      " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+  if (type != QtWarningMsg || !message.endsWith(tail)) return false;
+  return types.contains(message.left(message.size() - tail.size()));
+}
+
+bool isMediaDiagnostic(QtMsgType type, const char* category) {
+  return (type == QtDebugMsg || type == QtInfoMsg) && category &&
+         QLatin1String(category).startsWith(QLatin1String("qt.multimedia"));
 }
 
 void quietFontScriptNotes() {

@@ -12,6 +12,17 @@ namespace velmora::shell {
 // tells nobody anything they can act on, and the Hindi and Telugu screens print it dozens of times.
 bool isFontScriptNote(QtMsgType type, const QString& message);
 
+// Qt 6.4's web engine module registers three of its own value types wrongly and says so on its
+// first import (when the checkout or a legal page first opens): "QWebEngineCertificateError is
+// neither a QObject, nor default- and copy-constructible. You should not use it as a QML type."
+// and the same of QWebEngineFullScreenRequest and QWebEngineLoadingInfo. Nothing of ours uses
+// them; later Qt versions register them right.
+bool isWebEngineTypeNote(QtMsgType type, const QString& message);
+
+// The media stack's (qt.multimedia.*) messages below warning level: its diagnostics, for whoever
+// debugs Qt's GStreamer backend, not for the student's terminal.
+bool isMediaDiagnostic(QtMsgType type, const char* category);
+
 // Keeps those notes off the terminal; every other message goes where it went before.
 void quietFontScriptNotes();
 

@@ -35,6 +35,33 @@ class TestFontNotes : public QObject {
     QCOMPARE(velmora::shell::isFontScriptNote(QtMsgType(type), message), note);
   }
 
+  void whichMessagesAreQtsOwnNotes_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("dropped");
+    const QString tail =
+        " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.";
+    QTest::newRow("web engine type") << int(QtWarningMsg) << QByteArray("default") << "QWebEngineLoadingInfo" + tail
+                                     << true;
+    QTest::newRow("another type of that kind")
+        << int(QtWarningMsg) << QByteArray("default") << "CourseValue" + tail << false;
+    QTest::newRow("media debug") << int(QtDebugMsg) << QByteArray("qt.multimedia.player") << "state changed" << true;
+    QTest::newRow("media info") << int(QtInfoMsg) << QByteArray("qt.multimedia.gstreamer") << "element added" << true;
+    QTest::newRow("media warning") << int(QtWarningMsg) << QByteArray("qt.multimedia.player")
+                                   << "Warning: \"Failed to connect: Connection refused\"" << false;
+    QTest::newRow("our own debug") << int(QtDebugMsg) << QByteArray("velmora.video") << "seek" << false;
+  }
+  void whichMessagesAreQtsOwnNotes() {
+    QFETCH(int, type);
+    QFETCH(QByteArray, category);
+    QFETCH(QString, message);
+    QFETCH(bool, dropped);
+    QCOMPARE(velmora::shell::isWebEngineTypeNote(QtMsgType(type), message) ||
+                 velmora::shell::isMediaDiagnostic(QtMsgType(type), category.constData()),
+             dropped);
+  }
+
   void theNoteIsDroppedTheRestPasses() {
     const QtMessageHandler before = qInstallMessageHandler(record);
     velmora::shell::quietFontScriptNotes();

@@ -1,6 +1,8 @@
 #include "app/features/video/data/media_player_controller.h"
 
+#include <QAudioDevice>
 #include <QCoro/QCoroSignal>
+#include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaTimeRange>
 #include <QSize>
@@ -9,7 +11,9 @@ namespace velmora {
 
 MediaPlayerController::MediaPlayerController(QUrl url, QObject* parent)
     : PlayerController(parent), url_(std::move(url)) {
-  player_.setAudioOutput(&audio_);
+  // A machine without an audio device (no sound server) plays the lesson silently: an output
+  // there only makes GStreamer's audio sink fail to connect, and say so, at every start.
+  if (!QMediaDevices::audioOutputs().isEmpty()) player_.setAudioOutput(&audio_);
   connect(&player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerController::onStatus);
   connect(&player_, &QMediaPlayer::errorOccurred, this, [this] {
     // After a successful start the player's errors are not followed.
