@@ -29,7 +29,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -70,7 +69,10 @@ QMap<QByteArray, double> mappings() {
   QByteArray name;
   for (const QByteArray& line : smaps.readAll().split('\n')) {
     if (line.isEmpty()) continue;
-    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.contains('-') && !line.contains(':')) {
+    // A mapping's line: its address range first, then a space before any colon (a figure's line
+    // is "Name:" first).
+    const qsizetype space = line.indexOf(' ');
+    if (space > 0 && space < line.indexOf(':')) {
       const QList<QByteArray> parts = line.simplified().split(' ');
       name = parts.size() > 5 ? parts.mid(5).join(' ') : QByteArray("[anonymous]");
     } else if (line.startsWith("Private_Dirty:")) {
@@ -113,9 +115,10 @@ bool until(F done, int ms = 15000) {
 }
 
 void print(const char* what, const Memory& m, const Memory& base) {
-  std::printf("  %-34s resident %6.1f MB (%+6.1f), private dirty %6.1f MB (%+6.1f), anonymous %6.1f MB (%+6.1f), %d threads\n",
-              what, m.resident, m.resident - base.resident, m.privateDirty, m.privateDirty - base.privateDirty,
-              m.anonymous, m.anonymous - base.anonymous, m.threads);
+  std::printf(
+      "  %-34s resident %6.1f MB (%+6.1f), private dirty %6.1f MB (%+6.1f), anonymous %6.1f MB (%+6.1f), %d threads\n",
+      what, m.resident, m.resident - base.resident, m.privateDirty, m.privateDirty - base.privateDirty, m.anonymous,
+      m.anonymous - base.anonymous, m.threads);
 }
 
 }  // namespace
@@ -124,7 +127,8 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
   QGuiApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("devserver/media/videos/lesson-1.mp4");
+  const QString path =
+      argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("devserver/media/videos/lesson-1.mp4");
   const bool smaps = qEnvironmentVariableIsSet("BENCH_SMAPS");
   test::prepareViewTest();
 
@@ -154,7 +158,9 @@ int main(int argc, char** argv) {
     QString error;
     // BENCH_NO_SCREEN: the player alone, without its screen and video output.
     std::unique_ptr<QQuickItem> root(
-        qEnvironmentVariableIsSet("BENCH_NO_SCREEN") ? new QQuickItem : host.place("Velmora.Video", "VideoPlayerScreen", {{"page", QVariant::fromValue(page.get())}}, &error));
+        qEnvironmentVariableIsSet("BENCH_NO_SCREEN")
+            ? new QQuickItem
+            : host.place("Velmora.Video", "VideoPlayerScreen", {{"page", QVariant::fromValue(page.get())}}, &error));
     if (!root) qFatal("%s", qPrintable(error));
     if (!until([&] { return page->status() != VideoPlayerPage::Loading; })) qFatal("the clip never started");
     if (page->status() != VideoPlayerPage::Ready) qFatal("QtMultimedia cannot play the clip on this machine");
