@@ -125,15 +125,33 @@ int main(int argc, char** argv) {
                       Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(&window, &event);
   };
+  // Each gesture's frames against still frames in turn, as for the drag. A wheel has no end of its
+  // own: between rounds the zoom is left to settle (the canvas paints the view again, sharp).
+  const auto letSettle = [] {
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
   phase = "zoom";
-  std::vector<double> zoom;
-  for (int i = 0; i < rounds * frames; ++i) zoom.push_back(frame(window, wheel));
+  std::vector<double> zoom, zoomStill, zoomRatios;
+  for (int r = 0; r < rounds; ++r) {
+    std::vector<double> z, s;
+    for (int i = 0; i < frames; ++i) {
+      z.push_back(frame(window, wheel));
+      s.push_back(frame(window, repaint));
+    }
+    zoomRatios.push_back(median(z) / median(s));
+    zoom.insert(zoom.end(), z.begin(), z.end());
+    zoomStill.insert(zoomStill.end(), s.begin(), s.end());
+    letSettle();
+  }
   // Zoomed in twofold first, so the view has room to move within its bounds.
   for (int i = 0; i < 4; ++i) {
     QWheelEvent event(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     frame(window, [&] { QGuiApplication::sendEvent(&window, &event); });
   }
+  letSettle();
 
   // Panning: a press on the background well away from any node (and its corner badge), then moves
   // back and forth as above.
@@ -158,9 +176,22 @@ int main(int argc, char** argv) {
     mouse(window, QEvent::MouseMove, at += QPointF(40 * direction, 8 * direction));
   };
   phase = "pan";
-  std::vector<double> pan;
-  for (int i = 0; i < rounds * frames; ++i) pan.push_back(frame(window, panMove));
-  mouse(window, QEvent::MouseButtonRelease, at);
+  std::vector<double> pan, panStill, panRatios;
+  for (int r = 0; r < rounds; ++r) {
+    std::vector<double> p, s;
+    for (int i = 0; i < frames; ++i) {
+      p.push_back(frame(window, panMove));
+      s.push_back(frame(window, repaint));
+    }
+    panRatios.push_back(median(p) / median(s));
+    pan.insert(pan.end(), p.begin(), p.end());
+    panStill.insert(panStill.end(), s.begin(), s.end());
+  }
+  // A last step and the release, which settles the pan: the view painted again, sharp.
+  const double panSettle = frame(window, [&] {
+    panMove();
+    mouse(window, QEvent::MouseButtonRelease, at);
+  });
 
   std::printf("platform %s, %d rounds of %d frames a side, window 1280 x 800, 200 nodes, 400 links\n",
               qPrintable(QGuiApplication::platformName()), rounds, frames);
@@ -168,9 +199,15 @@ int main(int argc, char** argv) {
               percentile(drag, 0.95));
   std::printf("still frame:   median %.2f ms, 95th percentile %.2f ms\n", median(still), percentile(still, 0.95));
   std::printf("ratio drag / still:   %.2f (median of the rounds' ratios)\n", median(ratios));
-  std::printf("pan frame:     median %.2f ms, 95th percentile %.2f ms\n", median(pan), percentile(pan, 0.95));
-  std::printf("zoom frame:    median %.2f ms, 95th percentile %.2f ms (one wheel notch each)\n", median(zoom),
-              percentile(zoom, 0.95));
+  std::printf("pan frame:     median %.2f ms, 95th percentile %.2f ms; still frame beside it %.2f ms\n", median(pan),
+              percentile(pan, 0.95), median(panStill));
+  std::printf("ratio pan / still:    %.2f (median of the rounds' ratios; target 1.5)\n", median(panRatios));
+  std::printf(
+      "zoom frame:    median %.2f ms, 95th percentile %.2f ms (one wheel notch each); still frame beside it "
+      "%.2f ms\n",
+      median(zoom), percentile(zoom, 0.95), median(zoomStill));
+  std::printf("ratio zoom / still:   %.2f (median of the rounds' ratios; target 1.5)\n", median(zoomRatios));
+  std::printf("settling, the view painted again sharp (a pan step and the release): %.2f ms\n", panSettle);
   delete screen;
   return 0;
 }

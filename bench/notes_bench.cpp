@@ -339,6 +339,10 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const double step = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 120;
   test::prepareViewTest();
+  // The PDF engine stays set up for the whole run, for the viewer and the bare paths alike, as the
+  // viewer keeps it in the app once it has opened: setting it up again reads the system's font
+  // folders on every open.
+  const QPdfDocument engine;
 
   const QByteArray large = document(500);
   const QByteArray small = document(10);

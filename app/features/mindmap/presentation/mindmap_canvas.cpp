@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QStyleHints>
 #include <QTextLayout>
 
@@ -32,8 +33,9 @@ QFont sansFont(double pixelSize, int weight) {
 
 }  // namespace
 
-// The canvas's node in the scene graph: the image node of each layer that has pixels.
-struct MindmapCanvas::LayerNodes : QSGNode {
+// The canvas's node in the scene graph: the image node of each layer that has pixels, under the
+// transform from the view the picture was painted at to the current one.
+struct MindmapCanvas::LayerNodes : QSGTransformNode {
   std::array<QSGImageNode*, LayerCount> layers{};
 };
 
@@ -42,6 +44,10 @@ MindmapCanvas::MindmapCanvas(QQuickItem* parent) : QQuickItem(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
   setActiveFocusOnTab(true);
   setFlag(ItemIsFocusScope, false);
+  // A wheel has no end of its own: the gesture has settled once no step came for this long.
+  settleTimer_.setSingleShot(true);
+  settleTimer_.setInterval(150);
+  connect(&settleTimer_, &QTimer::timeout, this, &MindmapCanvas::settle);
   restyle();
   connect(Scale::instance(), &Scale::factorChanged, this, &MindmapCanvas::restyle);
   connect(AppColors::instance(), &AppColors::paletteChanged, this, &MindmapCanvas::repaint);
@@ -61,8 +67,20 @@ void MindmapCanvas::restyle() {
 }
 
 void MindmapCanvas::repaint() {
+  settleTimer_.stop();
   staticDirty_ = true;
   update();
+}
+
+void MindmapCanvas::gestureStep(const std::function<void()>& step) {
+  gestureMove_ = true;
+  step();
+  gestureMove_ = false;
+}
+
+void MindmapCanvas::settle() {
+  const auto* s = screen();
+  if (s && s->transform().transform() != paintedView_) repaint();
 }
 
 mindmap::MindmapScreenState* MindmapCanvas::screen() const { return page_ ? page_->screenState() : nullptr; }
@@ -76,6 +94,9 @@ void MindmapCanvas::setPage(MindmapPage* page) {
     connect(now, &mindmap::MindmapScreenState::changed, this, [this] {
       if (dragMove_) {
         movingDirty_ = true;
+        update();
+      } else if (gestureMove_) {
+        settleTimer_.start();
         update();
       } else {
         repaint();
@@ -370,6 +391,7 @@ QSGNode* MindmapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (split != split_) staticDirty_ = true;
   if (staticDirty_) {
     split_ = split;
+    paintedView_ = view;
     for (Layer& layer : layers_) layer = Layer();
     if (split < 0) {
       const QList<mindmap::LinkShape> links = s->linkShapes();
@@ -402,6 +424,10 @@ QSGNode* MindmapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                [&](QPainter* p, QRectF clip) { paintNodes(p, split_, split_ + 1, clip); });
   }
   staticDirty_ = movingDirty_ = false;
+  // During a pan or zoom the picture moves as it was painted (a drag's layers follow the view).
+  const QTransform moved = split_ < 0 ? paintedView_.inverted() * view : QTransform();
+  root->setMatrix(QMatrix4x4(moved));
+  const bool scaled = moved.m11() != 1.0 || moved.m22() != 1.0;
 
   // One image node a layer that has pixels, in the layers' order.
   const double dpr = window()->effectiveDevicePixelRatio();
@@ -421,7 +447,6 @@ QSGNode* MindmapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
       node = window()->createImageNode();
       // The node deletes the texture it showed before.
       node->setOwnsTexture(true);
-      node->setFiltering(QSGTexture::Nearest);
       layer.changed = true;
     }
     // Texture and rectangle are set before a new node joins the tree: the software renderer reads
@@ -430,6 +455,8 @@ QSGNode* MindmapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
       node->setTexture(window()->createTextureFromImage(layer.image, QQuickWindow::TextureHasAlphaChannel));
       layer.changed = false;
     }
+    // Pixels match the view's when unscaled; a zoom under way is smoothed until it settles.
+    node->setFiltering(scaled ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setRect(rect);
     if (made) {
       if (previous)
@@ -466,7 +493,7 @@ void MindmapCanvas::mouseMoveEvent(QMouseEvent* event) {
     s->dragNode(pressed_, delta / s->transform().scale);
     dragMove_ = false;
   } else {
-    s->pan(delta);
+    gestureStep([&] { s->pan(delta); });
   }
 }
 
@@ -477,19 +504,21 @@ void MindmapCanvas::mouseReleaseEvent(QMouseEvent*) {
   const bool tapped = !moved_ && pressed_ >= 0;
   const int node = pressed_;
   s->endDrag();
+  settle();
   if (tapped) s->tapNode(node);
 }
 
 void MindmapCanvas::mouseUngrabEvent() {
   pressing_ = false;
   if (auto* s = screen()) s->endDrag();
+  settle();
 }
 
 void MindmapCanvas::wheelEvent(QWheelEvent* event) {
   auto* s = screen();
   if (!s) return event->ignore();
   const QPoint steps = event->angleDelta();
-  if (steps.y() != 0) s->zoom(std::pow(2.0, steps.y() / 480.0), event->position());
+  if (steps.y() != 0) gestureStep([&] { s->zoom(std::pow(2.0, steps.y() / 480.0), event->position()); });
   event->accept();
 }
 

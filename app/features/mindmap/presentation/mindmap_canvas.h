@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QStaticText>
+#include <QTimer>
+#include <QTransform>
 
 #include <array>
 #include <functional>
@@ -21,6 +23,8 @@ namespace velmora {
 // reaches the screen as textures: one for the whole view, or, while a node is dragged, five layers
 // in drawing order (the backdrop and the other links; the dragged node's links; the nodes before
 // it; the node; the nodes after it), of which a move repaints only the dragged node and its links.
+// While a pan or a wheel zoom runs, the picture already painted is moved and scaled as it stands
+// (a transform in the scene graph); it is painted again, sharp, when the gesture settles.
 // It also takes the canvas's input: a drag on a node that isn't fixed moves it, any other drag
 // pans, the wheel zooms about the pointer, a tap on a node opens its detail. From the keyboard it is one stop: the
 // arrow keys pick a node (ringed), Enter or Space open it, + and - zoom.
@@ -87,6 +91,10 @@ class MindmapCanvas : public QQuickItem {
   const Text& labelText(const QString& label, double width, double pixelSize);
   const Text& linkText(const QString& label);
   void select(int index);
+  // A pan or zoom step of a gesture: its change moves the painted picture instead of repainting.
+  void gestureStep(const std::function<void()>& step);
+  // Paints the view again if the picture on screen was moved since it was painted.
+  void settle();
 
   QPointer<MindmapPage> page_;
   std::array<Layer, LayerCount> layers_;
@@ -96,6 +104,11 @@ class MindmapCanvas : public QQuickItem {
   bool movingDirty_ = true;
   // A drag move is being handed to the screen state: its change repaints the moving layers only.
   bool dragMove_ = false;
+  bool gestureMove_ = false;
+  // The view transform the whole-view picture was painted at; the scene graph maps it to the
+  // current one until the gesture settles.
+  QTransform paintedView_;
+  QTimer settleTimer_;
   bool focusPending_ = false;
   // The press: where, on which node, and whether it has moved past the drag distance.
   int pressed_ = -1;

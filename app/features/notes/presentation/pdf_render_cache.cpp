@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -16,43 +17,58 @@ size_t qHash(const PdfRenderCache::Key& key, size_t seed) { return qHashMulti(se
 
 namespace {
 
-// Puts an image the engine rendered onto white paper in place (its unpainted parts are
-// transparent) and makes it opaque; false for a format it does not know.
-bool onWhiteInPlace(QImage& image) {
+// Puts an image the engine rendered onto white paper (its unpainted parts are transparent):
+// into `paper` when one is given (a spare buffer of the same size), otherwise in place, and makes
+// the result an opaque page. False for a format it does not know.
+bool onWhite(QImage& image, QImage& paper) {
   const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   if (!premultiplied && image.format() != QImage::Format_ARGB32) return false;
-  // The sizes are read once: each call is a call into the library.
+  const bool inPlace = paper.isNull();
+  // The sizes and lines are read once: each call is a call into the library.
   const int width = image.width(), height = image.height();
+  const qsizetype fromStride = image.bytesPerLine();
+  uchar* toBits = inPlace ? image.bits() : paper.bits();
+  const uchar* fromBits = inPlace ? toBits : std::as_const(image).constBits();
+  const qsizetype toStride = inPlace ? fromStride : paper.bytesPerLine();
   for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const auto* from = reinterpret_cast<const QRgb*>(fromBits + y * fromStride);
+    auto* to = reinterpret_cast<QRgb*>(toBits + y * toStride);
     for (int x = 0; x < width; ++x) {
-      const QRgb p = line[x];
+      const QRgb p = from[x];
       const int a = qAlpha(p);
-      if (a == 255) continue;
-      // Most of a page is bare paper.
-      if (a == 0) {
-        line[x] = 0xffffffff;
+      if (a == 255) {
+        to[x] = p;
         continue;
       }
-      const int paper = 255 - a;
+      // Most of a page is bare paper.
+      if (a == 0) {
+        to[x] = 0xffffffff;
+        continue;
+      }
+      const int white = 255 - a;
       if (premultiplied) {
-        line[x] = qRgb(qRed(p) + paper, qGreen(p) + paper, qBlue(p) + paper);
+        to[x] = qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white);
       } else {
-        auto mix = [&](int c) { return (c * a + 255 * paper + 127) / 255; };
-        line[x] = qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
+        auto mix = [&](int c) { return (c * a + 255 * white + 127) / 255; };
+        to[x] = qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
       }
     }
   }
-  image.reinterpretAsFormat(QImage::Format_RGB32);
+  if (inPlace)
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+  else
+    image = std::move(paper);  // the engine's image is freed here, and its memory serves the next render
   return true;
 }
 
-QImage renderPage(QPdfDocument* document, int page, QSize pixels, bool dark) {
+QImage renderPage(QPdfDocument* document, int page, QSize pixels, bool dark, PdfPageBuffers& buffers) {
   QImage out = document->render(page - 1, pixels);
-  // The engine's own image becomes the page: a second page-sized image per render costs as much
-  // as the render itself where fresh memory is slow to map.
-  if (out.size() != pixels || !onWhiteInPlace(out)) {
-    QImage paper(pixels, QImage::Format_RGB32);
+  // A spare page buffer takes the page; without one the engine's own image becomes the page. A
+  // fresh page-sized image per render costs as much as the render itself where new memory is
+  // slow to map, and left freed memory resident behind it.
+  QImage paper = buffers.take(pixels);
+  if (out.size() != pixels || !onWhite(out, paper)) {
+    if (paper.isNull()) paper = QImage(pixels, QImage::Format_RGB32);
     paper.fill(Qt::white);
     if (!out.isNull()) {
       QPainter painter(&paper);
@@ -71,12 +87,20 @@ PdfRenderCache::PdfRenderCache(QObject* parent) : QObject(parent) {
   pool_.setMaxThreadCount(1);
 }
 
-PdfRenderCache::~PdfRenderCache() { waitForIdle(); }
+PdfRenderCache::~PdfRenderCache() {
+  waitForIdle();
+  releaseImages();
+}
+
+void PdfRenderCache::releaseImages() {
+  for (QImage& image : images_) buffers_->give(std::move(image));
+  images_.clear();
+}
 
 void PdfRenderCache::setDocument(QPdfDocument* document) {
   waitForIdle();
   document_ = document;
-  images_.clear();
+  releaseImages();
   order_.clear();
   pending_.clear();
   bytes_ = 0;
@@ -133,9 +157,10 @@ QImage PdfRenderCache::image(int page, QSize pixels, bool dark) {
     QPointer<PdfRenderCache> self(this);
     QPdfDocument* document = document_;
     std::shared_ptr<Wanted> wanted = wanted_;
+    std::shared_ptr<PdfPageBuffers> buffers = buffers_;
     // One run per queued render; a run takes the queued page nearest the page in view, not
     // necessarily the one queued with it, and drops those no longer wanted on its way.
-    auto done = QtConcurrent::run(&pool_, [document, wanted] {
+    auto done = QtConcurrent::run(&pool_, [document, wanted, buffers] {
       Done done;
       std::optional<Job> job;
       {
@@ -144,7 +169,7 @@ QImage PdfRenderCache::image(int page, QSize pixels, bool dark) {
       }
       if (job) {
         done.key = job->key;
-        done.image = renderPage(document, job->key.page, job->pixels, job->key.dark);
+        done.image = renderPage(document, job->key.page, job->pixels, job->key.dark, *buffers);
       }
       return done;
     });
@@ -152,7 +177,11 @@ QImage PdfRenderCache::image(int page, QSize pixels, bool dark) {
       if (!self) return;
       for (const Key& dropped : done.dropped)
         if (self->pending_.remove(dropped)) emit self->rendered(dropped.page);
-      if (done.key.page == 0 || !self->pending_.remove(done.key)) return;
+      if (done.key.page == 0) return;
+      if (!self->pending_.remove(done.key)) {
+        self->buffers_->give(std::move(done.image));
+        return;
+      }
       if (!done.image.isNull()) self->store(done.key, std::move(done.image));
       emit self->rendered(done.key.page);
     });
@@ -179,8 +208,9 @@ void PdfRenderCache::store(const Key& key, QImage image) {
   while (bytes_ > budget_ && order_.size() > 1) {
     const Key old = order_.front();
     order_.pop_front();
-    bytes_ -= images_.value(old).sizeInBytes();
-    images_.remove(old);
+    QImage gone = images_.take(old);
+    bytes_ -= gone.sizeInBytes();
+    buffers_->give(std::move(gone));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/features/notes/presentation/pdf_page_buffers.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QImage>
@@ -67,6 +69,9 @@ class PdfRenderCache : public QObject {
   // waits for the worker before it goes).
   void setDocument(QPdfDocument* document);
   void setBudget(qint64 bytes) { budget_ = bytes; }
+  // Where renders take their page buffers and where pages let go return them (the process's
+  // shared spares unless told otherwise).
+  void setBuffers(std::shared_ptr<PdfPageBuffers> buffers) { buffers_ = std::move(buffers); }
   qint64 bytesHeld() const { return bytes_; }
   int imagesHeld() const { return int(images_.size()); }
 
@@ -88,6 +93,8 @@ class PdfRenderCache : public QObject {
  private:
   void store(const Key& key, QImage image);
   void touch(const Key& key);
+  // Hands every page held to the spare buffers (those still shown elsewhere are just dropped).
+  void releaseImages();
 
   QPointer<QPdfDocument> document_;
   QThreadPool pool_;
@@ -97,6 +104,7 @@ class PdfRenderCache : public QObject {
   // The size last asked for per page and mode, and the pages kept: a render queued for an older
   // size (the column was resizing) or for a page no longer kept is skipped when its turn comes.
   std::shared_ptr<Wanted> wanted_ = std::make_shared<Wanted>();
+  std::shared_ptr<PdfPageBuffers> buffers_ = PdfPageBuffers::shared();
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
 };

@@ -7,7 +7,9 @@
 #include "app/features/notes/data/pdf_page_links.h"
 #include "app/features/notes/domain/pdf_contents.h"
 
+#include <QCoreApplication>
 #include <QPdfBookmarkModel>
+#include <QPointer>
 #include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
@@ -17,6 +19,14 @@
 namespace velmora {
 
 namespace {
+
+// The PDF engine is set up while any document exists and torn down with the last one; setting it
+// up again scans and reads the system's font folders, on every open. One empty document stays
+// for the rest of the process so that the engine does too.
+void keepPdfEngineSetUp() {
+  static QPointer<QPdfDocument> keeper;
+  if (!keeper && QCoreApplication::instance()) keeper = new QPdfDocument(QCoreApplication::instance());
+}
 
 QString documentErrorText(QPdfDocument::Error error) {
   switch (error) {
@@ -87,6 +97,7 @@ PdfViewerPage::PdfViewerPage(Deps deps, PdfViewerArgs args, QObject* parent)
   if (!setThemeMode_) setThemeMode_ = [](QString mode) { detached(ThemeController::setMode(std::move(mode))); };
   if (!isDark_) isDark_ = [] { return AppColors::isDark(); };
   if (!fetcher_) fetcher_ = std::make_shared<PdfDocumentFetcher>();
+  keepPdfEngineSetUp();
   pages_->setPreviewPages(args_.previewPages);
   if (args_.bookmarks && args_.bookmarks->markers)
     connect(args_.bookmarks->markers.get(), &ValueNotifierBase::changed, this, &PdfViewerPage::bookmarkedChanged);

@@ -1,11 +1,17 @@
 #include "app/features/video/data/media_player_controller.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaTimeRange>
 #include <QSize>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace velmora {
 
@@ -31,6 +37,12 @@ MediaPlayerController::~MediaPlayerController() {
   player_.stop();
   // Whoever waits for the start learns that it will not come.
   if (init_ == Init::Pending) settle(Init::Failed);
+#ifdef __GLIBC__
+  // The decoders' threads freed their frames into allocator arenas of their own, which keep the
+  // memory resident (about 26 MB after a short lesson) once the pipeline is gone: hand it back
+  // when the teardown has ended.
+  if (auto* app = QCoreApplication::instance()) QTimer::singleShot(1000, app, [] { malloc_trim(0); });
+#endif
 }
 
 PlayerValue MediaPlayerController::value() const {

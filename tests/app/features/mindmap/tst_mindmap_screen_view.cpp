@@ -174,6 +174,43 @@ class TestMindmapScreenView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // A pan or a wheel zoom moves the picture already painted; once the gesture settles (the
+  // release, or a moment without a notch) the view is as a fresh paint at that pan and zoom.
+  void aPanOrZoomMovesThePictureThenSettlesSharp() {
+    test::WarningGuard guard;
+    show(kMap);
+    mindmap::MindmapScreenState* state = page_->screenState();
+    const auto inkAt = [&](const QImage& picture, QPointF canvas) {
+      const QPoint at = state->transform().toView(canvas).toPoint() + QPoint(0, 20);
+      return QColor(picture.pixel(at)) == AppColors::blackPearl();
+    };
+    const auto freshPaint = [&] {
+      emit AppColors::instance()->paletteChanged();
+      return grab();
+    };
+
+    // The fixed ink node pans the view.
+    const QPointF root = onScreen({500, 350});
+    QTest::mousePress(host_.window(), Qt::LeftButton, {}, root.toPoint());
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(host_.window(), (root + QPointF(10, 7.5) * i).toPoint());
+    QCOMPARE(state->transform().translation, QPointF(60, 44));
+    QVERIFY(inkAt(grab(), {500, 350}));
+    QTest::mouseRelease(host_.window(), Qt::LeftButton, {}, (root + QPointF(40, 30)).toPoint());
+    QCOMPARE(grab(), freshPaint());
+
+    // A notch about the box: the ink node moves away from it.
+    const QPointF focal = state->transform().toView({200, 200});
+    QWheelEvent wheel(focal, host_.window()->mapToGlobal(focal), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(host_.window(), &wheel);
+    QVERIFY(state->transform().scale > 0.96);
+    const QImage zooming = grab();
+    QVERIFY(inkAt(zooming, {500, 350}));
+    QTRY_VERIFY(grab() != zooming);
+    QCOMPARE(grab(), freshPaint());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void aTapOpensTheDetailWhoseBookmarkFollowsTheHook() {
     test::WarningGuard guard;
     show(kMap);

@@ -8,9 +8,12 @@
 #include "app/features/notes/domain/pdf_page_layout.h"
 #include "app/features/notes/presentation/pdf_render_cache.h"
 #include "app/features/notes/presentation/pdf_visible_pages.h"
+#include "tests/fakes/pdf_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
 #include <QImage>
+#include <QPdfDocument>
 #include <QtTest>
 
 using namespace velmora;
@@ -118,6 +121,48 @@ class TestPdfViewerLogic : public QObject {
     QVERIFY(next == 449 || next == 451);
     QVERIFY(PdfRenderCache::takeNext(wanted, dropped));
     QVERIFY(!PdfRenderCache::takeNext(wanted, dropped));
+  }
+
+  // A page the cache lets go becomes the buffer of a later render of that size, and the page
+  // written into it is the right one; a page something else still holds (an item showing it) is
+  // never written into.
+  void rendersReuseReleasedPageBuffers() {
+    test::PdfFixture fixture;
+    fixture.pages = 4;
+    QBuffer bytes;
+    bytes.setData(test::makePdf(fixture));
+    bytes.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&bytes);
+    const QSize size(60, 85);
+    auto rendered = [&](PdfRenderCache& cache, int page) {
+      cache.image(page, size, false);
+      cache.waitForIdle();
+      return cache.image(page, size, false);
+    };
+
+    auto buffers = std::make_shared<PdfPageBuffers>();
+    PdfRenderCache cache;
+    cache.setBuffers(buffers);
+    cache.setDocument(&document);
+    cache.setBudget(qint64(size.width()) * size.height() * 4);  // one page
+    QImage shown = rendered(cache, 1);
+    const QImage shownBefore = shown.copy();
+    const uchar* page2 = rendered(cache, 2).constBits();
+    QCOMPARE(buffers->spares(), 0);  // page 1 is still shown
+    rendered(cache, 3);
+    QCOMPARE(buffers->spares(), 1);  // page 2's buffer
+    const QImage page4 = rendered(cache, 4);
+    QCOMPARE(page4.constBits(), page2);
+    QCOMPARE(shown, shownBefore);
+
+    // The same pages rendered without spares.
+    PdfRenderCache fresh;
+    fresh.setBuffers(std::make_shared<PdfPageBuffers>(0));
+    fresh.setDocument(&document);
+    QCOMPARE(page4, rendered(fresh, 4));
+    QCOMPARE(page4.format(), QImage::Format_RGB32);
+    QVERIFY(page4 != rendered(fresh, 3));
   }
 
   void currentRowTopicAndLabel_data() {
