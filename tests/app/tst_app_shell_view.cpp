@@ -186,13 +186,12 @@ class TestAppShellView : public QObject {
   void everyRoutesScreenLoads() {
     AppContext app;
     configureRoutes(app, appModules());
-    int screens = 0;
+    // Every route gets its page and screen from its feature's module.
     for (const RouteDef& route : app.router().routes()) {
+      QVERIFY2(route.build && !route.screen.isEmpty(), qPrintable(route.pattern));
       QQmlComponent component(view_->engine(), route.screen);
       QVERIFY2(component.isReady(), qPrintable(route.pattern + ": " + component.errorString()));
-      screens += route.screen != qmlScreen("Velmora", "PlaceholderScreen");
     }
-    QVERIFY(screens >= 6);  // every built feature's route shows its own screen
   }
 
   void tabRules() {

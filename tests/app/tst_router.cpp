@@ -2,7 +2,8 @@
 #include "app/core/di/app_context.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/app_routes.h"
-#include "app/core/router/placeholder_page.h"
+#include "app/core/router/not_found_page.h"
+#include "app/core/router/screen_url.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
@@ -13,9 +14,10 @@ using namespace velmora;
 namespace tst_router {
 
 namespace {
+// The not-found page's text, else the page's object name.
 QString pageText(const AppRouter& r, int i) {
-  auto* p = qobject_cast<PlaceholderPage*>(r.pageAt(i));
-  return p ? p->text() : QString();
+  auto* p = qobject_cast<NotFoundPage*>(r.pageAt(i));
+  return p ? p->text() : r.pageAt(i)->objectName();
 }
 }  // namespace
 
@@ -118,7 +120,9 @@ class TestRouter : public QObject {
     AppContext app;
     static const AppModule modules[] = {{"test", nullptr, [](AppContext& a) {
                                            a.router().setPage("/plan", QUrl("qrc:/plan.qml"), [](const RouteMatch&) {
-                                             return new PlaceholderPage("/plan", "the plan");
+                                             auto* plan = new QObject;
+                                             plan->setObjectName("the plan");
+                                             return plan;
                                            });
                                          }}};
     configureRoutes(app, modules);
@@ -132,13 +136,17 @@ class TestRouter : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, app.router().setPage("/nowhere", {}, {}));
   }
 
-  void unknownRelaxSlugSaysComingSoon() {
+  // The table holds the routes' shape only: a route no module gave a page keeps its kind and
+  // frame but shows the not-found page.
+  void aRouteNoModuleServedIsNotFound() {
     AppContext app;
     configureRoutes(app, {});
     AppRouter& router = app.router();
-    router.go("/relax/unknown_game");
-    QCOMPARE(pageText(router, 0), QString("Coming soon"));
-    QCOMPARE(router.matchAt(0).framed, false);
+    router.go("/plan");
+    QVERIFY(router.matchAt(0).found);
+    QVERIFY(router.matchAt(0).framed);
+    QCOMPARE(pageText(router, 0), QString("Page not found"));
+    QCOMPARE(router.data(router.index(0), AppRouter::ScreenRole).toUrl(), qmlScreen("Velmora", "NotFoundScreen"));
   }
 
   void goReplacesPushStacksPopReturns() {

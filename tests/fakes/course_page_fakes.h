@@ -43,7 +43,8 @@ class SheetPageContext : public FakePageContext {
 
   QCoro::Task<void> showSheet(SheetRequest sheet, QObject* owner) override {
     sheets << sheet;
-    return host.show(sheet.content, sheet.properties, ModalSheetHost::Style{sheet.maxWidth, sheet.topRadius}, owner);
+    return host.show(sheet.content, sheet.properties,
+                     ModalSheetHost::Style{sheet.maxWidth, sheet.topRadius, sheet.scrim}, owner);
   }
   void closeSheet() override {
     ++sheetsClosed;

@@ -41,7 +41,7 @@ class AppPageContext final : public PageContext {
   }
   QCoro::Task<void> showSheet(SheetRequest sheet, QObject* owner) override {
     return app_.sheets().show(std::move(sheet.content), std::move(sheet.properties),
-                              ModalSheetHost::Style{sheet.maxWidth, sheet.topRadius}, owner);
+                              ModalSheetHost::Style{sheet.maxWidth, sheet.topRadius, sheet.scrim}, owner);
   }
   void closeSheet() override { app_.sheets().close(); }
   void showSnackBar(const QString& message) override { app_.messenger().show(message); }

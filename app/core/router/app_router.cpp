@@ -134,6 +134,7 @@ std::unique_ptr<AppRouter::Entry> AppRouter::build(const RouteMatch& match) {
       return nullptr;
     };
     def = match.kind == RouteKind::Shell ? in(table_.shell) : in(table_.routes);
+    if (def && !def->build) def = &notFound_;
   }
   if (def && def->build) {
     QObject* page = def->build(match);

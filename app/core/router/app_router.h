@@ -44,7 +44,7 @@ struct RouteMatch {
 using PageBuilder = std::function<QObject*(const RouteMatch&)>;
 
 // One route: its pattern, kind, whether it is framed on wide windows, the QML screen that shows
-// its page, and the page's builder.
+// its page, and the page's builder (none until a module gives one: the not-found page shows).
 struct RouteDef {
   QString pattern;
   RouteKind kind = RouteKind::Plain;

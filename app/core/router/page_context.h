@@ -12,12 +12,13 @@ namespace velmora {
 
 // A modal bottom sheet: its QML content, the properties the content is created with, and the
 // sheet's width cap and top corner radius (before scaling; a cap of 0 leaves it as wide as the
-// window).
+// window), and the opacity of the ink barrier under it.
 struct SheetRequest {
   QUrl content;
   QVariantMap properties;
   qreal maxWidth = 0;
   qreal topRadius = 0;
+  qreal scrim = 0.4;
 };
 
 // What a page may do outside itself: move through the app, open a link in the browser, show a

@@ -1,9 +1,11 @@
 import QtQuick
 import Velmora
 
-// The modal sheets of the app's sheet host: a barrier of ink at 40 % that closes the sheet when
-// tapped, and the sheet rising from the bottom, centred, on the paper colour with rounded top
-// corners. The sheet is as tall as its content wants, up to the window's height.
+// The modal sheets of the app's sheet host: a barrier of ink (at 40 % unless the sheet asks for
+// another opacity) that closes the sheet when tapped, and the sheet rising from the bottom, centred, on the paper colour with rounded top
+// corners. The sheet is as tall as its content wants, up to the window's height. A downward drag
+// moves the sheet with the pointer: let go past half its height, or flung down, it closes as a
+// tap on the barrier does; otherwise it springs back.
 // While a sheet is up it holds the keyboard: the keyboard focus moves to its first control (or
 // the sheet itself), what the layer covers is disabled so no key, tap or Tab reaches it, and
 // the focus goes back where it was once the sheet closes.
@@ -17,6 +19,11 @@ FocusScope {
     readonly property real radius: layer.host.topRadius * layer.k
     readonly property bool shown: layer.host.open
     property Item focusBefore: null
+    // How far the sheet is dragged down from its place, while it is dragged, and the drag's last
+    // downward speed (pixels per second).
+    property real pull: 0
+    property bool pulling: false
+    property real pullSpeed: 0
 
     anchors.fill: parent
     visible: layer.shown || barrier.opacity > 0
@@ -87,7 +94,7 @@ FocusScope {
         id: barrier
         objectName: "modalBarrier"
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: ViewKit.withAlpha(AppColors.blackPearl, layer.host.scrim)
         opacity: layer.shown ? 1 : 0
         Behavior on opacity {
             NumberAnimation {
@@ -114,10 +121,11 @@ FocusScope {
         width: layer.host.maxWidth > 0 ? Math.min(layer.width, layer.host.maxWidth * layer.k) : layer.width
         height: Math.min(sheet.wanted, layer.height)
         x: (layer.width - sheet.width) / 2
-        y: layer.shown ? layer.height - sheet.height : layer.height
+        y: layer.shown ? layer.height - sheet.height + layer.pull : layer.height
         visible: layer.shown || sheet.y < layer.height
         clip: true
         Behavior on y {
+            enabled: !layer.pulling
             NumberAnimation {
                 duration: 250
                 easing.type: Easing.OutCubic
@@ -132,11 +140,34 @@ FocusScope {
             radius: layer.radius
             color: AppColors.paper
         }
-        // Swallows taps on the sheet's own background so they do not reach the barrier.
+        // Swallows taps on the sheet's own background so they do not reach the barrier, and
+        // drags the sheet from anywhere on its body (a list inside keeps its own drags).
         MouseArea {
             y: sheet.overhang
             width: parent.width
             height: parent.height - sheet.overhang
+
+            DragHandler {
+                id: pullDown
+                objectName: "modalSheetDrag"
+                target: null
+                xAxis.enabled: false
+                enabled: layer.shown
+                onActiveChanged: {
+                    if (pullDown.active) {
+                        layer.pullSpeed = 0;
+                        layer.pulling = true;
+                    } else {
+                        layer.letGo();
+                    }
+                }
+                onTranslationChanged: {
+                    if (!pullDown.active)
+                        return;
+                    layer.pull = Math.max(0, pullDown.translation.y);
+                    layer.pullSpeed = pullDown.centroid.velocity.y;
+                }
+            }
         }
         Loader {
             id: content
@@ -150,6 +181,13 @@ FocusScope {
                     layer.hold();
             }
         }
+    }
+
+    function letGo() {
+        layer.pulling = false;
+        if (layer.pullSpeed > 700 || layer.pull > sheet.height / 2)
+            layer.host.close();
+        layer.pull = 0;
     }
 
     Component.onCompleted: layer.reload()

@@ -21,13 +21,16 @@ class ModalSheetHost : public QObject {
   Q_PROPERTY(QVariantMap properties READ properties NOTIFY changed FINAL)
   Q_PROPERTY(qreal maxWidth READ maxWidth NOTIFY changed FINAL)
   Q_PROPERTY(qreal topRadius READ topRadius NOTIFY changed FINAL)
+  Q_PROPERTY(qreal scrim READ scrim NOTIFY changed FINAL)
   Q_PROPERTY(int serial READ serial NOTIFY changed FINAL)
 
  public:
-  // Lengths before scaling; a maximum width of 0 leaves the sheet as wide as the window.
+  // Lengths before scaling; a maximum width of 0 leaves the sheet as wide as the window. `scrim`
+  // is the barrier's opacity (of the ink).
   struct Style {
     qreal maxWidth = 0;
     qreal topRadius = 0;
+    qreal scrim = 0.4;
   };
 
   explicit ModalSheetHost(QObject* parent = nullptr);
@@ -43,6 +46,7 @@ class ModalSheetHost : public QObject {
   QVariantMap properties() const { return properties_; }
   qreal maxWidth() const { return style_.maxWidth; }
   qreal topRadius() const { return style_.topRadius; }
+  qreal scrim() const { return style_.scrim; }
   // Changes with every sheet shown, so the view reloads content even when the address repeats.
   int serial() const { return serial_; }
 

@@ -1,6 +1,6 @@
 // The modal sheet layer with the "what's new" sheet in it: size and place on wide and narrow
 // windows, and every way a sheet closes (its own button, the barrier, Escape, its page going, a
-// newer sheet), each ending the wait of whoever showed it.
+// newer sheet, a drag down), each ending the wait of whoever showed it.
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/theme_controller.h"
@@ -16,6 +16,8 @@
 #include "tests/fakes/fake_clock.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace velmora;
 using velmora::test::findItem;
@@ -184,6 +186,50 @@ class TestModalSheetView : public QObject {
     QTRY_VERIFY(field->hasActiveFocus());
     QTest::keyClick(window_, Qt::Key_D);
     QCOMPARE(field->property("text").toString(), QStringLiteral("ad"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // A drag down moves the sheet with the pointer, never above its place. Let go before half its
+  // height it springs back; past half, or flung down, it closes as a tap on the barrier does.
+  // The events' times advance 10 ms per move, so `step` pixels per move set the speed.
+  void aDragDownClosesOrSpringsBack_data() {
+    QTest::addColumn<double>("distance");  // a fraction of the sheet's height; below 0 upwards
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("short and slow: back") << 0.3 << 3 << false;
+    QTest::newRow("past half: closed") << 0.6 << 3 << true;
+    QTest::newRow("short but flung: closed") << 0.3 << 30 << true;
+    QTest::newRow("upwards: stays") << -0.3 << 3 << false;
+  }
+  void aDragDownClosesOrSpringsBack() {
+    QFETCH(double, distance);
+    QFETCH(int, step);
+    QFETCH(bool, closes);
+    test::WarningGuard guard;
+    bool done = false;
+    showSheet(host_, &done);
+    QTRY_VERIFY(sheetUp());
+    const qreal rest = sheet()->y();
+    const QPoint start = sheet()->mapToScene(QPointF(24, 24)).toPoint();
+    const int total = qRound(distance * sheet()->height());
+    QTest::mousePress(window_, Qt::LeftButton, {}, start, 10);
+    int moved = 0;
+    while (moved != total) {
+      moved += std::clamp(total - moved, -step, step);
+      QTest::mouseMove(window_, start + QPoint(0, moved), 10);
+    }
+    QCOMPARE(sheet()->y(), rest + std::max(0, moved));
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, start + QPoint(0, moved), 10);
+    if (closes) {
+      QTRY_VERIFY(done);
+      QVERIFY(!host_.isOpen());
+    } else {
+      QTRY_COMPARE(sheet()->y(), rest);
+      QVERIFY(!done);
+      QVERIFY(host_.isOpen());
+      host_.close();
+      QTRY_VERIFY(done);  // `done` lives in this function
+    }
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -75,6 +75,7 @@ Rectangle {
             id: heroPager
             objectName: "heroPager"
             visible: screen.hasData || screen.loading
+            shown: !screen.wide && heroPager.visible
             width: parent.width
             height: 397 * screen.s - screen.raise
             pagesTop: 131 * screen.s - screen.raise
@@ -175,6 +176,7 @@ Rectangle {
         }
         PromotionsBar {
             width: parent.width
+            shown: screen.wide
         }
         Row {
             width: parent.width

@@ -6,6 +6,7 @@
 #include "app/core/utils/detached.h"
 #include "app/features/notes/data/pdf_page_links.h"
 #include "app/features/notes/domain/pdf_contents.h"
+#include "platform/services/link_opener.h"
 
 #include <QCoreApplication>
 #include <QPdfBookmarkModel>
@@ -378,9 +379,9 @@ void PdfViewerPage::onPageTapped(int page, qreal x, qreal y) {
   const PdfPageLink* link = linkAt(links, QPointF(x / ppp, y / ppp));
   if (!link) return;
   if (!link->url.isEmpty()) {
-    // Only web addresses leave the app, and only once the student agrees.
-    const QString scheme = link->url.scheme().toLower();
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) return;
+    // Only what the system's opener takes (web pages over https, mail) leaves the app, and only
+    // once the student agrees; a local file, a script or inline data is never offered.
+    if (!platform::LinkOpener::isAllowed(link->url)) return;
     pendingLink_ = link->url.toString();
     emit pendingLinkChanged();
     return;

@@ -53,7 +53,7 @@ class PdfViewerPage : public QObject {
   Q_PROPERTY(velmora::PdfVisiblePages* pages READ pages CONSTANT)
   Q_PROPERTY(velmora::PdfRenderCache* renderer READ renderer CONSTANT)
   Q_PROPERTY(bool secondSessional READ secondSessional CONSTANT)
-  // The web address a tapped link asks to open; "" while no link dialog is up.
+  // The address (https: or mailto:) a tapped link asks to open; "" while no link dialog is up.
   Q_PROPERTY(QString pendingLink READ pendingLink NOTIFY pendingLinkChanged)
 
  public:

@@ -14,6 +14,8 @@ Item {
     property Item topBar
     property real pagesTop: 0
     property real topInset: 0
+    // Whether the pager is the screen's shown promotions view: only then are they fetched.
+    property bool shown: true
 
     readonly property real s: AppScale.factor
     readonly property int count: source.promotions.length
@@ -32,6 +34,7 @@ Item {
     PromotionsSource {
         id: source
         surface: "mobile"
+        active: pager.shown
     }
     Binding {
         target: pager.hero

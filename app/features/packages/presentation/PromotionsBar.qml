@@ -8,6 +8,8 @@ Item {
     id: bar
     objectName: "promotionsBar"
     readonly property real s: AppScale.factor
+    // Whether the banner is the screen's shown promotions view: only then are they fetched.
+    property bool shown: true
     readonly property int count: source.promotions.length
     property int index: 0
     readonly property var promotion: bar.count > 0 ? source.promotions[bar.index % bar.count] : null
@@ -24,6 +26,7 @@ Item {
     PromotionsSource {
         id: source
         surface: "desktop"
+        active: bar.shown
     }
     PromotionsTimer {
         objectName: "promotionsBarTimer"

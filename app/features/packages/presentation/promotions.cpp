@@ -119,10 +119,32 @@ void PromotionsSource::setSurface(const QString& surface) {
   emit surfaceChanged();
 }
 
+void PromotionsSource::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  emit activeChanged();
+  maybeLoad();
+}
+
 void PromotionsSource::componentComplete() {
-  if (loaded_) return;
-  loaded_ = true;
-  detached(loadTask());
+  complete_ = true;
+  maybeLoad();
+}
+
+void PromotionsSource::maybeLoad() {
+  if (loaded_ || !complete_ || !active_ || deciding_) return;
+  // Decided on the next turn of the event loop: a view made before it is placed in its window
+  // sees the window's width (and so which view is shown) only once it is placed.
+  deciding_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        deciding_ = false;
+        if (loaded_ || !active_) return;
+        loaded_ = true;
+        detached(loadTask());
+      },
+      Qt::QueuedConnection);
 }
 
 QCoro::Task<void> PromotionsSource::loadTask() {

@@ -58,12 +58,15 @@ void openPromotionLink(PageContext& pages, const QString& link);
 // One promotion as the views draw it.
 QVariantMap promotionView(const Promotion& p);
 
-// The promotions of one surface for a view: loads once when it is complete, opens links.
+// The promotions of one surface for a view, opens links. It loads once, when it is complete and
+// `active` (its view is the one shown), or later, the first time it becomes active: a screen that
+// holds the views of both surfaces asks only for the one it shows.
 class PromotionsSource : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
   Q_INTERFACES(QQmlParserStatus)
   Q_PROPERTY(QString surface READ surface WRITE setSurface NOTIFY surfaceChanged FINAL)
+  Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
   Q_PROPERTY(QVariantList promotions READ promotions NOTIFY promotionsChanged FINAL)
 
  public:
@@ -71,6 +74,8 @@ class PromotionsSource : public QObject, public QQmlParserStatus {
 
   QString surface() const { return surface_; }
   void setSurface(const QString& surface);
+  bool isActive() const { return active_; }
+  void setActive(bool active);
   QVariantList promotions() const { return promotions_; }
 
   void classBegin() override {}
@@ -88,12 +93,17 @@ class PromotionsSource : public QObject, public QQmlParserStatus {
 
  signals:
   void surfaceChanged();
+  void activeChanged();
   void promotionsChanged();
 
  private:
+  void maybeLoad();
   QCoro::Task<void> loadTask();
 
   QString surface_;
+  bool active_ = true;
+  bool complete_ = false;
+  bool deciding_ = false;
   bool loaded_ = false;
   QList<Promotion> list_;
   QVariantList promotions_;

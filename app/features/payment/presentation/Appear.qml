@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Payment
 
 // An entrance: after the first frame and `delay` ms, the content comes from `fromX`, `fromY`
 // (fractions of its own size) into place and fades in. A view gone before then stays as it was.
@@ -8,6 +9,8 @@ Item {
     property real fromY: 0
     property int delay: 0
     property bool shown: false
+    // The delay is counting (the first frame has been drawn).
+    readonly property bool counting: timer.running
     default property alias content: holder.data
 
     implicitWidth: holder.childrenRect.width
@@ -18,7 +21,13 @@ Item {
         interval: appear.delay
         onTriggered: appear.shown = true
     }
-    Component.onCompleted: timer.start()
+    FirstFrame {
+        id: firstFrame
+        onDrawnChanged: {
+            if (firstFrame.drawn)
+                timer.start();
+        }
+    }
 
     Item {
         id: holder

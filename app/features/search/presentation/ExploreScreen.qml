@@ -37,7 +37,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: screen.page && screen.page.look === ExplorePage.Loading
         size: 24
-        color: AppColors.blackPearl
+        color: "white"
     }
 
     ListView {

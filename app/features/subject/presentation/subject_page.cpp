@@ -392,6 +392,8 @@ QCoro::Task<void> SubjectPage::showCourseSheet(SubjectSheet sheet, int token) {
   QPointer<SubjectPage> self(this);
   SheetRequest request;
   request.maxWidth = kSheetMaxWidth;
+  // The course page dims its overview more than other screens do under their sheets.
+  request.scrim = 0.6;
   request.properties.insert(QStringLiteral("page"), QVariant::fromValue(this));
   switch (sheet) {
     case SubjectSheet::plan:

@@ -114,6 +114,8 @@ void VideoScrubBar::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   pressX_ = event->position().x();
   event->accept();
+  // The place under the pointer, at once; a drag that follows seeks again where it ends.
+  if (width() > 0) controller_->seekTo(seekTargetAt(controller_->value().durationMs, pressX_ / width()));
 }
 
 void VideoScrubBar::mouseMoveEvent(QMouseEvent* event) {
@@ -126,7 +128,7 @@ void VideoScrubBar::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_) followPointer(x);
 }
 
-void VideoScrubBar::mouseReleaseEvent(QMouseEvent* event) {
+void VideoScrubBar::mouseReleaseEvent(QMouseEvent*) {
   if (!pressed_) return;
   pressed_ = false;
   setKeepMouseGrab(false);
@@ -135,13 +137,9 @@ void VideoScrubBar::mouseReleaseEvent(QMouseEvent* event) {
     rebuild();
     return;
   }
-  const qint64 duration = controller_->value().durationMs;
   if (dragging_) {
     dragging_ = false;
-    controller_->seekTo(seekTargetAt(duration, dragValue_));
-  } else if (width() > 0) {
-    // A tap: the place under the pointer.
-    controller_->seekTo(seekTargetAt(duration, event->position().x() / width()));
+    controller_->seekTo(seekTargetAt(controller_->value().durationMs, dragValue_));
   }
   rebuild();
 }

@@ -10,8 +10,8 @@
 namespace velmora {
 
 // The lesson player's seek bar: the whole length, the buffered part and the played part on one
-// line, with a round thumb at the play position. A tap seeks there; a drag moves only the thumb
-// and seeks once, where it is released. It follows the controller's value, except during a drag.
+// line, with a round thumb at the play position. The pointer going down seeks there; a drag then
+// moves only the thumb and seeks once, where it is released. It follows the controller's value, except during a drag.
 // Its lengths are plain pixels, not scaled.
 class VideoScrubBar : public QQuickPaintedItem {
   Q_OBJECT

@@ -2,11 +2,14 @@
 // with fake use cases: each home state on a narrow and a wide window, the refresh bar, the grid
 // on wide windows, the failure's code line, the keyboard path through the tabs, and the sheet's
 // loading, choosing and thank-you views. Any QML warning fails.
+#include "app/core/di/app_context.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/home/presentation/home_page.h"
+#include "app/features/packages/presentation/promotions.h"
 #include "tests/fakes/fake_catalogue.h"
+#include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
@@ -54,7 +57,8 @@ class TestHomeView : public QObject {
   void load(const char* module, const char* screen, const QVariantMap& properties, QSize size) {
     host_.show(module, screen, size, properties);
   }
-  void showHome(QSize size) {
+  void showHome(QSize size) { showHome(host_, size); }
+  void showHome(test::ScreenHost& host, QSize size) {
     HomePage::Hooks hooks{
         .loadBookmarks = {},
         .afterFirstFrame = {},
@@ -63,7 +67,7 @@ class TestHomeView : public QObject {
     };
     owner_ =
         std::make_unique<HomePage>(pages_, std::make_shared<HomeCubit>(courses_, nullptr, *cache_), std::move(hooks));
-    load("Velmora.Home", "HomeScreen", {{"page", QVariant::fromValue(page())}}, size);
+    host.show("Velmora.Home", "HomeScreen", size, {{"page", QVariant::fromValue(page())}});
   }
 
  private slots:
@@ -117,6 +121,39 @@ class TestHomeView : public QObject {
     QCOMPARE(page()->selected(), QString("University Core"));
     host_.click("courseTile_uhv");
     QCOMPARE(pages_.pushed, QStringList{"/subject/uhv"});
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // The screen holds the wide banner and the narrow pager; only the shown one asks for its
+  // surface's promotions, and the other asks once a resize shows it.
+  void onlyTheShownSurfacesPromotionsAreFetched() {
+    test::WarningGuard guard;
+    AppContext app;
+    QStringList asked;
+    app.sl.registerLazySingleton<PromotionsFeed>([&asked] {
+      return std::make_shared<PromotionsFeed>(
+          [&asked](QString surface) -> QCoro::Task<QList<Promotion>> {
+            asked << surface;
+            co_return QList<Promotion>{};
+          },
+          std::make_shared<test::FakeClock>());
+    });
+    test::ScreenHost host;
+    app.attach(&host.engine());
+    showHome(host, kWide);
+    QTRY_VERIFY(host.visible("courseTile_ds"));
+    QCOMPARE(asked, QStringList{"desktop"});
+    const auto resize = [&host](QSize size) {
+      host.window()->resize(size);
+      host.root()->setWidth(size.width());
+      test::drainEvents();
+    };
+    resize(kNarrow);
+    QTRY_COMPARE(asked, QStringList({"desktop", "mobile"}));
+    resize(kWide);
+    resize(kNarrow);
+    QCOMPARE(asked, QStringList({"desktop", "mobile"}));
+    host.close();
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -334,6 +334,33 @@ class TestPdfViewerPage : public QObject {
     QVERIFY(open2->pendingLink().isEmpty());
   }
 
+  // A link leaves the app, after the dialog, only where the system's opener takes it: web pages
+  // over https and mail; local files, scripts, inline data and plain http never reach the dialog.
+  void onlyLinksTheSystemOpensAreOffered() {
+    const QList<std::pair<QString, bool>> cases{
+        {"https://example.org/a", true}, {"mailto:tutor@example.org?subject=Notes", true},
+        {"http://example.org/a", false}, {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},  {"data:text/html,hi", false},
+        {"tel:+911234567890", false}};
+    test::PdfFixture f;
+    f.pages = 2;
+    for (int i = 0; i < cases.size(); ++i)
+      f.links << test::PdfFixtureLink{1, QRectF(100, 100 + 60 * i, 200, 40), cases[i].first, 0};
+    server_->on("GET", "/schemes.pdf", FakeHttpServer::Response::raw(200, test::makePdf(f), "application/pdf"));
+    auto page = open({.title = "n", .url = server_->origin() + "/schemes.pdf"});
+    page->onViewChanged(0, 0, 616, 700);
+    QVERIFY(ready(*page));
+    const double k = page->layout().pixelsPerPoint(1);
+    for (int i = 0; i < cases.size(); ++i) {
+      const auto& [uri, offered] = cases[i];
+      nav_.links.clear();
+      page->onPageTapped(1, 200 * k, (120 + 60 * i) * k);
+      QCOMPARE(page->pendingLink(), offered ? uri : QString());
+      page->onLinkAnswered(true);
+      QCOMPARE(nav_.links, offered ? QList<QUrl>{QUrl(uri)} : QList<QUrl>{});
+    }
+  }
+
   void resizeKeepsTheCentreAfterAMoment() {
     auto page = open({.title = "n"});
     page->onViewChanged(0, 0, 1000, 700);

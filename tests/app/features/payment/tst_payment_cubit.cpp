@@ -195,9 +195,9 @@ class TestPaymentCubit : public QObject {
     QCOMPARE(rig.orders(), 0);
   }
 
-  // Retry makes a new order only when the checkout itself failed or was given up; a payment the
-  // checkout took, or one that needed no checkout, is verified again (a second order could charge
-  // the student twice).
+  // Retry makes a new order when the checkout itself failed or was given up, or when the server
+  // verified the payment as failed (that payment is over); a payment still pending or whose
+  // verification did not answer is verified again (a second order could charge the student twice).
   void retry_data() {
     QTest::addColumn<bool>("gateway");
     QTest::addColumn<CheckoutResult>("checkout");
@@ -207,10 +207,13 @@ class TestPaymentCubit : public QObject {
 
     const int pending = int(PaymentStatus::pending), failed = int(PaymentStatus::failed);
     QTest::newRow("checkout failed") << true << CheckoutResult::failedResult("payment_declined") << failed << 2 << 2;
-    QTest::newRow("verified failed") << true << CheckoutResult::successResult() << failed << 1 << 1;
+    QTest::newRow("verified failed") << true << CheckoutResult::successResult() << failed << 2 << 2;
     QTest::newRow("stayed pending") << true << CheckoutResult::successResult() << pending << 1 << 1;
     QTest::newRow("verification refused") << true << CheckoutResult::successResult() << -1 << 1 << 1;
-    QTest::newRow("no checkout needed") << false << CheckoutResult::successResult() << failed << 1 << 0;
+    QTest::newRow("no checkout needed, verified failed")
+        << false << CheckoutResult::successResult() << failed << 2 << 0;
+    QTest::newRow("no checkout needed, stayed pending")
+        << false << CheckoutResult::successResult() << pending << 1 << 0;
   }
 
   void retry() {

@@ -2,6 +2,7 @@
 // the in-progress screen (the verify button stays active while leaving), the failure screen, the
 // success screen's reveal (tap, upward fling, timer; once only), the keyboard on every control,
 // and the payment page switching screens with its state. Any QML warning fails the test.
+#include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/payment/presentation/payment_flow_page.h"
 #include "tests/fakes/fake_clock.h"
@@ -10,6 +11,7 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -147,6 +149,29 @@ class TestPaymentView : public QObject {
     retry->forceActiveFocus();
     host_.key(Qt::Key_Space);
     QCOMPARE(retries.size(), 2);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // The entrances count their delays from the first frame, not from when the screen was made: in
+  // a window that draws nothing yet, nothing counts.
+  void entrancesWaitForTheFirstFrame() {
+    test::WarningGuard guard;
+    QQuickWindow window;
+    window.resize(480, 800);
+    QQmlComponent component(&host_.engine(), qmlScreen("Velmora.Payment", "PaymentErrorScreen"));
+    std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{"errorCodeLabel", "Error Code: payment_failed"}, {"paymentIdLabel", "Payment ID: PAY_1"}})));
+    QVERIFY2(screen, qPrintable(component.errorString()));
+    screen->setParentItem(window.contentItem());
+    screen->setSize(window.size());
+    test::drainEvents();
+    QQuickItem* picture = findItem(screen.get(), "errorPictureAppear");
+    QVERIFY(!picture->property("counting").toBool());
+    QVERIFY(!picture->property("shown").toBool());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(picture->property("shown").toBool());
+    screen.reset();
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -78,6 +78,7 @@ class TestCatalogueScreensView : public QObject {
     courses_->p.answer = Err{ServerFailure("The server is down.")};
     showExplore();
     QVERIFY(host_.visible("exploreSpinner"));
+    QCOMPARE(host_.item("exploreSpinner")->property("color").value<QColor>(), QColor(Qt::white));
     QVERIFY(!host_.visible("exploreList"));
     courses_->p.gate->open();
     QTRY_VERIFY(host_.visible("exploreFailure"));

@@ -4,7 +4,9 @@
 // and write-a-review sheets. Any QML warning fails the test.
 #include "app/core/di/app_context.h"
 #include "app/core/router/screen_url.h"
+#include "app/core/theme/app_colors.h"
 #include "app/core/view_state/view_cache.h"
+#include "app/core/widgets/view_kit.h"
 #include "app/features/subject/presentation/subject_page.h"
 #include "tests/app/features/subject/course_page_fixture.h"
 #include "tests/fakes/course_page_fakes.h"
@@ -289,6 +291,8 @@ class TestCoursePageView : public QObject {
     QVERIFY(shown("courseOverview"));
     page_->cubit()->openPlan();
     QVERIFY(shown("planSheet"));
+    // The overview lies under ink at 60 %.
+    QCOMPARE(find("modalBarrier")->property("color").value<QColor>(), ViewKit::withAlpha(AppColors::blackPearl(), 0.6));
     QCOMPARE(text("planHeading"), QString("PRE-REGISTER YOUR BATTLE PLAN"));
     QCOMPARE(text("planAvailableFrom"), QString("Course available from 10 Jan 2027"));
     QCOMPARE(text("planName"), QString("Topper"));

@@ -203,21 +203,25 @@ class TestVideoPlayerView : public QObject {
     controller.finishInit(true, 200'000);
     controller.reach(20'000, true);
     QCOMPARE(bar->played(), 0.1);
-    // A tap at three quarters seeks to 150 s.
-    QTest::mouseClick(&window, Qt::LeftButton, {}, at(0.75));
+    // A tap at three quarters seeks to 150 s as the pointer goes down, and only then.
+    QTest::mousePress(&window, Qt::LeftButton, {}, at(0.75));
+    QCOMPARE(controller.seeks, QList<qint64>{150'000});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at(0.75));
     QCOMPARE(controller.seeks, QList<qint64>{150'000});
 
-    // A drag moves only the thumb, ignores the position meanwhile, and seeks once on release.
+    // A drag seeks where it starts, then moves only the thumb, ignores the position meanwhile,
+    // and seeks once on release.
     controller.seeks.clear();
     QTest::mousePress(&window, Qt::LeftButton, {}, at(0.2));
+    QCOMPARE(controller.seeks, QList<qint64>{40'000});
     for (const double f : {0.3, 0.5, 0.75}) QTest::mouseMove(&window, at(f));
     QVERIFY(bar->dragging());
     QCOMPARE(bar->played(), 0.75);
     controller.reach(30'000, true);
     QCOMPARE(bar->played(), 0.75);
-    QVERIFY(controller.seeks.isEmpty());
+    QCOMPARE(controller.seeks, QList<qint64>{40'000});
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at(0.75));
-    QCOMPARE(controller.seeks, QList<qint64>{150'000});
+    QCOMPARE(controller.seeks, QList<qint64>({40'000, 150'000}));
     QVERIFY(!bar->dragging());
 
     // Past either end the thumb stops there.

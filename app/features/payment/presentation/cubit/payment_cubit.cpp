@@ -42,6 +42,7 @@ QCoro::Task<void> PaymentCubit::pay() {
   gatewayPaymentId_.reset();
   signature_.reset();
   verifyOnRetry_ = false;
+  verifiedFailed_ = false;
   emitState(PaymentProcessing{});
 
   auto request = createOrder_->call();
@@ -119,6 +120,7 @@ QCoro::Task<void> PaymentCubit::runVerification(std::optional<QString> razorpayP
     }
     if (record.status == PaymentStatus::failed) {
       verifying_ = false;
+      verifiedFailed_ = true;
       emitState(PaymentFailed{.code = QStringLiteral("payment_failed"), .paymentId = paymentId_});
       co_return;
     }
@@ -136,7 +138,7 @@ QCoro::Task<void> PaymentCubit::runVerification(std::optional<QString> razorpayP
 }
 
 QCoro::Task<void> PaymentCubit::retry() {
-  if (paymentId_.isEmpty() || (!verifyOnRetry_ && !gatewayPaymentId_)) {
+  if (paymentId_.isEmpty() || verifiedFailed_ || (!verifyOnRetry_ && !gatewayPaymentId_)) {
     auto paying = pay();
     co_await std::move(paying);
     co_return;

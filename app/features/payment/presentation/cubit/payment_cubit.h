@@ -37,8 +37,9 @@ class PaymentCubit : public Cubit<PaymentState> {
   // exists and while a verification is already running, so one payment is confirmed once.
   QCoro::Task<void> verify(std::optional<QString> razorpayPaymentId = std::nullopt,
                            std::optional<QString> signature = std::nullopt);
-  // After a failure: a payment the checkout took is verified again; only a checkout that failed
-  // or was given up makes a new order (a second order could charge the student twice).
+  // After a failure: a payment the checkout took that is still pending, or whose verification did
+  // not answer, is verified again (a second order could charge the student twice); a checkout that
+  // failed or was given up, or a payment the server verified as failed, makes a new order.
   QCoro::Task<void> retry();
 
   bool verifying() const { return verifying_; }
@@ -60,6 +61,8 @@ class PaymentCubit : public Cubit<PaymentState> {
   std::optional<QString> signature_;
   // The current order reached the verification (the checkout took it, or it needed none).
   bool verifyOnRetry_ = false;
+  // The server verified the current payment as failed: it is over, asking again cannot change it.
+  bool verifiedFailed_ = false;
   bool verifying_ = false;
 };
 
