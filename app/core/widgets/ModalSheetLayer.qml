@@ -87,7 +87,7 @@ FocusScope {
         id: barrier
         objectName: "modalBarrier"
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: AppColors.scrim
         opacity: layer.shown ? 1 : 0
         Behavior on opacity {
             NumberAnimation {

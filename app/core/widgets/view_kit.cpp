@@ -31,7 +31,7 @@ QString ViewKit::glyph(int codePoint) {
 
 QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
   const auto ink = velmora::foregroundOn(background.isValid() ? std::optional(background) : std::nullopt,
-                                         dark.isValid() ? dark : AppColors::blackPearl());
+                                         dark.isValid() ? dark : AppColors::onFill(QColor(Qt::white)));
   return ink ? QVariant::fromValue(*ink) : QVariant();
 }
 
