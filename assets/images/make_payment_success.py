@@ -13,9 +13,9 @@ import tempfile
 S = 480
 FPS = 24
 FRAMES = 6 * FPS
-CX, CY = 240, 228
+CX, CY = 240, 200
 NAVY = "#263A61"; GOLD = "#D4A72C"; CREAM = "#F5F0E6"; RED = "#E5787A"; SKY = "#7BA6D9"
-R = 92  # the disc's radius
+R = 66  # the disc's radius: small enough to stay clear of the texts under it once the hero shrinks
 LOOP_FROM = 4.04
 
 
@@ -40,14 +40,14 @@ def frame(t):
     # the tick draws itself between 0.9 s and 1.6 s: down-stroke, then the long up-stroke
     k = min(max((t - 0.9) / 0.7, 0.0), 1.0)
     if k > 0:
-        a = (CX - 40, CY + 2); b = (CX - 12, CY + 32); c = (CX + 44, CY - 30)
+        a = (CX - 29, CY + 1); b = (CX - 9, CY + 23); c = (CX + 31, CY - 22)
         first = min(k / 0.35, 1.0)
         pts = [a, (a[0] + (b[0] - a[0]) * first, a[1] + (b[1] - a[1]) * first)]
         if k > 0.35:
             second = (k - 0.35) / 0.65
             pts.append((b[0] + (c[0] - b[0]) * second, b[1] + (c[1] - b[1]) * second))
         path = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
-        m.append(f"fill none stroke {NAVY} stroke-width 16 stroke-linecap round stroke-linejoin round polyline {path}")
+        m.append(f"fill none stroke {NAVY} stroke-width 12 stroke-linecap round stroke-linejoin round polyline {path}")
     # confetti from 1.4 s: 18 pieces fly out, slow down and fade before the loop begins
     if 1.4 <= t < LOOP_FROM:
         u = (t - 1.4) / (LOOP_FROM - 1.4)
