@@ -12,8 +12,16 @@ namespace velmora::devserver {
 namespace {
 
 constexpr int kLargeChatSize = 1000;
+// Characters, as the app's counter shows them (not UTF-8 bytes: a Hindi letter is three).
 constexpr std::size_t kMaxText = 4000;
 constexpr std::size_t kMaxAttachments = 4;
+
+std::size_t charactersIn(const std::string& utf8) {
+  std::size_t n = 0;
+  for (const unsigned char byte : utf8)
+    if ((byte & 0xC0) != 0x80) ++n;
+  return n;
+}
 
 std::string utcNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -117,7 +125,7 @@ void DevServer::installSupportRoutes() {
                 sendError(res, 400, "bad_request", "Write a message or attach a picture.");
                 return;
               }
-              if (said.size() > kMaxText || attachments.size() > kMaxAttachments) {
+              if (charactersIn(said) > kMaxText || attachments.size() > kMaxAttachments) {
                 sendError(res, 413, "too_large", "That message is too long.");
                 return;
               }

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -10,6 +11,7 @@ namespace {
 const AppPalette* g_palette = nullptr;
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
+const QColor kDarkInk(0x0B, 0x16, 0x2D);
 }  // namespace
 
 const AppPalette& AppColors::palette() { return g_palette ? *g_palette : AppPalette::velmora(); }
@@ -59,8 +61,16 @@ QColor AppColors::buttonDisabled() { return lerp(nautilus(), kWhite, 0.6); }
 QColor AppColors::forYouGradientTop() { return lerp(nautilus(), kBlack, 0.3); }
 QColor AppColors::cursorBlue() { return lerp(threeAmInShibuya(), kWhite, 0.3); }
 
-QColor AppColors::onFill(const QColor& fill) {
-  return luminance(fill) > 0.5 ? QColor(QLatin1String("#0B162D")) : kWhite;
+QColor AppColors::onFill(const QColor& fill) { return luminance(fill) > 0.5 ? kDarkInk : kWhite; }
+
+QColor AppColors::readableOn(const QColor& fill) {
+  return contrastRatio(fill, kDarkInk) > contrastRatio(fill, kWhite) ? kDarkInk : kWhite;
+}
+
+double AppColors::contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 AppColorsQml::AppColorsQml() {

@@ -42,12 +42,14 @@ class AppColors : public QObject {
   static QColor navInactive();
   static QColor textSecondary() { return withAlpha(blackPearl(), 0.7); }
   static QColor textBlack70() { return textSecondary(); }
-  static QColor scrimStrong() { return withAlpha(blackPearl(), 0.6); }
-  static QColor textBlack60() { return scrimStrong(); }
-  static QColor textMuted() { return scrimStrong(); }
+  // Scrims dim what lies below in both palettes: the light palette's ink, not the current one
+  // (the dark palette's ink is light and would brighten the page).
+  static QColor scrimStrong() { return withAlpha(AppPalette::velmora().blackPearl, 0.6); }
+  static QColor textBlack60() { return withAlpha(blackPearl(), 0.6); }
+  static QColor textMuted() { return textBlack60(); }
   static QColor textBlack50() { return withAlpha(blackPearl(), 0.5); }
-  static QColor scrim() { return withAlpha(blackPearl(), 0.4); }
-  static QColor textBlack40() { return scrim(); }
+  static QColor scrim() { return withAlpha(AppPalette::velmora().blackPearl, 0.4); }
+  static QColor textBlack40() { return withAlpha(blackPearl(), 0.4); }
   static QColor textBlack30() { return withAlpha(blackPearl(), 0.3); }
   static QColor hintLight() { return withAlpha(blackPearl(), 0.2); }
   static QColor pressedOverlay() { return withAlpha(mustardMusketeers(), 0.15); }
@@ -59,6 +61,11 @@ class AppColors : public QObject {
   static QColor cursorBlue();
   // The ink for text drawn on `fill`: dark navy on light fills, white on dark ones.
   static QColor onFill(const QColor& fill);
+  // Of white and the dark ink of `onFill`, the one that contrasts more with `fill`: for text on
+  // mid-tone fills, where the luminance rule of `onFill` can give white at 2.5:1.
+  static QColor readableOn(const QColor& fill);
+  // The WCAG contrast ratio of two opaque colours, from 1 to 21.
+  static double contrastRatio(const QColor& a, const QColor& b);
 
   // Each channel, alpha included, from a to b at fraction t.
   static QColor lerp(const QColor& a, const QColor& b, double t);
@@ -153,6 +160,7 @@ class AppColorsQml : public QObject {
 
   // Does not depend on the palette, so a plain call is enough.
   Q_INVOKABLE QColor onFill(const QColor& fill) const { return AppColors::onFill(fill); }
+  Q_INVOKABLE QColor readableOn(const QColor& fill) const { return AppColors::readableOn(fill); }
 
  signals:
   void paletteChanged();

@@ -94,7 +94,8 @@ FocusScope {
         id: barrier
         objectName: "modalBarrier"
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, layer.host.scrim)
+        // The barrier stays dark in both palettes, at the opacity the sheet asked for.
+        color: ViewKit.withAlpha(AppColors.scrim, layer.host.scrim)
         opacity: layer.shown ? 1 : 0
         Behavior on opacity {
             NumberAnimation {

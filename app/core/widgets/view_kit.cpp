@@ -29,9 +29,15 @@ QString ViewKit::glyph(int codePoint) {
   return QString::fromUcs4(&cp, 1);
 }
 
+namespace {
+// The art keeps its colours in both palettes: the dark palette's light ink would vanish on it, so
+// there the ink is the fixed dark one a light fill takes; the light palette keeps its own ink.
+QColor courseArtInk() { return AppColors::isDark() ? AppColors::onFill(QColor(Qt::white)) : AppColors::blackPearl(); }
+}  // namespace
+
 QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
   const auto ink = velmora::foregroundOn(background.isValid() ? std::optional(background) : std::nullopt,
-                                         dark.isValid() ? dark : AppColors::blackPearl());
+                                         dark.isValid() ? dark : courseArtInk());
   return ink ? QVariant::fromValue(*ink) : QVariant();
 }
 

@@ -28,7 +28,8 @@ class ViewKit : public QObject {
   // The glyph of a code point, as text for an icon-font label.
   Q_INVOKABLE static QString glyph(int codePoint);
   // The ink over a course hero background; undefined for an invalid (absent) background. `dark`
-  // defaults to the palette's ink.
+  // defaults to the palette's ink in the light palette and to the fixed dark ink of
+  // `AppColors.onFill` in the dark one, whose light ink would vanish on the art.
   Q_INVOKABLE static QVariant foregroundOn(const QColor& background, const QColor& dark = QColor());
   // Channel by channel (alpha included) from a to b at t.
   Q_INVOKABLE static QColor lerp(const QColor& a, const QColor& b, double t);

@@ -103,6 +103,42 @@ class TestAppColors : public QObject {
     QCOMPARE(AppColors::onFill(fill), ink);
   }
 
+  // Scrims dim in both palettes; the ink's alphas (texts) follow the palette.
+  void scrimsStayDark() {
+    for (const AppPalette* p : {&AppPalette::velmora(), &AppPalette::dark()}) {
+      AppColors::setPalette(*p);
+      QVERIFY(same(AppColors::scrim(), QColor(0x20, 0x25, 0x2B, 102)));
+      QVERIFY(same(AppColors::scrimStrong(), QColor(0x20, 0x25, 0x2B, 153)));
+      QVERIFY(same(AppColors::textBlack40(), AppColors::withAlpha(p->blackPearl, 0.4)));
+      QVERIFY(same(AppColors::textMuted(), AppColors::withAlpha(p->blackPearl, 0.6)));
+    }
+  }
+
+  void readableOn_data() {
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("ink");
+    const QColor navy = hex("#0B162D");
+    const QColor white = hex("#FFFFFF");
+    QTest::newRow("dark palette's light blue (white would be 2.5:1)") << hex("#7BA6D9") << navy;
+    QTest::newRow("light palette's blue") << hex("#24527A") << white;
+    QTest::newRow("white") << white << navy;
+    QTest::newRow("black") << hex("#000000") << white;
+  }
+
+  void readableOn() {
+    QFETCH(QColor, fill);
+    QFETCH(QColor, ink);
+    QCOMPARE(AppColors::readableOn(fill), ink);
+    QVERIFY(AppColors::contrastRatio(fill, ink) >= 4.5);
+  }
+
+  void contrastRatios() {
+    QCOMPARE(AppColors::contrastRatio(Qt::white, Qt::black), 21.0);
+    QCOMPARE(AppColors::contrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(AppColors::contrastRatio(hex("#7BA6D9"), hex("#7BA6D9")), 1.0);
+    QVERIFY(qAbs(AppColors::contrastRatio(Qt::white, hex("#7BA6D9")) - 2.5) < 0.1);
+  }
+
   void paletteChangeNotifiesOnce() {
     QSignalSpy spy(AppColors::instance(), &AppColors::paletteChanged);
     AppColors::setPalette(AppPalette::dark());

@@ -1,6 +1,7 @@
 // The view kit's logic: course icons, Code 39, the folding of long text, inks, picture sources
 // and the metric badges.
 #include "app/core/course/course.h"
+#include "app/core/theme/app_colors.h"
 #include "app/core/widgets/code39.h"
 #include "app/core/widgets/code39_bars.h"
 #include "app/core/widgets/course_icon.h"
@@ -209,6 +210,17 @@ class TestViewKitLogic : public QObject {
     const QVariant got = ViewKit::foregroundOn(background, QColor(0x20252B));
     QCOMPARE(got.isValid(), ink.isValid());
     if (ink.isValid()) QCOMPARE(got.value<QColor>(), ink);
+  }
+
+  // Course art keeps its colours in both palettes, so its top bar's dark ink does too.
+  void heroInkIsFixed() {
+    for (const AppPalette* p : {&AppPalette::velmora(), &AppPalette::dark()}) {
+      AppColors::setPalette(*p);
+      const QColor ink = p->isDark ? QColor(0x0B, 0x16, 0x2D) : AppPalette::velmora().blackPearl;
+      QCOMPARE(ViewKit::foregroundOn(QColor(0xF0, 0xC8, 0x4B)).value<QColor>(), ink);
+      QCOMPARE(ViewKit::foregroundOn(QColor(0x26, 0x3A, 0x61)).value<QColor>(), QColor(Qt::white));
+    }
+    AppColors::setPalette(AppPalette::velmora());
   }
 
   void pictureSources_data() {

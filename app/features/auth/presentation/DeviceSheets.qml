@@ -73,7 +73,7 @@ FocusScope {
     Rectangle {
         objectName: "scrim"
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: AppColors.scrim
 
         // Swallows every tap and scroll, so nothing below can be reached.
         MouseArea {

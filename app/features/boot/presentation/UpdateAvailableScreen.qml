@@ -18,7 +18,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)
+        color: AppColors.scrimStrong
         // The scrim takes the taps meant for the splash art.
         MouseArea { anchors.fill: parent }
     }

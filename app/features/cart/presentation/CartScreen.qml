@@ -362,7 +362,7 @@ Rectangle {
         Rectangle {
             objectName: "couponScrim"
             anchors.fill: parent
-            color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)
+            color: AppColors.scrimStrong
 
             MouseArea {
                 anchors.fill: parent

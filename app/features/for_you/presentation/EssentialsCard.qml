@@ -12,6 +12,8 @@ Item {
     required property color ink
     readonly property real s: AppScale.factor
     readonly property real edge: width
+    // A title of three lines or more moves the lines under it down.
+    readonly property real below: Math.max(0, titleRow.y + titleRow.height - 700)
 
     signal tap
 
@@ -80,39 +82,43 @@ Item {
         st: AppText.sans(14, {weight: 600, ls: -0.7, color: AppColors.blackPearl})
     }
     Row {
+        id: titleRow
         x: 70
         y: 655
         width: 150 * card.s
         spacing: 4 * card.s
         FyGlyph {
-            anchors.verticalCenter: parent.verticalCenter
+            // Beside the first line of a title that wraps.
+            y: (titleText.implicitHeight / Math.max(1, titleText.lineCount) - height) / 2
             size: 16 * card.s
             code: 0xE0CC
             color: card.ink
         }
         FyText {
+            id: titleText
+            objectName: "essentialsTitle"
             width: parent.width - 20 * card.s
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             text: card.item.title || ""
             st: AppText.sans(18, {weight: 600, color: card.ink})
         }
     }
     FyGlyph {
         x: 70
-        y: 704
+        y: 704 + card.below
         size: 14 * card.s
         code: 0xE0E9
         color: card.ink
     }
     FyText {
         x: 90
-        y: 702
+        y: 702 + card.below
         text: card.item.courseLine || ""
         st: AppText.sans(12, {weight: 300, color: card.ink})
     }
     FyText {
         x: 71
-        y: 720
+        y: 720 + card.below
         text: card.item.duration || ""
         st: AppText.sans(12, {weight: 300, color: card.ink})
     }

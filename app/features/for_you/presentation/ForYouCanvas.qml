@@ -98,6 +98,8 @@ Item {
                 width: 11 * canvas.s
                 height: 11 * canvas.s
                 asset: "assets/svg/fy_clock.svg"
+                // The clock is drawn in near-black; on the dark palette's chip it takes the ink.
+                colorFilter: AppColors.isDark ? AppColors.blackPearl : "#0B0D12"
             }
             FyText {
                 anchors.verticalCenter: parent.verticalCenter
@@ -170,10 +172,17 @@ Item {
         }
     }
     Column {
+        id: reviseTexts
         x: 103 * canvas.s + 4
         y: 233 + canvas.g
         width: Math.max(120, Math.min(172, canvas.w - 220))
         FyText {
+            id: reviseHeading
+            objectName: "reviseNowHeading"
+            // A longer translation shrinks to leave its arrow room before the divider.
+            width: Math.min(implicitWidth, canvas.w - 110 - 8 - 24 * canvas.s - reviseTexts.x)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             text: AppStrings.reviseNow
             st: AppText.display(18, {weight: 700, color: AppColors.blackPearl})
         }
@@ -191,7 +200,9 @@ Item {
         }
     }
     FyGlyph {
-        x: 229
+        objectName: "reviseNowArrow"
+        // After the heading as laid out, at the designed place for the English one.
+        x: Math.max(229, reviseTexts.x + reviseHeading.contentWidth + 6 * canvas.s)
         y: 240 + canvas.g
         size: 18 * canvas.s
         code: 0xE049

@@ -11,6 +11,22 @@ Rectangle {
     signal category(string name)
 
     readonly property real s: AppScale.factor
+    readonly property int selectedIndex: categories.indexOf(selected)
+
+    // The selected tab stays in view on a bar too narrow for all of them.
+    function showSelected() {
+        if (bar.selectedIndex >= 0)
+            row.positionViewAtIndex(bar.selectedIndex, ListView.Contain);
+    }
+    // Once the row has laid out the change.
+    function showSelectedLater() {
+        // qmllint disable
+        // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
+        Qt.callLater(bar.showSelected);
+        // qmllint enable
+    }
+    onSelectedIndexChanged: bar.showSelectedLater()
+    onWidthChanged: bar.showSelectedLater()
 
     height: 49 * s
     color: AppColors.paper
@@ -37,6 +53,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: bar.categories
+        onCountChanged: bar.showSelectedLater()
 
         delegate: Item {
             id: tab

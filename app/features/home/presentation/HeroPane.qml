@@ -54,7 +54,8 @@ Item {
         y: texts.y + texts.height
         width: pane.width
         height: pane.height - y
-        source: "qrc:/assets/images/home_hero.png"
+        // The desk's cream ground would glare on the dark page: the dark palette has its own.
+        source: AppColors.isDark ? "qrc:/assets/images/home_hero_dark.png" : "qrc:/assets/images/home_hero.png"
         fillMode: Image.PreserveAspectFit
         verticalAlignment: Image.AlignBottom
         horizontalAlignment: Image.AlignHCenter

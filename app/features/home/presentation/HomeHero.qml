@@ -21,7 +21,8 @@ Item {
         y: 48 * hero.s
         width: 323 * hero.s
         height: 227 * hero.s
-        source: "qrc:/assets/images/home_hero.png"
+        // The desk's cream ground would glare on the dark page: the dark palette has its own.
+        source: AppColors.isDark ? "qrc:/assets/images/home_hero_dark.png" : "qrc:/assets/images/home_hero.png"
         fillMode: Image.Stretch
     }
     Text {

@@ -25,7 +25,7 @@ FocusScope {
     Rectangle {
         objectName: "mindDetailBarrier"
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: AppColors.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.page.onCloseDetail()

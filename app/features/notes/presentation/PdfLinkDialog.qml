@@ -16,7 +16,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: AppColors.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.answered(false)

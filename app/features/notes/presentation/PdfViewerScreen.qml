@@ -271,7 +271,7 @@ Item {
         objectName: "pdfScrim"
         anchors.fill: parent
         visible: !screen.wide && opacity > 0
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: AppColors.scrim
         opacity: screen.page.drawerOpen ? 1 : 0
         Behavior on opacity {
             NumberAnimation {

@@ -52,7 +52,7 @@ Item {
         y: parent ? (parent.height - height) / 2 : 0
 
         T.Overlay.modal: Rectangle {
-            color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+            color: AppColors.scrim
         }
         background: Rectangle {
             radius: 24 * host.s

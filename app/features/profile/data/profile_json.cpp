@@ -2,7 +2,6 @@
 
 #include "app/core/error/exceptions.h"
 #include "app/core/format/iso_date_time.h"
-#include "app/core/format/time_format.h"
 #include "app/core/utils/json.h"
 #include "app/core/utils/json_read.h"
 
@@ -25,7 +24,7 @@ StudentProfile studentProfileFromJson(const Json& answer) {
   const Json& obj = json::object(answer, "profile");
   StudentProfile p;
   p.name = json::requireString(obj, "name");
-  p.joined = joinedLabel(requireDate(obj, "joined_at"));
+  p.joinedAt = requireDate(obj, "joined_at");
   p.semesterLabel = QStringLiteral("Semester ") + json::asText(obj, "semester");
   p.email = json::requireString(obj, "email");
   p.username = json::textOr(obj, "username");

@@ -12,7 +12,7 @@ namespace velmora {
 // The signed-in student as GET /me and PATCH /me give it.
 struct StudentProfile {
   QString name;
-  QString joined;         // "Joined in " with the month and year
+  QDateTime joinedAt;     // local time; the "Joined in" label is made when shown, in the language of the moment
   QString semesterLabel;  // "Semester 3", English in every language
   QString email;
   QString username;  // "" when the student has none

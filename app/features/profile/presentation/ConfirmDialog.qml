@@ -18,7 +18,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: ViewKit.withAlpha(AppColors.blackPearl, 0.4)
+        color: AppColors.scrim
         MouseArea {
             objectName: "confirmBackdrop"
             anchors.fill: parent

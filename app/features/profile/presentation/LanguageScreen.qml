@@ -81,7 +81,7 @@ SettingsFrame {
                             width: 8 * screen.s
                             height: width
                             radius: width / 2
-                            color: "white"
+                            color: AppColors.onFill(AppColors.blackPearl)
                         }
                     }
                 }

@@ -2,6 +2,7 @@
 
 #include "app/core/constants/app_constants.h"
 #include "app/core/error/exceptions.h"
+#include "app/core/format/time_format.h"
 #include "app/core/media/picture_picker_sheet.h"
 #include "app/core/network/api_exception.h"
 #include "app/core/router/page_context.h"
@@ -20,6 +21,8 @@ ProfilePage::ProfilePage(PageContext& pages, Deps deps, QObject* parent)
   connect(d_.cubit.get(), &CubitBase::stateChanged, this, &ProfilePage::stateChanged);
   // The payment row's status label follows the language.
   connect(AppStrings::notifier(), &AppStringsSignals::languageChanged, this, &ProfilePage::paymentsChanged);
+  // So does the month of "Joined in".
+  connect(AppStrings::notifier(), &AppStringsSignals::languageChanged, this, &ProfilePage::stateChanged);
   if (d_.versionInfo) {
     const auto [number, build] = d_.versionInfo();
     version_ = build.isEmpty() ? number : number + QStringLiteral(" (") + build + QLatin1Char(')');
@@ -58,7 +61,7 @@ QVariantMap ProfilePage::profile() const {
   const StudentProfile* p = d_.cubit->state().data();
   if (!p) return {};
   return {{QStringLiteral("name"), p->name},
-          {QStringLiteral("joined"), p->joined},
+          {QStringLiteral("joined"), joinedLabel(p->joinedAt)},
           {QStringLiteral("semesterLabel"), p->semesterLabel},
           {QStringLiteral("email"), p->email},
           {QStringLiteral("username"), p->username},

@@ -14,6 +14,19 @@ Rectangle {
     readonly property real s: AppScale.factor
     readonly property var labelStyle: AppText.sans(14, {weight: 500})
 
+    // The selected tab stays in view on a bar too narrow for all five.
+    function show(tab) {
+        const right = Math.max(0, tab.x + tab.width - tabs.width);
+        tabs.contentX = Math.min(tab.x, Math.max(right, tabs.contentX));
+    }
+    // Once the row has laid out the change.
+    function showLater(tab) {
+        // qmllint disable
+        // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
+        Qt.callLater(bar.show, tab);
+        // qmllint enable
+    }
+
     height: 48 * bar.s
     color: AppColors.paper
 
@@ -25,6 +38,7 @@ Rectangle {
     }
 
     Flickable {
+        id: tabs
         anchors.fill: parent
         contentWidth: row.width
         flickableDirection: Flickable.HorizontalFlick
@@ -50,6 +64,15 @@ Rectangle {
                     height: bar.height
                     label: tabItem.modelData.label
                     onTap: bar.select(tabItem.modelData.tab)
+                    onCurrentChanged: if (tabItem.current) bar.showLater(tabItem)
+                    onXChanged: if (tabItem.current) bar.showLater(tabItem)
+                    Connections {
+                        target: tabs
+                        function onWidthChanged() {
+                            if (tabItem.current)
+                                bar.showLater(tabItem);
+                        }
+                    }
 
                     Text {
                         anchors.centerIn: parent

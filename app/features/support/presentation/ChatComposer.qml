@@ -11,8 +11,13 @@ Item {
     readonly property bool canSend: composer.page ? composer.page.canSend : false
     readonly property var textStyle: AppText.sans(15, {lh: 21, color: AppColors.blackPearl})
     readonly property real lineHeight: 21 * s
+    readonly property int length: composer.page ? composer.page.composerLength : 0
+    readonly property int maxLength: composer.page ? composer.page.maxLength : 0
+    readonly property string error: composer.page ? composer.page.sendError : ""
+    readonly property var noteStyle: AppText.sans(12, {lh: 16, color: AppColors.onSurfaceVariant})
+    readonly property var errorStyle: AppText.sans(12, {lh: 16, weight: 500, color: AppColors.hauteCouture})
 
-    height: box.height + 24 * s
+    height: box.height + 24 * s + (notes.visible ? notes.height + 4 * s : 0)
 
     Rectangle {
         id: box
@@ -75,6 +80,39 @@ Item {
             target: box
             visible: input.activeFocus
             radius: box.radius
+        }
+    }
+
+    // Under the box, clear of it: why the server refused the last send, and the counter.
+    Item {
+        id: notes
+        objectName: "composerNotes"
+        visible: composer.length > 0 || composer.error.length > 0
+        x: box.x + 4 * composer.s
+        y: box.y + box.height + 4 * composer.s
+        width: box.width - 8 * composer.s
+        height: Math.max(refusal.implicitHeight, counter.implicitHeight)
+        Text {
+            id: refusal
+            objectName: "composerError"
+            width: parent.width - counter.implicitWidth - 12 * composer.s
+            visible: composer.error.length > 0
+            text: composer.error
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: composer.errorStyle.font
+            color: composer.errorStyle.color
+            lineHeight: composer.errorStyle.lineHeight
+            lineHeightMode: Text.ProportionalHeight
+        }
+        Text {
+            id: counter
+            objectName: "composerCounter"
+            anchors.right: parent.right
+            text: composer.length + " / " + composer.maxLength
+            textFormat: Text.PlainText
+            font: composer.noteStyle.font
+            color: composer.length > composer.maxLength ? composer.errorStyle.color : composer.noteStyle.color
         }
     }
 

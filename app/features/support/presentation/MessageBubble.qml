@@ -17,7 +17,7 @@ Item {
 
     readonly property real s: AppScale.factor
     readonly property real maxWidth: Math.min(300 * s, width - 60 * s)
-    readonly property var textStyle: AppText.sans(14, {lh: 20, color: bubble.fromMe ? "white" : AppColors.blackPearl})
+    readonly property var textStyle: AppText.sans(14, {lh: 20, color: bubble.fromMe ? AppColors.readableOn(AppColors.threeAmInShibuya) : AppColors.blackPearl})
     readonly property var timeStyle: AppText.sans(11, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.5)})
 
     height: contents.implicitHeight + (showTime ? 18 : 8) * s
@@ -94,6 +94,7 @@ Item {
             color: bubble.fromMe ? AppColors.threeAmInShibuya : AppColors.openBook
             Text {
                 id: message
+                objectName: "bubbleText"
                 x: 14 * bubble.s
                 y: 10 * bubble.s
                 width: Math.min(implicitWidth, contents.width - 28 * bubble.s)

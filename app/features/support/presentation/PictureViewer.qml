@@ -47,7 +47,7 @@ Popup {
             anchors.verticalCenter: parent.verticalCenter
             x: 4 * viewer.s
             glyph: 0xE1B2
-            ink: "white"
+            ink: AppColors.onFill(AppColors.blackPearl)
             label: AppStrings.close
             onTap: viewer.close()
         }

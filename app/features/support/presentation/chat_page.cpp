@@ -43,8 +43,16 @@ QString ChatPage::status() const { return chat() ? chat()->status : QString(); }
 
 void ChatPage::setComposerText(const QString& text) {
   if (text == composerText_) return;
+  // An edit answers the last refusal.
+  setSendError(QString());
   composerText_ = text;
   emit composerTextChanged();
+}
+
+void ChatPage::setSendError(const QString& error) {
+  if (error == sendError_) return;
+  sendError_ = error;
+  emit sendErrorChanged();
 }
 
 void ChatPage::onRetry() { detached(d_.cubit->load(threadId_)); }
@@ -71,15 +79,19 @@ void ChatPage::onCloseViewer() {
 
 QCoro::Task<void> ChatPage::sendText(QString text) {
   QPointer<ChatPage> self(this);
-  PageContext& pages = pages_;
   const auto cubit = d_.cubit;
   setComposerText(QString());
   auto sending = cubit->send(text);
   const std::optional<QString> failure = co_await std::move(sending);
-  if (!failure || !self) co_return;
-  // A refused message is not lost: it comes back when nothing new has been typed.
+  if (!self) co_return;
+  if (!failure) {
+    emit self->sent();
+    co_return;
+  }
+  // A refused message is not lost: it comes back when nothing new has been typed, and the
+  // refusal stands beside the composer (a snack bar would cover it).
   if (self->composerText_.isEmpty()) self->setComposerText(text);
-  pages.showSnackBar(*failure);
+  self->setSendError(*failure);
 }
 
 QCoro::Task<void> ChatPage::attach() {
@@ -103,6 +115,7 @@ QCoro::Task<void> ChatPage::attach() {
       // Only what was sent leaves the composer; text typed meanwhile stays.
       if (!failure && self && self->composerText_.startsWith(text))
         self->setComposerText(self->composerText_.mid(text.size()));
+      if (!failure && self) emit self->sent();
     }
   } catch (...) {
     failure = textOfThrown(std::current_exception());

@@ -31,6 +31,12 @@ class ChatPage : public QObject {
   Q_PROPERTY(QString composerText READ composerText WRITE setComposerText NOTIFY composerTextChanged FINAL)
   // The composer holds more than white space: its button sends; otherwise it attaches.
   Q_PROPERTY(bool canSend READ canSend NOTIFY composerTextChanged FINAL)
+  // The composer's counter: characters typed, and the most a message may hold.
+  Q_PROPERTY(int composerLength READ composerLength NOTIFY composerTextChanged FINAL)
+  Q_PROPERTY(int maxLength READ maxLength CONSTANT FINAL)
+  // Why the server refused the last send, shown beside the composer until the text changes;
+  // "" otherwise.
+  Q_PROPERTY(QString sendError READ sendError NOTIFY sendErrorChanged FINAL)
   Q_PROPERTY(bool showBack READ showBack CONSTANT FINAL)
   Q_PROPERTY(QString threadId READ threadId CONSTANT FINAL)
   // The picture the viewer shows over the window; "" while it is closed.
@@ -39,6 +45,9 @@ class ChatPage : public QObject {
  public:
   enum Look { Loading, Failure, Data };
   Q_ENUM(Look)
+
+  // The stand-in backend's limit too: a longer text is refused with "That message is too long."
+  static constexpr int kMaxLength = 4000;
 
   struct Deps {
     std::shared_ptr<ChatCubit> cubit;
@@ -64,6 +73,9 @@ class ChatPage : public QObject {
   QString composerText() const { return composerText_; }
   void setComposerText(const QString& text);
   bool canSend() const { return !composerText_.trimmed().isEmpty(); }
+  int composerLength() const { return int(composerText_.size()); }
+  int maxLength() const { return kMaxLength; }
+  QString sendError() const { return sendError_; }
   bool showBack() const { return !embedded_; }
   QString threadId() const { return threadId_; }
   bool busy() const { return busy_; }
@@ -87,6 +99,9 @@ class ChatPage : public QObject {
   void stateChanged();
   void composerTextChanged();
   void viewingChanged();
+  void sendErrorChanged();
+  // A message went through: lists that show the thread's last message are out of date.
+  void sent();
 
  private:
   const TicketChat* chat() const { return d_.cubit->state().data(); }
@@ -99,6 +114,9 @@ class ChatPage : public QObject {
   QString composerText_;
   bool busy_ = false;
   QString viewing_;
+  QString sendError_;
+
+  void setSendError(const QString& error);
 };
 
 }  // namespace velmora

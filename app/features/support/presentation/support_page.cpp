@@ -61,17 +61,32 @@ void SupportPage::onRetry() { detached(cubit_->load()); }
 
 void SupportPage::onOpen(const QString& threadId, bool wide) {
   if (!wide) {
-    pages_.open(QStringLiteral("/support/payment-chat"), threadId);
+    detached(openChat(threadId));
     return;
   }
   if (threadId == selectedId_ && chat_) return;
   selectedId_ = threadId;
   ChatPage* old = chat_;
   chat_ = buildChat_ ? buildChat_(threadId) : nullptr;
-  if (chat_) chat_->setParent(this);
+  if (chat_) {
+    chat_->setParent(this);
+    // The thread's row shows its last message: read the list again after each send.
+    connect(chat_, &ChatPage::sent, this, [this] { detached(cubit_->load()); });
+  }
   emit selectionChanged();
   // The screen lets go of the old chat with the signal above; delete it after that.
   if (old) old->deleteLater();
+}
+
+QCoro::Task<void> SupportPage::openChat(QString threadId) {
+  QPointer<SupportPage> self(this);
+  const auto cubit = cubit_;
+  auto chat = pages_.push(QStringLiteral("/support/payment-chat"), threadId);
+  co_await std::move(chat);
+  // Back from the chat: its sends may have changed the thread's row.
+  if (!self) co_return;
+  auto loading = cubit->load();
+  co_await std::move(loading);
 }
 
 }  // namespace velmora

@@ -62,6 +62,8 @@ class SupportPage : public QObject {
   void selectionChanged();
 
  private:
+  QCoro::Task<void> openChat(QString threadId);
+
   PageContext& pages_;
   std::shared_ptr<SupportCubit> cubit_;
   ChatBuilder buildChat_;

@@ -102,6 +102,32 @@ class TestForYouView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // Texts laid out from their width in every language: the "Revise now?" arrow after its
+  // heading and before the divider, and an essentials title wrapped within its width, whole.
+  void textsKeepClearOfTheirNeighbours_data() { test::addLanguageRows(); }
+  void textsKeepClearOfTheirNeighbours() {
+    QFETCH(QString, language);
+    AppStrings::use(language);
+    test::WarningGuard guard;
+    ForYouData d = sample();
+    d.revision[0].title = "Stacks and queues";
+    showForYou(d, QSize(480, 800));
+    QTRY_VERIFY(host_.shown("forYouBody"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QQuickItem* heading = host_.find("reviseNowHeading");
+    QQuickItem* arrow = host_.find("reviseNowArrow");
+    const double headingEnd =
+        heading->mapToItem(arrow->parentItem(), {heading->property("contentWidth").toReal(), 0}).x();
+    QVERIFY2(arrow->x() >= headingEnd, qPrintable(QString("%1 < %2").arg(arrow->x()).arg(headingEnd)));
+    QVERIFY(arrow->x() + arrow->width() <= arrow->parentItem()->width() - 110);
+    QQuickItem* title = host_.find("essentialsTitle");
+    QCOMPARE(title->property("text").toString(), QString("Stacks and queues"));
+    QVERIFY(!title->property("truncated").toBool());
+    QVERIFY(title->property("lineCount").toInt() >= 2);
+    AppStrings::use("en");
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   // The first visit: the screen is up before the dashboard arrives, and the rows below the
   // essentials move down once it does, in both layouts.
   void rowsFollowADashboardThatArrivesLater_data() {

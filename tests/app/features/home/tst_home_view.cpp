@@ -157,6 +157,26 @@ class TestHomeView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // A bar narrower than its tabs scrolls to the selected one, either way.
+  void theSelectedCategoryStaysInView() {
+    test::WarningGuard guard;
+    const QStringList names{"Program Core",  "University Core",   "Program Elective",
+                            "Open Elective", "Skill Enhancement", "Checkpoint"};
+    load("Velmora.Home", "CategoryTabs", {{"categories", names}, {"selected", QStringLiteral("Checkpoint")}},
+         QSize(360, 49));
+    QQuickItem* bar = host_.root();
+    auto inView = [&](const QString& name) {
+      QQuickItem* tab = host_.find(qPrintable("categoryTab_" + name));
+      if (!tab) return false;
+      const QRectF r = tab->mapRectToItem(bar, QRectF(0, 0, tab->width(), tab->height()));
+      return r.left() >= -0.5 && r.right() <= bar->width() + 0.5;
+    };
+    QTRY_VERIFY(inView("Checkpoint"));
+    bar->setProperty("selected", QStringLiteral("Program Core"));
+    QTRY_VERIFY(inView("Program Core"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void aRevisitRefreshesUnderTheBar() {
     test::WarningGuard guard;
     cache_->put("home", mine());

@@ -24,7 +24,8 @@ namespace tst_profile_cubits {
 namespace {
 
 StudentProfile profileNamed(const QString& name, const QString& username = "asha", qint64 semester = 3) {
-  return {name, "Joined in August 2025", "Semester 3", "asha@velmora.test", username, "", 240, semester};
+  return {name,    QDateTime(QDate(2025, 8, 4), QTime(9, 30)), "Semester 3", "asha@velmora.test", username, "", 240,
+          semester};
 }
 
 struct Rig {

@@ -105,8 +105,7 @@ class TestProfileData : public QObject {
     QCOMPARE(p.semesterLabel, QString("Semester 3"));
     QCOMPARE(p.semester, qint64(3));
     QCOMPARE(p.mudras, qint64(13));
-    QVERIFY(p.joined.startsWith("Joined in "));
-    QVERIFY(p.joined.endsWith("2025"));
+    QCOMPARE(p.joinedAt, QDateTime(QDate(2025, 8, 4), QTime(9, 30), Qt::UTC).toLocalTime());
     QCOMPARE(p.username, username);
     QCOMPARE(p.image, image);
   }

@@ -57,7 +57,9 @@ class FakeUploader : public QObject, public ImageUploader {
 };
 
 StudentProfile asha(const QString& username = "asha", const QString& image = "") {
-  return {"Asha Rao", "Joined in August 2025", "Semester 5", "asha@velmora.test", username, image, 240, 5};
+  return {
+      "Asha Rao", QDateTime(QDate(2025, 8, 4), QTime(9, 30)), "Semester 5", "asha@velmora.test", username, image, 240,
+      5};
 }
 
 struct Rig {
@@ -129,6 +131,21 @@ class TestProfilePages : public QObject {
     QCOMPARE(page->profile()["mudras"].toString(), QString("240"));
     page->onOpenPayment();
     QCOMPARE(rig.pages.pushed, firstId.isEmpty() ? QStringList{} : QStringList{"/profile/payment-history/details"});
+  }
+
+  // The label is made when shown, so a language switch redraws it with the new month at once.
+  void joinedFollowsTheLanguage() {
+    AppStrings::use("en");
+    Rig rig;
+    rig.repo->profileAnswer = Ok{asha()};
+    auto page = rig.page();
+    QCOMPARE(page->profile()["joined"].toString(), QString("Joined in August 2025"));
+    QSignalSpy redrawn(page.get(), &ProfilePage::stateChanged);
+    AppStrings::use("te");
+    QVERIFY(!redrawn.isEmpty());
+    QCOMPARE(page->profile()["joined"].toString(), QString("Joined in ఆగస్టు 2025"));
+    AppStrings::use("en");
+    QCOMPARE(page->profile()["joined"].toString(), QString("Joined in August 2025"));
   }
 
   void theInvitation_data() {
@@ -238,7 +255,7 @@ class TestProfilePages : public QObject {
   void editFillsOnceAndClosesOnce() {
     auto repo = std::make_shared<FakeProfileRepository>();
     auto clock = std::make_shared<test::FakeClock>();
-    repo->profileAnswer = Ok{StudentProfile{"Velmora Student", "", "Semester 0", "a@b.test", "", "", 0, 0}};
+    repo->profileAnswer = Ok{StudentProfile{"Velmora Student", {}, "Semester 0", "a@b.test", "", "", 0, 0}};
     test::FakePageContext pages;
     auto cubit =
         std::make_shared<EditDetailsCubit>(std::make_shared<GetProfile>(repo), std::make_shared<UpdateProfile>(repo),

@@ -56,8 +56,8 @@ class TestProfileView : public QObject {
     deps.uploader = nullptr;
     deps.versionInfo = [] { return std::pair<QString, QString>{"1.4.0", "42"}; };
     deps.websiteOrigin = "https://velmora.test";
-    repo_->profileAnswer = Ok{
-        StudentProfile{"Asha Rao", "Joined in August 2025", "Semester 5", "asha@velmora.test", username, "", 240, 5}};
+    repo_->profileAnswer = Ok{StudentProfile{"Asha Rao", QDateTime(QDate(2025, 8, 4), QTime(9, 30)), "Semester 5",
+                                             "asha@velmora.test", username, "", 240, 5}};
     page_ = std::make_unique<ProfilePage>(pages_, std::move(deps));
     host_.show("Velmora.Profile", "ProfileScreen", size, page_.get());
     QTRY_VERIFY(host_.shown("profileList"));

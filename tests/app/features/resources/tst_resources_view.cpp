@@ -251,6 +251,25 @@ class TestResourcesView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // A window narrower than the five tabs scrolls the bar to the selected one, either way.
+  void theSelectedTabStaysInView() {
+    test::WarningGuard guard;
+    show(480, "cheatsheet");
+    auto inView = [this](const char* name) {
+      QQuickItem* bar = shown("resourceTabs");
+      QQuickItem* tab = shown(name);
+      const QRectF r = tab->mapRectToItem(bar, QRectF(0, 0, tab->width(), tab->height()));
+      return r.left() >= -0.5 && r.right() <= bar->width() + 0.5;
+    };
+    QTRY_VERIFY(inView("tabCheatsheet"));
+    QVERIFY(!inView("tabVideos"));
+    page_->onSelectTab(ResourcesPage::Videos);
+    QTRY_VERIFY(inView("tabVideos"));
+    page_->onSelectTab(ResourcesPage::ImportantQuestions);
+    QTRY_VERIFY(inView("tabImportantQuestions"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void tabsAreKeyboardStopsAndFollowTheLanguage() {
     test::WarningGuard guard;
     show(480);

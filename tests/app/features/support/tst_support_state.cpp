@@ -27,7 +27,11 @@ class FakeGetThreads : public GetThreads {
  public:
   FakeGetThreads() : GetThreads(nullptr) {}
   test::Programmed<QList<SupportThread>> p{Ok{QList<SupportThread>{}}, nullptr};
-  QCoro::Task<Result<QList<SupportThread>>> call(NoParams) override { return p.respond(); }
+  int calls = 0;
+  QCoro::Task<Result<QList<SupportThread>>> call(NoParams) override {
+    ++calls;
+    return p.respond();
+  }
 };
 
 class FakeGetChat : public GetChat {
@@ -181,8 +185,12 @@ class TestSupportState : public QObject {
     rig.send->p.gate->open();
     test::settle(std::move(sending));
     QCOMPARE(page->composerText(), QString(" help "));
-    QCOMPARE(rig.pages.snacks, QStringList{"Messages are closed."});
+    // The refusal stands beside the composer, not in a snack bar over it, until the text changes.
+    QCOMPARE(page->sendError(), QString("Messages are closed."));
+    QVERIFY(rig.pages.snacks.isEmpty());
     QCOMPARE(rig.getChat->ids.size(), 2);  // reloaded all the same
+    page->setComposerText(" help!");
+    QCOMPARE(page->sendError(), QString());
 
     // Text typed meanwhile is not overwritten.
     rig.send->p.hold();
@@ -200,7 +208,33 @@ class TestSupportState : public QObject {
     page->setComposerText("ok");
     test::settle(page->sendText("ok"));
     QCOMPARE(page->composerText(), QString());
+    QCOMPARE(page->sendError(), QString());
     QVERIFY(rig.pages.snacks.isEmpty());
+  }
+
+  // The thread's row shows its last message, so the list is read again after a send: on return
+  // from the chat's own route, and at each send that goes through in the wide split view.
+  void theThreadListFollowsSends() {
+    ChatRig rig;
+    auto threads = std::make_shared<FakeGetThreads>();
+    threads->p.answer = Ok{QList<SupportThread>{threadOf("a")}};
+    ViewCache cache;
+    SupportPage page(rig.pages, std::make_shared<SupportCubit>(threads, cache),
+                     [&](const QString& id) { return rig.page(id, true).release(); });
+    test::drainEvents();
+    QCOMPARE(threads->calls, 1);
+    page.onOpen("a", false);  // the fake's push returns at once, as after a pop
+    test::drainEvents();
+    QCOMPARE(threads->calls, 2);
+
+    page.onOpen("a", true);
+    test::settle(page.chat()->sendText("hello"));
+    test::drainEvents();
+    QCOMPARE(threads->calls, 3);
+    rig.send->p.answer = Err{ServerFailure("That message is too long.")};
+    test::settle(page.chat()->sendText("hello again"));
+    test::drainEvents();
+    QCOMPARE(threads->calls, 3);
   }
 
   void attachingAPicture() {

@@ -4,6 +4,7 @@
 // empty and failure views. Any QML warning fails.
 #include "app/core/media/image_uploader.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/support/presentation/support_page.h"
 #include "tests/fakes/fake_catalogue.h"
@@ -40,11 +41,15 @@ class FakeSendMessage : public SendMessage {
  public:
   FakeSendMessage() : SendMessage(nullptr) {}
   QStringList texts;
+  QString refusal;  // the server's answer when not empty
   QCoro::Task<Result<ChatMessage>> call(SendMessageParams params) override {
     texts << params.text;
+    if (!refusal.isEmpty()) co_return Err{ServerFailure(refusal)};
     co_return Ok{ChatMessage{}};
   }
 };
+
+QColor colourOf(QQuickItem* item, const char* property = "color") { return item->property(property).value<QColor>(); }
 
 class NoUploader : public ImageUploader {
  public:
@@ -178,6 +183,51 @@ class TestSupportView : public QObject {
     host_.click(close);
     QTRY_VERIFY(page->viewing().isEmpty());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // The student's bubbles, the picture viewer's close button and the composer's notes read in
+  // both palettes; a refusal stands under the box, not over it, and the text stays.
+  void readableInBothPalettes() {
+    for (const AppPalette* palette : {&AppPalette::velmora(), &AppPalette::dark()}) {
+      test::WarningGuard guard;
+      AppColors::setPalette(*palette);
+      chat_->p.answer = Ok{demoChat()};
+      send_->refusal = "That message is too long.";
+      ChatPage* page = newChat("payments", false);
+      load("ChatScreen", page, QSize(480, 800));
+      QTRY_VERIFY(shown("chatMessages"));
+      QVERIFY(test::waitForFrame(host_.window()));
+      QQuickItem* own = nullptr;
+      for (QQuickItem* text : test::visibleItems(host_.root(), "bubbleText"))
+        if (text->property("text").toString() == "Thanks!") own = text;
+      QVERIFY(own);
+      const double bubble = AppColors::contrastRatio(colourOf(own), colourOf(own->parentItem()));
+      QVERIFY2(bubble >= 4.5, qPrintable(QString::number(bubble)));
+
+      page->setComposerText("abc");
+      QTRY_COMPARE(host_.textOf("composerCounter"), QString("3 / 4000"));
+      host_.click("chatSend");
+      QTRY_COMPARE(host_.textOf("composerError"), QString("That message is too long."));
+      QCOMPARE(page->composerText(), QString("abc"));
+      QVERIFY(pages_.snacks.isEmpty());
+      QQuickItem* error = host_.find("composerError");
+      QQuickItem* input = host_.find("chatComposer");
+      QVERIFY(error->mapToScene(QPointF(0, 0)).y() >= input->mapToScene(QPointF(0, input->height())).y());
+      QVERIFY(AppColors::contrastRatio(colourOf(error), AppColors::paper()) >= 3);
+
+      host_.click("chatPicture");
+      QQuickItem* close = nullptr;
+      QTRY_VERIFY((close = findItem(host_.window()->contentItem(), "pictureViewerClose")) && test::isShown(close));
+      const double icon = AppColors::contrastRatio(colourOf(close, "ink"), AppColors::blackPearl());
+      QVERIFY2(icon >= 3, qPrintable(QString::number(icon)));
+      page->onCloseViewer();
+      QTRY_VERIFY(!test::isShown(close));
+      VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+      host_.close();
+      page_.reset();
+      send_->refusal.clear();
+    }
+    AppColors::setPalette(AppPalette::velmora());
   }
 
   void theWideSplitView() {
