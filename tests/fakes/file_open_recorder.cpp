@@ -1,7 +1,7 @@
 #include "tests/fakes/file_open_recorder.h"
 
-#include <QMutex>
 #include <QtCore/private/qabstractfileengine_p.h>
+#include <QMutex>
 
 namespace velmora::test {
 

@@ -18,14 +18,14 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isTagSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
 bool isKeptTag(const QString& name) {
-  static const QSet<QString> kept{"p",  "br", "b",  "strong", "i",     "em",    "u",  "ul", "ol", "li",
-                                  "sub", "sup", "table", "thead", "tbody", "tr", "th", "td", "img"};
+  static const QSet<QString> kept{"p",   "br",  "b",     "strong", "i",     "em", "u",  "ul", "ol", "li",
+                                  "sub", "sup", "table", "thead",  "tbody", "tr", "th", "td", "img"};
   return kept.contains(name);
 }
 
 // Elements whose contents are not text to show (scripts, style sheets, titles).
 bool dropsContents(const QString& name) {
-  static const QSet<QString> raw{"script", "style",   "title",    "textarea", "xmp",    "iframe",
+  static const QSet<QString> raw{"script",  "style",    "title",    "textarea", "xmp",    "iframe",
                                  "noembed", "noframes", "noscript", "template", "object", "plaintext"};
   return raw.contains(name);
 }
@@ -51,10 +51,10 @@ qsizetype referenceLength(const QString& s, qsizetype at) {
 // taking the value as an address. A reference this does not know stays as written, so it can
 // only make an address invalid, never turn one into another.
 QString decodeReferences(const QString& s) {
-  static const QHash<QString, QChar> named{{"amp", u'&'},    {"lt", u'<'},     {"gt", u'>'},      {"quot", u'"'},
-                                           {"apos", u'\''},  {"nbsp", QChar(0xA0)}, {"colon", u':'}, {"sol", u'/'},
-                                           {"period", u'.'}, {"Tab", u'\t'},   {"NewLine", u'\n'}, {"lpar", u'('},
-                                           {"rpar", u')'},   {"num", u'#'},    {"quest", u'?'},   {"equals", u'='}};
+  static const QHash<QString, QChar> named{
+      {"amp", u'&'},   {"lt", u'<'},  {"gt", u'>'},     {"quot", u'"'},  {"apos", u'\''},    {"nbsp", QChar(0xA0)},
+      {"colon", u':'}, {"sol", u'/'}, {"period", u'.'}, {"Tab", u'\t'},  {"NewLine", u'\n'}, {"lpar", u'('},
+      {"rpar", u')'},  {"num", u'#'}, {"quest", u'?'},  {"equals", u'='}};
   QString out;
   out.reserve(s.size());
   for (qsizetype i = 0; i < s.size();) {

@@ -60,8 +60,7 @@ QImage decodedPicture(const QByteArray& bytes) {
 
 }  // namespace
 
-RichTextView::RichTextView(QQuickItem* parent)
-    : QQuickPaintedItem(parent), document_(new ResourcelessDocument(this)) {
+RichTextView::RichTextView(QQuickItem* parent) : QQuickPaintedItem(parent), document_(new ResourcelessDocument(this)) {
   setAntialiasing(true);
   document_->setDocumentMargin(0);
   QTextOption option = document_->defaultTextOption();

@@ -20,7 +20,8 @@ class TestShownText : public QObject {
     QTest::newRow("at the limit") << limit << limit;
     QTest::newRow("one over") << limit + "y" << limit + QChar(0x2026);
     QTest::newRow("a pair across the cut") << limit.left(9'999) + face << limit.left(9'999) + QChar(0x2026);
-    QTest::newRow("a pair within the limit") << limit.left(9'998) + face + "z" << limit.left(9'998) + face + QChar(0x2026);
+    QTest::newRow("a pair within the limit")
+        << limit.left(9'998) + face + "z" << limit.left(9'998) + face + QChar(0x2026);
   }
   void cutPastTheLimit() {
     QFETCH(QString, text);
