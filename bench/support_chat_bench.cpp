@@ -3,7 +3,9 @@
 // scrolls back up through the whole chat, and the memory held with each size of chat open (the
 // slope per 100 messages). The chat comes from the devserver started with --large-chat, read by
 // the app's own reader; only the use cases answer at once with what was read, so the figures are
-// the view's and not the network's.
+// the view's and not the network's. Then the 10-message chat with one message of 1,000,000
+// characters added (words, and one unbroken run): the open to the first frame, and the longest
+// frame while it scrolls, are the longest the window is held by that one server string.
 //
 //   bench_support_chat [rounds] [scroll frames per round]
 //
@@ -64,6 +66,7 @@ TicketChat firstMessages(TicketChat chat, int n) {
 
 struct Sample {
   double openMs = 0;
+  double longestBlockMs = 0;  // the longest single step of the open
   std::vector<double> scrollMs;
   double residentMb = 0;
 };
@@ -77,9 +80,20 @@ struct Open {
   }
 };
 
-// Opens the chat and waits until its list shows the end (the first frame with messages).
-void open(Open& o, test::ScreenHost& host, const TicketChat& chat, test::FakePageContext& pages) {
+// Opens the chat and waits until its list shows the end (the first frame with messages). Gives the
+// longest the window was held at once: making the page and the screen up to the first frame, or
+// one of the frames after it while the list settles at its end.
+double open(Open& o, test::ScreenHost& host, const TicketChat& chat, test::FakePageContext& pages) {
   QQuickWindow& window = *host.window();
+  QElapsedTimer step;
+  step.start();
+  double longest = 0;
+  const auto frame = [&] {
+    const bool drawn = nextFrame(window);
+    longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+    step.restart();
+    return drawn;
+  };
   ChatPage::Deps deps{std::make_shared<ChatCubit>(std::make_shared<AtOnceGetChat>(chat), std::make_shared<NoSend>()),
                       std::make_shared<NoUploader>(), false, QString()};
   o.page = new ChatPage(pages, std::move(deps), QStringLiteral("long-chat"), false);
@@ -90,8 +104,9 @@ void open(Open& o, test::ScreenHost& host, const TicketChat& chat, test::FakePag
   for (int i = 0; i < 100 && !(list->isVisible() && list->property("atYEnd").toBool() &&
                                list->property("count").toInt() == chat.messages.size());
        ++i)
-    if (!nextFrame(window)) qFatal("no frame");
-  if (!nextFrame(window)) qFatal("no first frame");
+    if (!frame()) qFatal("no frame");
+  if (!frame()) qFatal("no first frame");
+  return longest;
 }
 
 Sample visit(test::ScreenHost& host, const TicketChat& chat, int frames) {
@@ -101,7 +116,7 @@ Sample visit(test::ScreenHost& host, const TicketChat& chat, int frames) {
   QElapsedTimer clock;
   clock.start();
   Open o;
-  open(o, host, chat, pages);
+  sample.longestBlockMs = open(o, host, chat, pages);
   sample.openMs = double(clock.nsecsElapsed()) / 1e6;
 
   QQuickItem* list = test::findItem(o.screen, "chatMessages");
@@ -134,6 +149,21 @@ double memoryWith(test::ScreenHost& host, const TicketChat& chat, int n) {
   list->metaObject()->invokeMethod(list, "positionViewAtEnd");
   nextFrame(window);
   return residentMb();
+}
+
+// The small chat with one more message from the team: `length` characters of words or, without
+// spaces, one unbroken run.
+TicketChat withLongMessage(const TicketChat& small, int length, bool words) {
+  TicketChat chat = small;
+  ChatMessage message = chat.messages.last();
+  message.id = QStringLiteral("long");
+  message.fromMe = false;
+  message.hasImage = false;
+  message.attachments.clear();
+  const QString unit = words ? QStringLiteral("support answer ") : QStringLiteral("x");
+  message.text = unit.repeated(length / unit.size() + 1).left(length);
+  chat.messages << message;
+  return chat;
 }
 
 }  // namespace
@@ -204,5 +234,25 @@ int main(int argc, char** argv) {
   std::printf(
       "resident memory, chat open: 100 messages %.1f MB, 1000 messages %.1f MB (medians): %.2f MB per 100 messages\n",
       median(at100), median(at1000), (median(at1000) - median(at100)) / 9);
+
+  // One message of 1,000,000 characters in the small chat, each kind in turn with the small chat
+  // alone; the scroll runs over the whole chat as above.
+  for (const bool words : {true, false}) {
+    const TicketChat withLong = withLongMessage(small, 1'000'000, words);
+    std::vector<double> openLong, openBase, longFrames, blocks;
+    for (int r = 0; r < std::max(3, rounds / 2); ++r) {
+      openBase.push_back(visit(host, small, 1).openMs);
+      Sample l = visit(host, withLong, std::min(frames, 60));
+      openLong.push_back(l.openMs);
+      blocks.push_back(l.longestBlockMs);
+      longFrames.insert(longFrames.end(), l.scrollMs.begin(), l.scrollMs.end());
+    }
+    std::printf(
+        "1,000,000-character message (%s): open to the list at its end %.1f ms (median), worst %.1f ms, against "
+        "%.1f ms without it; longest single hold of the window while opening %.1f ms (median), worst %.1f ms; "
+        "scroll frame median %.2f ms, worst %.2f ms\n",
+        words ? "words" : "no space", median(openLong), percentile(openLong, 1), median(openBase), median(blocks),
+        percentile(blocks, 1), median(longFrames), percentile(longFrames, 1));
+  }
   return 0;
 }

@@ -49,6 +49,9 @@ struct AppConfig {
   // leaves the updater's defaults (20 times the archive, at most 2 GiB; 100 000 entries).
   qint64 updateMaxUnpackedBytes = 0;
   qint64 updateMaxUnpackedEntries = 0;
+  // The most a picture in server rich text (important questions) may be, in bytes: a longer
+  // answer is cut off and the picture not shown. INI key `rich_text/max_picture_bytes`.
+  qint64 richTextMaxPictureBytes = 8 * 1024 * 1024;
 
   static AppConfig defaults();
 

@@ -111,7 +111,7 @@ class TestUnitResourcesScenario : public QObject {
     QQuickItem* answer = app_.waitFor("questionAnswer");
     QVERIFY(answer);
     QTRY_VERIFY(answer->isVisible());
-    QCOMPARE(answer->property("textFormat").toInt(), int(Qt::RichText));
+    QVERIFY(answer->property("rich").toBool());
     QTRY_COMPARE(requests("POST", "/activities").size() >= 2, true);
   }
 

@@ -1,5 +1,6 @@
 #include "app/features/notifications/presentation/notifications_page.h"
 
+#include "app/core/format/shown_text.h"
 #include "app/core/router/page_context.h"
 #include "app/core/utils/detached.h"
 
@@ -37,8 +38,8 @@ QVariantList NotificationsPage::rows() const {
   if (!items) return rows;
   for (int i = 0; i < items->size(); ++i) {
     const NotificationItem& item = items->at(i);
-    rows.append(QVariantMap{{QStringLiteral("title"), item.title},
-                            {QStringLiteral("body"), item.body},
+    rows.append(QVariantMap{{QStringLiteral("title"), shownText(item.title)},
+                            {QStringLiteral("body"), shownText(item.body)},
                             {QStringLiteral("avatar"), item.avatar.value_or(QString())},
                             {QStringLiteral("fallback"), fallbackAvatar(i)},
                             {QStringLiteral("unread"), item.unread}});

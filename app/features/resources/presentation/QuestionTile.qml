@@ -6,7 +6,6 @@ import Velmora.Resources
 // question is locked); open, its answer and, when it has one, the diagram.
 ResourceTapTarget {
     id: tile
-    property ResourcesPage page
     property var question: ({})
     property bool open: false
     property bool saved: false
@@ -45,7 +44,6 @@ ResourceTapTarget {
                 }
                 RichContent {
                     objectName: "questionTitle"
-                    page: tile.page
                     width: parent.width
                     source: tile.question.title
                     rich: tile.question.titleRich === true
@@ -85,7 +83,6 @@ ResourceTapTarget {
         }
         RichContent {
             objectName: "questionAnswer"
-            page: tile.page
             visible: tile.open
             width: parent.width
             source: tile.open ? tile.question.answer : ""

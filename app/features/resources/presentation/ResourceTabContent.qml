@@ -124,7 +124,6 @@ Column {
                         required property var modelData
                         objectName: "question_" + tile.modelData.id
                         width: section.width
-                        page: content.page
                         question: tile.modelData
                         open: tile.modelData.open
                         saved: tile.modelData.saved

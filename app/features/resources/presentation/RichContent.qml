@@ -1,20 +1,39 @@
 import QtQuick
-import Velmora.Resources
+import Velmora
 
-// A question's text or answer: Qt's rich text (no scripts) when it holds an HTML tag, with
-// pictures fitted to the column, else plain text.
-Text {
+// A question's text or answer: when it holds an HTML tag, the server's HTML shown safely as rich
+// text (RichTextView: an allow-list of tags, web pictures only, fitted to the column), else plain
+// text.
+Item {
     id: content
-    property ResourcesPage page
     property string source: ""
     property bool rich: false
     property var style
 
-    text: content.rich && content.page ? content.page.richHtml(content.source, content.width) : content.source
-    textFormat: content.rich ? Text.RichText : Text.PlainText
-    wrapMode: Text.Wrap
-    font: content.style.font
-    color: content.style.color
-    lineHeight: content.style.lineHeight
-    lineHeightMode: Text.ProportionalHeight
+    implicitHeight: content.rich ? richText.implicitHeight : plainText.implicitHeight
+
+    Text {
+        id: plainText
+        visible: !content.rich
+        width: content.width
+        text: content.rich ? "" : content.source
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: content.style.font
+        color: content.style.color
+        lineHeight: content.style.lineHeight
+        lineHeightMode: Text.ProportionalHeight
+    }
+    RichTextView {
+        id: richText
+        visible: content.rich
+        width: content.width
+        height: richText.implicitHeight
+        html: content.rich ? content.source : ""
+        font: content.style.font
+        color: content.style.color
+        lineHeight: content.style.lineHeight
+        Accessible.role: Accessible.StaticText
+        Accessible.name: richText.plainText
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/features/resources/presentation/resources_page.h"
 
+#include "app/core/format/shown_text.h"
 #include "app/core/router/page_context.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/utils/detached.h"
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtMath>
 
 namespace velmora {
 
@@ -195,32 +195,6 @@ bool ResourcesPage::holdsTag(const QString& text) {
   return text.contains(tag);
 }
 
-QString ResourcesPage::richHtml(const QString& html, qreal width) {
-  static const QRegularExpression img(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression src(QStringLiteral("\\bsrc\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
-                                      QRegularExpression::CaseInsensitiveOption);
-  QString out;
-  qsizetype from = 0;
-  auto it = img.globalMatch(html);
-  while (it.hasNext()) {
-    const QRegularExpressionMatch m = it.next();
-    out += html.mid(from, m.capturedStart() - from);
-    from = m.capturedEnd();
-    const QRegularExpressionMatch s = src.match(m.captured());
-    QString address = s.captured(2) + s.captured(3) + s.captured(4);
-    address = address.trimmed();
-    // A server text never names a local file or a resource of the app: web pictures only.
-    if (!address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) &&
-        !address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
-      continue;
-    address.replace(QLatin1Char('"'), QStringLiteral("%22"));
-    // As wide as the column; the height follows the picture's proportions.
-    out += QStringLiteral("<img src=\"%1\" width=\"%2\">").arg(address).arg(qMax(1, qFloor(width)));
-  }
-  out += html.mid(from);
-  return out;
-}
-
 QVariantList ResourcesPage::sections() const {
   const UnitResources* unit = loaded();
   if (!unit) return {};
@@ -231,17 +205,20 @@ QVariantList ResourcesPage::sections() const {
     const bool open = s.openMarks == section.marks;
     QVariantList questions;
     if (open)
-      for (const Question& q : section.questions)
+      for (const Question& q : section.questions) {
+        const QString title = shownText(q.title);
+        const QString answer = shownText(q.answer);
         questions << QVariantMap{{QStringLiteral("id"), q.id},
                                  {QStringLiteral("topic"), q.topic},
-                                 {QStringLiteral("title"), q.title},
-                                 {QStringLiteral("titleRich"), holdsTag(q.title)},
-                                 {QStringLiteral("answer"), q.answer},
-                                 {QStringLiteral("answerRich"), holdsTag(q.answer)},
+                                 {QStringLiteral("title"), title},
+                                 {QStringLiteral("titleRich"), holdsTag(title)},
+                                 {QStringLiteral("answer"), answer},
+                                 {QStringLiteral("answerRich"), holdsTag(answer)},
                                  {QStringLiteral("hasDiagram"), q.hasDiagram},
                                  {QStringLiteral("locked"), q.locked},
                                  {QStringLiteral("open"), s.openQuestionId == q.id},
                                  {QStringLiteral("saved"), saved.contains(q.id)}};
+      }
     out << QVariantMap{{QStringLiteral("marks"), section.marks},
                        {QStringLiteral("label"), section.label()},
                        {QStringLiteral("open"), open},

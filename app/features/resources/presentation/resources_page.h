@@ -108,9 +108,6 @@ class ResourcesPage : public QObject {
   QString quizFailure() const;
   QVariant quizResult() const;
 
-  // Server HTML made safe to show as Qt rich text in a column `width` wide: pictures only from
-  // web addresses, each as wide as the column.
-  Q_INVOKABLE static QString richHtml(const QString& html, qreal width);
   // Whether a text holds an HTML tag, and so is shown as rich text.
   static bool holdsTag(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "app/features/support/presentation/chat_message_model.h"
 
+#include "app/core/format/shown_text.h"
 #include "app/features/support/presentation/support_pictures.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ QVariant ChatMessageModel::data(const QModelIndex& index, int role) const {
   const ChatMessage& message = messages_.at(index.row());
   switch (role) {
     case TextRole:
-      return message.text;
+      return shownText(message.text);
     case TimeLabelRole:
       return message.timeLabel;
     case FromMeRole:

@@ -1,5 +1,6 @@
 #include "app/features/support/presentation/support_page.h"
 
+#include "app/core/format/shown_text.h"
 #include "app/core/router/page_context.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/strings/app_strings_signals.h"
@@ -44,7 +45,7 @@ QVariantList SupportPage::threads() const {
     rows.append(QVariantMap{{QStringLiteral("id"), thread.id},
                             {QStringLiteral("team"), thread.team},
                             {QStringLiteral("avatar"), support_pictures::avatarFor(thread.team)},
-                            {QStringLiteral("preview"), thread.displayPreview()},
+                            {QStringLiteral("preview"), shownText(thread.displayPreview())},
                             {QStringLiteral("timeLabel"), thread.timeLabel},
                             {QStringLiteral("announcement"), thread.announcement},
                             {QStringLiteral("hasTicket"), thread.ticketTitle.has_value()},

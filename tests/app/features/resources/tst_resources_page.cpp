@@ -358,15 +358,11 @@ class TestResourcesPage : public QObject {
     QCOMPARE(result["again"], QString("Try again"));
   }
 
-  void richTextKeepsOnlyWebPicturesFittedToTheColumn() {
+  void richTextIsAnyTextHoldingATag() {
     QVERIFY(ResourcesPage::holdsTag("A <b>bold</b> claim"));
     QVERIFY(ResourcesPage::holdsTag("</p>"));
     QVERIFY(!ResourcesPage::holdsTag("a < b and c > d"));
     QVERIFY(!ResourcesPage::holdsTag("x <3 y>"));
-    QCOMPARE(ResourcesPage::richHtml("<p>a<img src='https://x/a.png' height=900>b</p>", 320.6),
-             QString("<p>a<img src=\"https://x/a.png\" width=\"320\">b</p>"));
-    QCOMPARE(ResourcesPage::richHtml("<img src=\"file:///etc/passwd\"><IMG SRC=qrc:/a.png><img>ok", 100),
-             QString("ok"));
   }
 };
 

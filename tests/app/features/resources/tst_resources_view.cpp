@@ -9,13 +9,17 @@
 #include "app/features/resources/presentation/resources_page.h"
 #include "tests/fakes/fake_bookmarks_repository.h"
 #include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_http_server.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/fake_unit_resources.h"
+#include "tests/fakes/file_open_recorder.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QBuffer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -23,7 +27,19 @@ using test::findItem;
 
 namespace tst_resources_view {
 
-namespace {}  // namespace
+namespace {
+
+QByteArray pngOf(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+}  // namespace
 
 class TestResourcesView : public QObject {
   Q_OBJECT
@@ -197,11 +213,74 @@ class TestResourcesView : public QObject {
     click(shown("question_q2"));
     QQuickItem* answer = findItem(shown("question_q2"), "questionAnswer");
     QVERIFY(answer->isVisible());
-    QCOMPARE(answer->property("textFormat").toInt(), int(Qt::RichText));
+    QVERIFY(answer->property("rich").toBool());
+    QVERIFY(answer->height() > 0);
     QVERIFY(shown("questionDiagram"));
-    QCOMPARE(findItem(shown("question_q1"), "questionTitle")->property("textFormat").toInt(), int(Qt::PlainText));
+    QVERIFY(!findItem(shown("question_q1"), "questionTitle")->property("rich").toBool());
     click(findItem(shown("question_q1"), "questionSave"));
     QCOMPARE(store_->calls.last(), QString("save important_question|q1|"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Every case ends with a web picture 200 x 100 (the mark that the answer is laid out and its
+  // pictures are in); what comes before it must open no local file and add no picture.
+  void questionHtmlReadsNoLocalFileAndBoundsPictures_data() {
+    QTest::addColumn<QString>("html");
+    // @FIX@: a picture file that must never be read; @WEB@: the fake picture server.
+    QTest::newRow("text and bold") << "<p>A <b>list</b> is…</p>";
+    QTest::newRow("space after <") << "< img src=\"file://@FIX@.png\">";
+    QTest::newRow("tag re-formed by a filter") << "<im<img>g src=\"file://@FIX@.png\">";
+    QTest::newRow("table background") << "<table background=\"file:///dev/zero\"><tr><td>x</td></tr></table>";
+    QTest::newRow("cell background") << "<table><tr><td background=\"file://@FIX@.png\">x</td></tr></table>";
+    QTest::newRow("css background") << "<table style=\"background-image:url(file:///dev/zero)\"><tr><td>x</td></tr>"
+                                       "</table><p style=\"background-image:url(file://@FIX@.png)\">y</p>";
+    QTest::newRow("style sheet link") << "<link rel=\"stylesheet\" href=\"file://@FIX@.css\">x";
+    QTest::newRow("upper-case scheme") << "<IMG SRC=\"FILE://@FIX@.png\">";
+    QTest::newRow("references spelling the scheme") << "<img src=\"&#102;&#x69;le://@FIX@.png\">";
+    QTest::newRow("bare path") << "<img src=\"@FIX@.png\">";
+    QTest::newRow("javascript") << "<img src=\"javascript:alert(1)\"><a href=\"javascript:alert(1)\">x</a>";
+    QTest::newRow("data") << "<img src=\"data:image/png;base64," + QString::fromLatin1(pngOf({400, 1000}).toBase64()) +
+                                 "\">";
+    QTest::newRow("app resource") << "<img src=\"qrc:/assets/images/chat_screenshot.png\">";
+    QTest::newRow("picture over the size limit") << "<img src=\"@WEB@/big.png\">";
+    QTest::newRow("svg picture") << "<img src=\"@WEB@/picture.png\">";
+  }
+  void questionHtmlReadsNoLocalFileAndBoundsPictures() {
+    QFETCH(QString, html);
+    QTemporaryDir dir;
+    QFile forbidden(dir.filePath("velmora-forbidden.png"));
+    QVERIFY(forbidden.open(QIODevice::WriteOnly));
+    forbidden.write(pngOf({400, 1000}));
+    forbidden.close();
+    const test::FileOpenRecorder recorder({dir.filePath("velmora-forbidden"), QStringLiteral("/dev/zero")});
+
+    test::FakeHttpServer server;
+    server.on("GET", "/mark.png", test::FakeHttpServer::Response::raw(200, pngOf({200, 100}), "image/png"));
+    // A picture one byte over the default limit of 8 MiB (it would show whole if read).
+    QByteArray big = pngOf({400, 1000});
+    big.append(QByteArray(8 * 1024 * 1024 + 1 - big.size(), '\0'));
+    server.on("GET", "/big.png", test::FakeHttpServer::Response::raw(200, big, "image/png"));
+    server.on(
+        "GET", "/picture.png",
+        test::FakeHttpServer::Response::raw(
+            200,
+            "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='1000'><rect width='400' height='1000'/></svg>",
+            "image/png"));
+
+    UnitResources unit = test::sampleUnit();
+    html.replace("@WEB@", server.origin()).replace("@FIX@", dir.filePath("velmora-forbidden"));
+    unit.sections[0].questions[1].answer = html + "<img src=\"" + server.origin() + "/mark.png\">";
+    get_->p.answer = Ok{unit};
+    test::WarningGuard guard;
+    show(480, "importantQuestions", 1100);
+    click(shown("sectionHeader0"));
+    click(shown("question_q2"));
+    QQuickItem* answer = findItem(shown("question_q2"), "questionAnswer");
+    QTRY_VERIFY(answer->height() >= 100);
+    QVERIFY(test::waitForFrame(host_.window()));
+    QCOMPARE(recorder.touched(), QStringList());
+    // The text's few lines and the mark; any other picture would add 1000 more.
+    QVERIFY2(answer->height() < 700, qPrintable(QString::number(answer->height())));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

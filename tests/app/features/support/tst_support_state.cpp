@@ -404,6 +404,16 @@ class TestSupportState : public QObject {
     model.setMessages({message("x", "09:00 AM")});
     QCOMPARE(resets.size(), 1);
   }
+
+  void aVeryLongMessageShowsCutAndStaysWhole() {
+    ChatMessageModel model("http://127.0.0.1:8787", nullptr);
+    ChatMessage longOne = message("1", "10:42 AM");
+    longOne.text = QString(1'000'000, QChar('a'));
+    model.setMessages({longOne});
+    const QString shown = model.data(model.index(0), ChatMessageModel::TextRole).toString();
+    QCOMPARE(shown, QString(10'000, QChar('a')) + QChar(0x2026));
+    QCOMPARE(model.messages().first().text.size(), 1'000'000);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestSupportState)
