@@ -98,7 +98,6 @@ ProfilePage* buildProfilePage(AppContext& app) {
   if (auto* share = app.service<platform::ShareService>())
     deps.share = [share](const QString& text, const QString& subject) { share->share(text, subject); };
   deps.websiteOrigin = app.config().websiteOrigin;
-  deps.apiOrigin = app.config().apiOrigin;
   deps.picked = app.sl.get<PickedPictures>();
   return new ProfilePage(app.pages(), std::move(deps));
 }
