@@ -75,6 +75,7 @@ AppConfig AppConfig::applyFile(AppConfig c, const QString& path) {
   read(s, "update/state_dir", c.updateStateDir);
   read(s, "update/max_unpacked_bytes", c.updateMaxUnpackedBytes);
   read(s, "update/max_unpacked_entries", c.updateMaxUnpackedEntries);
+  read(s, "notes/max_bytes", c.notesMaxBytes);
   return c;
 }
 

@@ -49,6 +49,9 @@ struct AppConfig {
   // leaves the updater's defaults (20 times the archive, at most 2 GiB; 100 000 entries).
   qint64 updateMaxUnpackedBytes = 0;
   qint64 updateMaxUnpackedEntries = 0;
+  // The most a notes document may download to, in bytes (INI key `notes/max_bytes`); a bigger one
+  // is not read further and the viewer shows its failure.
+  qint64 notesMaxBytes = 268435456;
 
   static AppConfig defaults();
 
