@@ -2,6 +2,7 @@
 
 #include "app/core/strings/app_strings.h"
 
+#include <QtQml/qqml.h>
 #include <QCoro/QCoroSignal>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -9,7 +10,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QtQml/qqml.h>
 
 #include <memory>
 
