@@ -33,6 +33,11 @@ WebEngineView {
         web.url = web.session.url;
     }
 
+    // The page's console goes to the app's debug log only, one short line each.
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
+        if (web.session)
+            web.session.consoleLine(message);
+    }
     onNavigationRequested: request => {
         if (!web.session || !web.session.loads(request.url, request.isMainFrame === true))
             request.action = WebEngineNavigationRequest.IgnoreRequest;

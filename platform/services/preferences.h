@@ -10,7 +10,8 @@
 namespace velmora::platform {
 
 // The key-value preference store. The app keeps four text values here: `device_id`,
-// `theme_mode`, `language` and `last_seen_build`.
+// `theme_mode`, `language` and `last_seen_build`. Its file is the student's alone (0600, in a 0700
+// folder).
 class Preferences : public QObject {
   Q_OBJECT
  public:
@@ -24,6 +25,10 @@ class Preferences : public QObject {
   virtual bool remove(const QString& key);
 
  private:
+  // The store's folder 0700 and its file 0600, before anything is written.
+  void closeToOthers() const;
+
+  QString filePath_;
   std::unique_ptr<QSettings> settings_;
 };
 

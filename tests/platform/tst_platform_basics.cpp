@@ -34,6 +34,7 @@ class TestPlatformBasics : public QObject {
     QVERIFY(c.authEmulatorHost.startsWith("127.0.0.1:"));
     QVERIFY(c.googleClientSecret.isEmpty());
     QVERIFY(c.updatePublicKey.isEmpty());
+    QCOMPARE(c.notesMaxBytes, 268435456);
   }
 
   void filesOverrideKeyByKeyInOrder() {
@@ -43,7 +44,7 @@ class TestPlatformBasics : public QObject {
     write(user + "/velmora.conf", "[api]\norigin=https://api.example.test\n[website]\norigin=https://example.test\n");
     write(dir.filePath("dev.conf"),
           "[website]\norigin=https://dev.example.test\n[update]\npublic_key=abc\n"
-          "max_unpacked_bytes=1000000\nmax_unpacked_entries=-5\n");
+          "max_unpacked_bytes=1000000\nmax_unpacked_entries=-5\n[notes]\nmax_bytes=4096\n");
     qputenv("VELMORA_CONFIG", dir.filePath("dev.conf").toUtf8());
     qputenv("FIREBASE_AUTH_EMULATOR_HOST", "127.0.0.1:4000");
     const AppConfig c = AppConfig::load();
@@ -55,6 +56,7 @@ class TestPlatformBasics : public QObject {
     QCOMPARE(c.updatePublicKey, QString("abc"));
     QCOMPARE(c.updateMaxUnpackedBytes, 1000000);
     QCOMPARE(c.updateMaxUnpackedEntries, 0);  // not a size: the default stays
+    QCOMPARE(c.notesMaxBytes, 4096);
     QCOMPARE(c.authEmulatorHost, QString("127.0.0.1:4000"));
     QCOMPARE(c.firebase, AppConfig::defaults().firebase);
   }
@@ -114,16 +116,22 @@ class TestPlatformBasics : public QObject {
   void preferencesKeepTextValues() {
     QTemporaryDir dir;
     {
-      Preferences prefs(dir.filePath("p.ini"));
+      Preferences prefs(dir.filePath("velmora/p.ini"));
       QVERIFY(!prefs.getString("theme_mode").has_value());
       QVERIFY(prefs.setString("theme_mode", "dark"));
       QVERIFY(prefs.setString("language", ""));
     }
-    Preferences again(dir.filePath("p.ini"));
+    // The student's alone: the file 0600 in a 0700 folder, after every write.
+    const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto mode = [](const QString& path) { return QFile::permissions(path) & ~QFileDevice::Permissions(0x0700); };
+    QCOMPARE(mode(dir.filePath("velmora/p.ini")), privateFile);
+    QCOMPARE(mode(dir.filePath("velmora")), privateFile | QFileDevice::ExeOwner);
+    Preferences again(dir.filePath("velmora/p.ini"));
     QCOMPARE(again.getString("theme_mode"), std::optional<QString>("dark"));
     QCOMPARE(again.getString("language"), std::optional<QString>(""));
     QVERIFY(again.remove("theme_mode"));
     QVERIFY(!again.getString("theme_mode").has_value());
+    QCOMPARE(mode(dir.filePath("velmora/p.ini")), privateFile);
   }
 };
 

@@ -3,6 +3,7 @@
 #include "app/core/rewards/mudra_reward.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/page_context.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/security/session_guard.h"
 #include "app/core/security/sign_in_flag.h"
 #include "app/core/update/update_link.h"
@@ -67,6 +68,8 @@ AppContext::AppContext(AppHost host, QObject* parent)
       guard_(std::make_unique<SessionGuard>(*pages_)),
       signIn_(std::make_shared<SignInFlag>()),
       updateLink_(std::make_unique<UpdateLink>(config().websiteOrigin)) {
+  // Server addresses may use plain http only to loopback and to the configured origins' hosts.
+  AddressRule::setCurrent(AddressRule({config().apiOrigin, config().websiteOrigin}));
   // QML reads these objects; they belong to the context, never to a JavaScript wrapper.
   for (QObject* shown : {static_cast<QObject*>(router_), static_cast<QObject*>(sheets_),
                          static_cast<QObject*>(messenger_), static_cast<QObject*>(rewards_)})

@@ -1,5 +1,7 @@
 #include "app/core/error/exceptions.h"
 
+#include "app/core/network/api_exception.h"
+
 namespace velmora {
 
 const char* ThrownError::what() const noexcept {
@@ -10,6 +12,8 @@ const char* ThrownError::what() const noexcept {
   }
   return what_.c_str();
 }
+
+QString ArgumentError::text() const { return QString::fromUtf16(ApiException::genericMessage); }
 
 ServerFailure failureOfThrown(const std::exception_ptr& error) {
   FailureKind kind = FailureKind::other;

@@ -58,11 +58,13 @@ class TypeError : public ThrownError {
   QString message_;
 };
 
-// A caller handed a value the operation refuses (an id that cannot be a path segment).
+// A caller handed a value the operation refuses (an id that cannot be a path segment). The
+// student is shown the generic failure text; the reason is for the code and its tests.
 class ArgumentError : public ThrownError {
  public:
   explicit ArgumentError(QString message) : message_(std::move(message)) {}
-  QString text() const override { return QStringLiteral("Invalid argument(s): ") + message_; }
+  QString message() const { return QStringLiteral("Invalid argument(s): ") + message_; }
+  QString text() const override;
 
  private:
   QString message_;

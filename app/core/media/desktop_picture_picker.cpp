@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageCapture>
@@ -43,11 +44,26 @@ class PortalResponse : public QObject {
 
 }  // namespace
 
+DesktopPicturePicker::DesktopPicturePicker(FileChooser portal, FileChooser dialog)
+    : portal_(portal ? std::move(portal) : FileChooser(&DesktopPicturePicker::portalChooser)),
+      dialog_(std::move(dialog)) {}
+
 bool DesktopPicturePicker::hasCamera() const { return !QMediaDevices::videoInputs().isEmpty(); }
 
-QCoro::Task<std::optional<QString>> DesktopPicturePicker::chooseFile() {
+QImage readRasterPicture(QIODevice* device) {
+  static const QList<QByteArray> raster{"png", "jpeg", "webp", "gif", "bmp"};
+  // By the bytes alone: no file name reaches the reader, so no suffix picks a decoder.
+  const QByteArray format = QImageReader::imageFormat(device);
+  if (!raster.contains(format)) return {};
+  QImageReader reader(device, format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setAutoTransform(true);
+  return reader.read();
+}
+
+QCoro::Task<FileChoice> DesktopPicturePicker::portalChooser() {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) throw Exception(AppStrings::noPictureChooser());
+  if (!bus.isConnected()) co_return FileChoice{};
   const QString token = QStringLiteral("velmora%1").arg(QRandomGenerator::global()->generate());
   QString sender = bus.baseService().mid(1);
   sender.replace(QLatin1Char('.'), QLatin1Char('_'));
@@ -63,18 +79,19 @@ QCoro::Task<std::optional<QString>> DesktopPicturePicker::chooseFile() {
   call << QString() << AppStrings::chooseFromYourLibrary()
        << QVariantMap{{QStringLiteral("handle_token"), token}, {QStringLiteral("modal"), true}};
   const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-  if (reply.type() == QDBusMessage::ErrorMessage) throw Exception(AppStrings::noPictureChooser());
+  if (reply.type() == QDBusMessage::ErrorMessage) co_return FileChoice{};
   auto answered = qCoro(&response, &PortalResponse::done);
   co_await std::move(answered);
   bus.disconnect(QStringLiteral("org.freedesktop.portal.Desktop"), requestPath,
                  QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), &response,
                  SLOT(onResponse(uint, QVariantMap)));
-  if (response.code != 0) co_return std::nullopt;
+  const FileChoice cancelled{FileChoice::cancelled, {}};
+  if (response.code != 0) co_return cancelled;
   const QStringList uris = response.results.value(QStringLiteral("uris")).toStringList();
-  if (uris.isEmpty()) co_return std::nullopt;
+  if (uris.isEmpty()) co_return cancelled;
   const QUrl url(uris.first());
-  if (!url.isLocalFile()) co_return std::nullopt;
-  co_return url.toLocalFile();
+  if (!url.isLocalFile()) co_return cancelled;
+  co_return FileChoice{FileChoice::file, url.toLocalFile()};
 }
 
 QCoro::Task<std::optional<QImage>> DesktopPicturePicker::takePhoto() {
@@ -88,7 +105,7 @@ QCoro::Task<std::optional<QImage>> DesktopPicturePicker::takePhoto() {
     auto ready = qCoro(&capture, &QImageCapture::readyForCaptureChanged, std::chrono::seconds(10));
     co_await std::move(ready);
   }
-  if (!capture.isReadyForCapture()) throw Exception(AppStrings::noPictureChooser());
+  if (!capture.isReadyForCapture()) throw PickerError(AppStrings::noPictureChooser());
   capture.capture();
   auto taken = qCoro(&capture, &QImageCapture::imageCaptured, std::chrono::seconds(10));
   const auto shot = co_await std::move(taken);
@@ -104,15 +121,20 @@ QCoro::Task<std::optional<PickedPicture>> DesktopPicturePicker::pick(PictureSour
     if (!photo) co_return std::nullopt;
     co_return encodePicture(*photo, maxSide, quality, QStringLiteral("photo"));
   }
-  auto choosing = chooseFile();
-  const std::optional<QString> path = co_await std::move(choosing);
-  if (!path) co_return std::nullopt;
-  QImageReader reader(*path);
-  reader.setAutoTransform(true);
-  const QImage image = reader.read();
-  if (image.isNull()) throw Exception(AppStrings::thatFileIsNotAPicture());
-  PickedPicture picture = encodePicture(image, maxSide, quality, QFileInfo(*path).completeBaseName());
-  picture.path = *path;
+  auto choosing = portal_();
+  FileChoice choice = co_await std::move(choosing);
+  if (choice.kind == FileChoice::unavailable && dialog_) {
+    auto asking = dialog_();
+    choice = co_await std::move(asking);
+  }
+  if (choice.kind == FileChoice::unavailable) throw PickerError(AppStrings::noPictureChooser());
+  if (choice.kind == FileChoice::cancelled) co_return std::nullopt;
+  QFile file(choice.path);
+  if (!file.open(QIODevice::ReadOnly)) throw PickerError(AppStrings::thatFileIsNotAPicture());
+  const QImage image = readRasterPicture(&file);
+  if (image.isNull()) throw PickerError(AppStrings::thatFileIsNotAPicture());
+  PickedPicture picture = encodePicture(image, maxSide, quality, QFileInfo(choice.path).completeBaseName());
+  picture.path = choice.path;
   co_return picture;
 }
 

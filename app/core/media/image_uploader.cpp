@@ -30,7 +30,6 @@ QCoro::Task<std::optional<QString>> RemoteImageUploader::pickAndUpload(UploadPur
   auto picking = picker->pick(source, maxSideOf(purpose), 85);
   const std::optional<PickedPicture> picture = co_await std::move(picking);
   if (!picture) co_return std::nullopt;
-  if (picked) picked->add(picture->path);
   auto uploading = api->postBytes(pathOf(purpose), picture->bytes, contentTypeFor(picture->name));
   const Json answer = co_await std::move(uploading);
   const QString url = json::asText(json::object(answer, "upload"), "url");

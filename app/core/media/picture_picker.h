@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/core/error/exceptions.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -23,9 +24,19 @@ struct PickedPicture {
   bool operator==(const PickedPicture&) const = default;
 };
 
+// Why no picture could be picked; its text is the message alone, as the picker's snack bar shows it.
+class PickerError : public ThrownError {
+ public:
+  explicit PickerError(QString message) : message_(std::move(message)) {}
+  QString text() const override { return message_; }
+
+ private:
+  QString message_;
+};
+
 // The machine's image picker: one picture from a source, no side longer than `maxSide` pixels,
-// lossy encodings at `quality` (0 to 100). Nothing when the student cancels; throws when the
-// picture cannot be read.
+// lossy encodings at `quality` (0 to 100). Nothing when the student cancels; throws `PickerError`
+// when no picture can be chosen or the file is not a picture.
 class PicturePicker {
  public:
   virtual ~PicturePicker() = default;
@@ -33,16 +44,11 @@ class PicturePicker {
   virtual QCoro::Task<std::optional<PickedPicture>> pick(PictureSource source, int maxSide, int quality) = 0;
 };
 
-// The local files the student picked since the app started: the only local pictures a view shows.
-// Also the pictures put on the server this run, by the address the server gave: a view shows
-// those from memory rather than from the address.
+// The pictures the student put on the server this run, by the address the server gave: a view
+// shows those from memory rather than from the address. This is the only way a picture from the
+// student's own disk reaches a view; a server string never names a local file.
 class PickedPictures {
  public:
-  void add(const QString& path) {
-    if (!path.isEmpty()) paths_.insert(path);
-  }
-  bool contains(const QString& path) const { return paths_.contains(path); }
-
   // Keeps the last few uploads' bytes (the encoded file, of that content type).
   void keepUploaded(const QString& url, const QByteArray& bytes, const QString& contentType) {
     if (url.isEmpty() || bytes.isEmpty()) return;
@@ -65,7 +71,6 @@ class PickedPictures {
     QByteArray bytes;
     QString type;
   };
-  QSet<QString> paths_;
   QList<Uploaded> uploaded_;
 };
 

@@ -16,7 +16,7 @@ Item {
 
     BreathingPlayer {
         id: player
-        source: ViewKit.pictureUrl("assets/video/breathing.mp4", false)
+        source: ViewKit.assetUrl("assets/video/breathing.mp4")
         videoOutput: output
         onPhase: inhaling => view.phase(inhaling)
     }

@@ -29,7 +29,7 @@ Item {
             y: hero.topInset + (64 + 7) * AppScale.factor
             width: parent.width
             height: Math.max(0, parent.height - y)
-            source: hero.background !== undefined ? ViewKit.pictureUrl(hero.image, false) : ""
+            source: hero.background !== undefined ? ViewKit.remoteUrl(hero.image) : ""
             fillMode: Image.PreserveAspectFit
             verticalAlignment: Image.AlignBottom
             horizontalAlignment: Image.AlignHCenter

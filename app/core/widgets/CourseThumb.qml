@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// A square course thumbnail with square corners (asset rule), placeholder grey until loaded.
+// A square course thumbnail with square corners (a server address, through the address rule), placeholder grey until loaded.
 Item {
     id: thumb
     property string source: ""
@@ -16,7 +16,7 @@ Item {
     }
     Image {
         anchors.fill: parent
-        source: ViewKit.pictureUrl(thumb.source, false)
+        source: ViewKit.remoteUrl(thumb.source)
         fillMode: Image.PreserveAspectCrop
         clip: true
         asynchronous: true

@@ -10,7 +10,7 @@ Rectangle {
     property int index: 0
 
     readonly property bool wide: width >= 700
-    readonly property url art: ViewKit.pictureUrl("assets/images/login_" + (index + 1) + ".png", false)
+    readonly property url art: ViewKit.assetUrl("assets/images/login_" + (index + 1) + ".png")
     readonly property var titleStyle: AppText.headline
     readonly property var bodyStyle: AppText.body
 

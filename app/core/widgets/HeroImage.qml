@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// A full-width cover picture (asset rule) over the placeholder grey, which shows while a
+// A full-width cover picture (a server address, through the address rule) over the placeholder grey, which shows while a
 // network picture loads and when it fails.
 Item {
     id: hero
@@ -16,7 +16,7 @@ Item {
     Image {
         objectName: "picture"
         anchors.fill: parent
-        source: ViewKit.pictureUrl(hero.source, false)
+        source: ViewKit.remoteUrl(hero.source)
         fillMode: Image.PreserveAspectCrop
         clip: true
         asynchronous: true

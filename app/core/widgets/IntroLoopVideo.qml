@@ -18,7 +18,7 @@ Item {
 
     IntroLoopPlayer {
         id: player
-        source: ViewKit.pictureUrl(view.asset, false)
+        source: ViewKit.assetUrl(view.asset)
         loopFrom: view.loopFrom
         videoOutput: output
     }
@@ -30,7 +30,7 @@ Item {
     Image {
         objectName: "fallback"
         visible: player.failed
-        source: player.failed ? ViewKit.pictureUrl(view.fallbackImage, false) : ""
+        source: player.failed ? ViewKit.assetUrl(view.fallbackImage) : ""
         readonly property real k: implicitWidth > 0 ? Math.max(view.width / implicitWidth, view.height / implicitHeight) : 1
         width: implicitWidth * k
         height: implicitHeight * k

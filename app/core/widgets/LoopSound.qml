@@ -10,7 +10,7 @@ Item {
     default property alias content: layer.data
 
     LoopSoundPlayer {
-        source: ViewKit.pictureUrl(view.asset, false)
+        source: ViewKit.assetUrl(view.asset)
         volume: view.volume
     }
     Item {

@@ -38,7 +38,7 @@ Item {
         id: picture
         objectName: "picture"
         anchors.fill: parent
-        source: avatar.image.length > 0 ? ViewKit.avatarUrl(avatar.image) : ""
+        source: avatar.image.length > 0 ? ViewKit.remoteUrl(avatar.image) : ""
         visible: avatar.showPicture
     }
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import Velmora
 
-// A square picture that covers its square (network rule: "http…" is fetched, anything else is
-// shipped). A missing source shows `fallback` at once, a failed one after the failure; nothing
-// shows while a network picture loads.
+// A square picture that covers its square: `source` is a server address (the address rule),
+// `fallback` one of the app's own pictures. A missing or refused source shows `fallback` at once,
+// a failed one after the failure; nothing shows while a network picture loads.
 Item {
     id: picture
     property string source: ""
@@ -19,7 +19,7 @@ Item {
     Image {
         id: main
         anchors.fill: parent
-        source: picture.source.length > 0 ? ViewKit.pictureUrl(picture.source, true) : ""
+        source: picture.source.length > 0 ? ViewKit.remoteUrl(picture.source) : ""
         fillMode: Image.PreserveAspectCrop
         clip: true
         asynchronous: true
@@ -28,7 +28,7 @@ Item {
     Image {
         objectName: "fallback"
         anchors.fill: parent
-        source: picture.failed ? ViewKit.pictureUrl(picture.fallback, true) : ""
+        source: picture.failed ? ViewKit.assetUrl(picture.fallback) : ""
         fillMode: Image.PreserveAspectCrop
         clip: true
         visible: picture.failed

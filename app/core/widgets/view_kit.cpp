@@ -1,5 +1,6 @@
 #include "app/core/widgets/view_kit.h"
 
+#include "app/core/security/address_rule.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/widgets/course_icon.h"
 #include "app/core/widgets/shipped_pictures.h"
@@ -41,33 +42,15 @@ QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
   return ink ? QVariant::fromValue(*ink) : QVariant();
 }
 
-QUrl ViewKit::pictureUrl(const QString& source, bool httpRule) {
-  if (source.isEmpty()) return {};
-  const bool shipped =
-      httpRule ? !source.startsWith(QLatin1String("http")) : source.startsWith(QLatin1String("assets/"));
-  if (!shipped) {
-    // A server string never names a local file.
-    const QUrl url(source);
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? url : QUrl();
-  }
-  if (source.contains(QLatin1String(".."))) return {};
-  return QUrl(QLatin1String("qrc:/") + source);
+QUrl ViewKit::remoteUrl(const QString& address) { return AddressRule::current().check(address); }
+
+QUrl ViewKit::assetUrl(const QString& name) {
+  if (!name.startsWith(QLatin1String("assets/")) || name.contains(QLatin1String(".."))) return {};
+  return QUrl(QLatin1String("qrc:/") + name);
 }
 
 QUrl ViewKit::shippedPicture(const QString& path) const {
   return ShippedPictures::url(qobject_cast<QQmlEngine*>(qjsEngine(this)), path);
-}
-
-QUrl ViewKit::avatarUrl(const QString& image) {
-  if (image.startsWith(QLatin1Char('/')) || image.startsWith(QLatin1String("file:"))) {
-    QString path = image;
-    const auto at = path.indexOf(QLatin1String("file://"));
-    if (at >= 0) path.remove(at, 7);
-    if (path.startsWith(QLatin1String("file:"))) path = QUrl(path).toLocalFile();
-    return path.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(path) : QUrl();
-  }
-  const QUrl url(image);
-  return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? url : QUrl();
 }
 
 QString ViewKit::markup(const QString& plain) {

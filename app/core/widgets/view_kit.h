@@ -36,15 +36,15 @@ class ViewKit : public QObject {
   // `c` with its alpha replaced (not multiplied).
   Q_INVOKABLE static QColor withAlpha(const QColor& c, double alpha);
   Q_INVOKABLE static double luminance(const QColor& c) { return relativeLuminance(c); }
-  // A picture source as a URL: "assets/…" is shipped with the app, anything else non-empty a
-  // network address (the asset rule); `httpRule` reads it the other way round: "http…" is a
-  // network address and anything else shipped.
-  Q_INVOKABLE static QUrl pictureUrl(const QString& source, bool httpRule = false);
+  // An address that came from the server or the website, through the app's address rule
+  // (`AddressRule`): the URL to show or fetch, or an empty URL when the rule refuses it.
+  Q_INVOKABLE static QUrl remoteUrl(const QString& address);
+  // One of the app's own files by its name ("assets/…") as its resource address; an empty URL for
+  // anything else. Only names the app itself chose go here, never a server string.
+  Q_INVOKABLE static QUrl assetUrl(const QString& name);
   // A shipped picture ("assets/…") through the app's picture provider where the engine has one
   // (read ahead of need, no format probing), else its resource address.
   Q_INVOKABLE QUrl shippedPicture(const QString& path) const;
-  // A local file address ("/…" or "file:…") as a URL, or an empty URL for anything else.
-  Q_INVOKABLE static QUrl avatarUrl(const QString& image);
   // A plain text made safe inside styled or rich text: markup characters escaped, line breaks kept.
   Q_INVOKABLE static QString markup(const QString& plain);
 };

@@ -7,6 +7,7 @@
 #include "app/core/router/screen_url.h"
 #include "app/features/notes/data/pdf_document_fetcher.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
+#include "platform/config/app_config.h"
 
 namespace velmora {
 
@@ -22,7 +23,9 @@ class NotesViewerOpener : public PdfViewerOpener {
 
 void registerServices(AppContext& app) {
   // One network manager for every document, apart from the REST client's.
-  app.sl.registerLazySingleton<PdfDocumentFetcher>([] { return std::make_shared<PdfDocumentFetcher>(); });
+  const qint64 maxBytes = app.config().notesMaxBytes;
+  app.sl.registerLazySingleton<PdfDocumentFetcher>(
+      [maxBytes] { return std::make_shared<PdfDocumentFetcher>(nullptr, maxBytes); });
   app.sl.registerLazySingleton<PdfViewerOpener>([] { return std::make_shared<NotesViewerOpener>(); });
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/di/app_context.h"
 #include "app/core/media/desktop_picture_picker.h"
 #include "app/core/media/image_uploader.h"
+#include "app/core/media/picture_file_dialog.h"
 #include "app/core/network/api_client.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/screen_url.h"
@@ -35,7 +36,8 @@ void registerPictures(AppContext& app) {
   ServiceLocator& sl = app.sl;
   if (sl.isRegistered<ImageUploader>()) return;
   sl.registerLazySingleton<PickedPictures>([] { return std::make_shared<PickedPictures>(); });
-  sl.registerLazySingleton<PicturePicker>([] { return std::make_shared<DesktopPicturePicker>(); });
+  sl.registerLazySingleton<PicturePicker>(
+      [] { return std::make_shared<DesktopPicturePicker>(FileChooser(), FileChooser(&pictureFileDialog)); });
   sl.registerLazySingleton<ImageUploader>([&sl] {
     return std::make_shared<RemoteImageUploader>(sl.get<ApiClient>(), sl.get<PicturePicker>(),
                                                  sl.get<PickedPictures>());
@@ -98,7 +100,6 @@ ProfilePage* buildProfilePage(AppContext& app) {
   if (auto* share = app.service<platform::ShareService>())
     deps.share = [share](const QString& text, const QString& subject) { share->share(text, subject); };
   deps.websiteOrigin = app.config().websiteOrigin;
-  deps.apiOrigin = app.config().apiOrigin;
   deps.picked = app.sl.get<PickedPictures>();
   return new ProfilePage(app.pages(), std::move(deps));
 }

@@ -37,7 +37,6 @@ ChatPage* buildChatPage(AppContext& app, const QString& threadId, bool embedded)
   deps.cubit = app.sl.get<ChatCubit>();
   deps.uploader = app.sl.get<ImageUploader>();
   deps.cameraOffered = app.sl.get<PicturePicker>()->hasCamera();
-  deps.apiOrigin = app.config().apiOrigin;
   if (app.sl.isRegistered<PickedPictures>()) deps.picked = app.sl.get<PickedPictures>();
   return new ChatPage(app.pages(), std::move(deps), threadId, embedded);
 }

@@ -1,4 +1,4 @@
-// The view kit's logic: course icons, Code 39, the folding of long text, inks, picture sources
+// The view kit's logic: course icons, Code 39, the folding of long text, inks, the app's own pictures
 // and the metric badges.
 #include "app/core/course/course.h"
 #include "app/core/theme/app_colors.h"
@@ -223,25 +223,28 @@ class TestViewKitLogic : public QObject {
     AppColors::setPalette(AppPalette::velmora());
   }
 
-  void pictureSources_data() {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<bool>("httpRule");
+  // The app's own names reach the resources; nothing else does, whatever the string says.
+  void assetNames_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("url");
-    QTest::newRow("asset, asset rule") << "assets/images/a.png" << false << "qrc:/assets/images/a.png";
-    QTest::newRow("network, asset rule") << "https://cdn.example/a.png" << false << "https://cdn.example/a.png";
-    QTest::newRow("relative path tries the network") << "images/a.png" << false << "";
-    QTest::newRow("relative path is shipped, http rule") << "assets/images/a.png" << true << "qrc:/assets/images/a.png";
-    QTest::newRow("network, http rule") << "http://cdn.example/a.png" << true << "http://cdn.example/a.png";
-    QTest::newRow("empty") << "" << true << "";
-    QTest::newRow("a server string never names a local file") << "file:///etc/passwd" << false << "";
-    QTest::newRow("no climbing out of the assets") << "assets/../secret" << false << "";
+    QTest::newRow("asset") << "assets/images/a.png"
+                           << "qrc:/assets/images/a.png";
+    QTest::newRow("no climbing out of the assets") << "assets/../secret"
+                                                   << "";
+    QTest::newRow("resource address") << "qrc:/assets/images/a.png"
+                                      << "";
+    QTest::newRow("network address") << "https://cdn.example/a.png"
+                                     << "";
+    QTest::newRow("relative path") << "images/a.png"
+                                   << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
 
-  void pictureSources() {
-    QFETCH(QString, source);
-    QFETCH(bool, httpRule);
+  void assetNames() {
+    QFETCH(QString, name);
     QFETCH(QString, url);
-    QCOMPARE(ViewKit::pictureUrl(source, httpRule).toString(), url);
+    QCOMPARE(ViewKit::assetUrl(name).toString(), url);
   }
 
   // Shipped pictures through the app's provider: the same pixels as the resource read plainly, in
@@ -275,25 +278,6 @@ class TestViewKitLogic : public QObject {
     engine.addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures);
     QCOMPARE(ShippedPictures::url(&engine, logo), QUrl(QLatin1String("image://shipped/") + logo));
     QCOMPARE(ShippedPictures::url(&engine, QStringLiteral("assets/../x.png")), QUrl());
-  }
-
-  void avatarSources_data() {
-    QTest::addColumn<QString>("image");
-    QTest::addColumn<QString>("url");
-    QTest::newRow("file address") << "file:///home/a/p.jpg"
-                                  << "file:///home/a/p.jpg";
-    QTest::newRow("absolute path") << "/home/a/p.jpg"
-                                   << "file:///home/a/p.jpg";
-    QTest::newRow("network") << "https://x.example/p.jpg"
-                             << "https://x.example/p.jpg";
-    QTest::newRow("empty") << ""
-                           << "";
-  }
-
-  void avatarSources() {
-    QFETCH(QString, image);
-    QFETCH(QString, url);
-    QCOMPARE(ViewKit::avatarUrl(image).toString(), url);
   }
 
   void metricPresets() {

@@ -12,6 +12,7 @@
 #include "app/core/widgets/breathing_player.h"
 #include "app/core/widgets/intro_loop_player.h"
 #include "app/core/widgets/palette_svg_item.h"
+#include "tests/fakes/fake_clock.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
@@ -218,9 +219,12 @@ Item {
     QCOMPARE(find("sheet")->height(), 180 - 24 * Scale::factor());
   }
 
+  // A person's picture is a server address: a local file is never read, the initials stay.
   void avatars() {
     QVERIFY(findItem(find("avatarMissing"), "initialsDisc")->isVisible());
-    QTRY_VERIFY(!findItem(find("avatarFile"), "initialsDisc")->isVisible());
+    test::drainEvents();
+    QVERIFY(findItem(find("avatarFile"), "initialsDisc")->isVisible());
+    QVERIFY(findItem(find("avatarFile"), "picture")->property("source").toUrl().isEmpty());
   }
 
   void loopVideosPlayTheShippedAssets() {

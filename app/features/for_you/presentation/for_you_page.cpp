@@ -2,6 +2,7 @@
 
 #include "app/core/error/exceptions.h"
 #include "app/core/router/page_context.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/utils/detached.h"
 #include "app/core/utils/path_segment.h"
@@ -23,8 +24,8 @@ QString dashIfNoSessions(const ForYouData& d, int minutes) {
 QVariantMap revisionMap(const RevisionItem& item) {
   QStringList avatars;
   for (int i = 0; i < 3; ++i) {
-    avatars << (i < item.usedByAvatars.size() ? item.usedByAvatars.at(i)
-                                              : QStringLiteral("assets/images/default_avatar.jpg"));
+    // A server address, or "" for the view's own default picture.
+    avatars << (i < item.usedByAvatars.size() ? item.usedByAvatars.at(i) : QString());
   }
   return {{QStringLiteral("title"), item.title},
           {QStringLiteral("courseLine"), item.courseId + QStringLiteral(" • ") + item.unitLabel()},
@@ -103,11 +104,7 @@ QVariantMap ForYouPage::dashboard() const {
 }
 
 QUrl ForYouPage::relaxPicture(const StudyItem& item) {
-  if (!item.image.isEmpty()) {
-    // A server string never names a local file or one of the app's resources.
-    const QUrl url(item.image);
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? url : QUrl();
-  }
+  if (!item.image.isEmpty()) return AddressRule::current().check(item.image);
   const QString asset = relaxPictureAsset(item.slug);
   return asset.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc:/") + asset);
 }

@@ -1,6 +1,7 @@
 #include "app/features/mindmap/presentation/mindmap_page.h"
 
 #include "app/core/router/page_context.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/utils/detached.h"
 #include "app/features/mindmap/domain/parse_mindmap.h"
 
@@ -61,9 +62,11 @@ QVariantMap MindmapPage::detail() const {
   const MindDetail& d = *node->detail;
   if (d.definition) out.insert(QStringLiteral("definition"), *d.definition);
   if (d.example) out.insert(QStringLiteral("example"), *d.example);
-  // The parser admits only http:// and https:// addresses; the picture loads without the app's
-  // headers, through the QML engine's own network access.
-  if (d.diagram) out.insert(QStringLiteral("diagram"), QUrl(*d.diagram));
+  // The picture loads without the app's headers, through the QML engine's own network access.
+  if (d.diagram) {
+    const QUrl diagram = AddressRule::current().check(*d.diagram);
+    if (!diagram.isEmpty()) out.insert(QStringLiteral("diagram"), diagram);
+  }
   return out;
 }
 

@@ -31,20 +31,24 @@ QString withoutUrlSecrets(QString text, const QUrl& url);
 // leave HTTPS for HTTP.
 class PdfDocumentFetcher {
  public:
-  // `network` is borrowed; none: one of its own.
-  explicit PdfDocumentFetcher(QNetworkAccessManager* network = nullptr);
+  static constexpr qint64 kDefaultMaxBytes = 268435456;
+
+  // `network` is borrowed; none: one of its own. A document longer than `maxBytes` is not read
+  // past that size.
+  explicit PdfDocumentFetcher(QNetworkAccessManager* network = nullptr, qint64 maxBytes = kDefaultMaxBytes);
   ~PdfDocumentFetcher();
   PdfDocumentFetcher(const PdfDocumentFetcher&) = delete;
   PdfDocumentFetcher& operator=(const PdfDocumentFetcher&) = delete;
 
-  // The document's bytes. Only http and https addresses are fetched; anything else, a transport
-  // failure or an answer other than 200 throws `PdfOpenError`. A transfer that sends nothing for
-  // 30 seconds fails.
+  // The document's bytes. Only addresses the app's address rule lets through are fetched; anything
+  // else, a transport failure, an answer other than 200 or one longer than the limit throws
+  // `PdfOpenError`. A transfer that sends nothing for 30 seconds fails.
   QCoro::Task<QByteArray> fetch(QUrl url);
 
  private:
   QNetworkAccessManager* network_;
   bool owned_;
+  qint64 maxBytes_;
 };
 
 }  // namespace velmora

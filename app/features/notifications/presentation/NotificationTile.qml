@@ -25,14 +25,14 @@ Item {
         objectName: "notificationAvatar"
         width: 56 * tile.s
         height: 56 * tile.s
-        source: tile.avatar.length > 0 ? ViewKit.pictureUrl(tile.avatar, true) : ""
+        source: tile.avatar.length > 0 ? ViewKit.remoteUrl(tile.avatar) : ""
         visible: tile.ownPicture
     }
     CirclePicture {
         objectName: "notificationFallback"
         width: 56 * tile.s
         height: 56 * tile.s
-        source: tile.ownPicture ? "" : ViewKit.pictureUrl(tile.fallback, true)
+        source: tile.ownPicture ? "" : ViewKit.assetUrl(tile.fallback)
         visible: !tile.ownPicture
     }
 

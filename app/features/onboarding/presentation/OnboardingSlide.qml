@@ -49,7 +49,7 @@ Rectangle {
             Image {
                 anchors.fill: parent
                 anchors.margins: 32 * slide.k
-                source: slide.wide ? ViewKit.pictureUrl(slide.art.asset, false) : ""
+                source: slide.wide ? ViewKit.assetUrl(slide.art.asset) : ""
                 fillMode: Image.PreserveAspectFit
             }
         }
@@ -131,7 +131,7 @@ Rectangle {
                 y: slide.art.picture.y * slide.k
                 width: slide.art.picture.width * slide.k
                 height: slide.art.picture.height * slide.k
-                source: slide.wide ? "" : ViewKit.pictureUrl(slide.art.asset, false)
+                source: slide.wide ? "" : ViewKit.assetUrl(slide.art.asset)
                 fillMode: Image.Stretch
             }
         }

@@ -35,7 +35,7 @@ Item {
                 : (implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0))
         x: visible ? slide.placedX(slide.imageBox, width) : 0
         y: visible ? slide.placedY(slide.imageBox, height) : 0
-        source: slide.imageBox !== undefined && /^https?:\/\//.test(slide.promotion.imageUrl) ? slide.promotion.imageUrl : ""
+        source: slide.imageBox !== undefined ? ViewKit.remoteUrl(slide.promotion.imageUrl) : ""
         fillMode: Image.PreserveAspectFit
         horizontalAlignment: slide.imageBox !== undefined && slide.imageBox.left ? Image.AlignLeft : Image.AlignRight
         verticalAlignment: slide.imageBox !== undefined && slide.imageBox.top ? Image.AlignTop : Image.AlignBottom

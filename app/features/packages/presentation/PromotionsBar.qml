@@ -55,7 +55,7 @@ Item {
             width: visible ? 48 * bar.s : 0
             height: 48 * bar.s
             visible: bar.promotion !== null && bar.promotion.imageUrl.length > 0 && status !== Image.Error
-            source: bar.promotion && /^https?:\/\//.test(bar.promotion.imageUrl) ? bar.promotion.imageUrl : ""
+            source: bar.promotion ? ViewKit.remoteUrl(bar.promotion.imageUrl) : ""
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }

@@ -158,7 +158,15 @@ QString PaymentFlowPage::paymentIdLabel() const {
 
 QString PaymentFlowPage::errorCodeLabel() const {
   const auto* failed = std::get_if<PaymentFailed>(&shown_);
-  return AppStrings::errorCode(failed ? failed->code : QString());
+  // A code is shown whole up to 100 characters; a longer one (it comes from a web page) is cut.
+  constexpr qsizetype kShownCodeChars = 100;
+  QString code = failed ? failed->code : QString();
+  if (code.size() > kShownCodeChars) {
+    code.truncate(kShownCodeChars);
+    if (code.back().isHighSurrogate()) code.chop(1);
+    code += QChar(0x2026);
+  }
+  return AppStrings::errorCode(code);
 }
 
 QVariantList PaymentFlowPage::paidCourses() const {

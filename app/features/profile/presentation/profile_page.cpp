@@ -6,6 +6,7 @@
 #include "app/core/media/picture_picker_sheet.h"
 #include "app/core/network/api_exception.h"
 #include "app/core/router/page_context.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
 #include "app/core/utils/detached.h"
@@ -41,20 +42,8 @@ ProfilePage::Look ProfilePage::look() const {
 }
 
 QString ProfilePage::shownAvatar(const QString& image) const {
-  if (image.startsWith(QLatin1Char('/')) || image.startsWith(QLatin1String("file:"))) {
-    QString path = image;
-    const qsizetype at = path.indexOf(QLatin1String("file://"));
-    if (at >= 0) path.remove(at, 7);
-    if (!d_.picked || !d_.picked->contains(path)) return {};
-    return QUrl::fromLocalFile(path).toString();
-  }
-  const QUrl url(image);
-  if (url.scheme() == QLatin1String("https") && !url.host().isEmpty()) return image;
-  if (!d_.apiOrigin.isEmpty()) {
-    const QUrl api(d_.apiOrigin);
-    if (url.scheme() == api.scheme() && url.host() == api.host() && url.port() == api.port()) return image;
-  }
-  return {};
+  const QString kept = d_.picked ? d_.picked->memoryAddressOf(image) : QString();
+  return kept.isEmpty() ? AddressRule::current().check(image).toString() : kept;
 }
 
 QVariantMap ProfilePage::profile() const {

@@ -46,8 +46,7 @@ class ProfilePage : public QObject {
     // Hands the invitation to the share layer.
     std::function<void(const QString& text, const QString& subject)> share;
     QString websiteOrigin;
-    // Pictures are shown from https addresses and from this origin (the app's own server).
-    QString apiOrigin;
+    // What this run uploaded: the student's own new picture shows from memory.
     std::shared_ptr<PickedPictures> picked;
   };
 
@@ -63,8 +62,9 @@ class ProfilePage : public QObject {
   bool photoBusy() const { return photoBusy_; }
   const QList<PaymentRecord>& payments() const { return payments_; }
 
-  // The avatar address the header may show: https (or the app's own server), or a local file the
-  // student picked in this run; "" for anything else.
+  // The avatar address the header may show: the picture the student uploaded in this run, from
+  // memory, or the server's address as the app's address rule lets it through; "" for anything
+  // else (a server string never names a local file).
   QString shownAvatar(const QString& image) const;
   // The invitation: the intro, the username line when there is a username, and the invite link,
   // one empty line apart.

@@ -28,7 +28,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 36 * header.s
             height: width
-            source: ViewKit.pictureUrl(header.page ? header.page.teamAvatar : "")
+            source: ViewKit.assetUrl(header.page ? header.page.teamAvatar : "")
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

@@ -24,7 +24,7 @@ Item {
         anchors.centerIn: parent
         width: (avatar.announcement ? 50 : 56) * avatar.s
         height: width
-        source: ViewKit.pictureUrl(avatar.source)
+        source: ViewKit.assetUrl(avatar.source)
     }
     AccentDot {
         visible: avatar.announcement

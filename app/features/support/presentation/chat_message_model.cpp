@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-ChatMessageModel::ChatMessageModel(QString apiOrigin, std::shared_ptr<const PickedPictures> picked, QObject* parent)
-    : QAbstractListModel(parent), apiOrigin_(std::move(apiOrigin)), picked_(std::move(picked)) {}
+ChatMessageModel::ChatMessageModel(std::shared_ptr<const PickedPictures> picked, QObject* parent)
+    : QAbstractListModel(parent), picked_(std::move(picked)) {}
 
 void ChatMessageModel::setMessages(const QList<ChatMessage>& messages) {
   if (messages == messages_) return;
@@ -50,7 +50,7 @@ QVariant ChatMessageModel::data(const QModelIndex& index, int role) const {
       QStringList pictures;
       for (const QString& link : message.attachments) {
         const QString kept = picked_ ? picked_->memoryAddressOf(link) : QString();
-        pictures.append(kept.isEmpty() ? support_pictures::sourceOf(link, apiOrigin_) : kept);
+        pictures.append(kept.isEmpty() ? support_pictures::sourceOf(link) : kept);
       }
       if (message.attachments.isEmpty() && message.hasImage)
         pictures.append(QStringLiteral("qrc:/assets/images/chat_screenshot.png"));

@@ -27,7 +27,7 @@ class ChatMessageModel : public QAbstractListModel {
   };
 
   // `picked` (may be null) holds the pictures this run uploaded: those show from memory.
-  ChatMessageModel(QString apiOrigin, std::shared_ptr<const PickedPictures> picked, QObject* parent = nullptr);
+  explicit ChatMessageModel(std::shared_ptr<const PickedPictures> picked, QObject* parent = nullptr);
 
   void setMessages(const QList<ChatMessage>& messages);
   const QList<ChatMessage>& messages() const { return messages_; }
@@ -39,7 +39,6 @@ class ChatMessageModel : public QAbstractListModel {
  private:
   bool showsTime(int row) const;
 
-  QString apiOrigin_;
   std::shared_ptr<const PickedPictures> picked_;
   QList<ChatMessage> messages_;
 };

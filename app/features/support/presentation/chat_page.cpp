@@ -17,7 +17,7 @@ ChatPage::ChatPage(PageContext& pages, Deps deps, QString threadId, bool embedde
       d_(std::move(deps)),
       threadId_(std::move(threadId)),
       embedded_(embedded),
-      messages_(new ChatMessageModel(d_.apiOrigin, d_.picked, this)) {
+      messages_(new ChatMessageModel(d_.picked, this)) {
   connect(d_.cubit.get(), &CubitBase::stateChanged, this, [this] {
     if (const TicketChat* shown = chat()) messages_->setMessages(shown->messages);
     emit stateChanged();

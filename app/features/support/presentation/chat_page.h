@@ -53,7 +53,6 @@ class ChatPage : public QObject {
     std::shared_ptr<ChatCubit> cubit;
     std::shared_ptr<ImageUploader> uploader;
     bool cameraOffered = false;
-    QString apiOrigin;
     std::shared_ptr<const PickedPictures> picked;  // what this run uploaded, shown from memory
   };
 

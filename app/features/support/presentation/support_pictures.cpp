@@ -1,5 +1,7 @@
 #include "app/features/support/presentation/support_pictures.h"
 
+#include "app/core/security/address_rule.h"
+
 #include <QUrl>
 
 namespace velmora::support_pictures {
@@ -13,19 +15,6 @@ QString avatarFor(const QString& team) {
   return QStringLiteral("assets/images/avatar_support_team.png");
 }
 
-QString sourceOf(const QString& link, const QString& apiOrigin) {
-  if (link.startsWith(QLatin1String("assets/"))) {
-    if (link.contains(QLatin1String(".."))) return {};
-    return QLatin1String("qrc:/") + link;
-  }
-  const QUrl url(link, QUrl::StrictMode);
-  if (!url.isValid() || url.host().isEmpty()) return {};
-  if (url.scheme() == QLatin1String("https")) return link;
-  if (!apiOrigin.isEmpty()) {
-    const QUrl origin(apiOrigin);
-    if (url.scheme() == origin.scheme() && url.host() == origin.host() && url.port() == origin.port()) return link;
-  }
-  return {};
-}
+QString sourceOf(const QString& link) { return AddressRule::current().check(link).toString(); }
 
 }  // namespace velmora::support_pictures

@@ -1,6 +1,7 @@
 #include "app/features/video/presentation/video_player_page.h"
 
 #include "app/core/router/page_context.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/utils/detached.h"
 #include "app/features/video/domain/video_rules.h"
@@ -90,11 +91,13 @@ void VideoPlayerPage::setup() {
   nearEndReported_ = false;
   ended_ = false;
   const PlayerVideo* video = current();
-  if (!video || !makeController_) {
+  // A lesson's address comes from the server: only what the app's address rule lets through plays.
+  const QUrl address = video ? AddressRule::current().check(video->url) : QUrl();
+  if (address.isEmpty() || !makeController_) {
     setStatus(Failed);
     return;
   }
-  controller_ = makeController_(QUrl(video->url));
+  controller_ = makeController_(address);
   if (!controller_) {
     setStatus(Failed);
     return;

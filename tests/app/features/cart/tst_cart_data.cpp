@@ -365,7 +365,7 @@ class TestCartData : public QObject {
     CartRig rig;
     PackagesApi bundles(rig.api);
     for (const QString& id : {QString(), QString("."), QString("..")}) {
-      const QString expected = QStringLiteral("Invalid argument(s): not a valid id: \"%1\"").arg(id);
+      const QString expected = QStringLiteral("Something went wrong. Try again.");
       const Course odd({.id = id, .code = "X", .title = "X", .category = "X", .description = "X"});
       QCOMPARE(CartRig::messageOf(rig.run(rig.repository->addToCart(odd, 3))), expected);
       QCOMPARE(CartRig::messageOf(rig.run(rig.repository->removeItem(id))), expected);

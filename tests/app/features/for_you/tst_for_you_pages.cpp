@@ -135,6 +135,10 @@ class TestForYouPages : public QObject {
                                    << "x" << QUrl("https://img.test/a.png");
     QTest::newRow("a local file") << "file:///etc/passwd"
                                   << "box_breathing" << QUrl();
+    QTest::newRow("an app picture named by the server") << "qrc:/assets/images/relax_box_breathing.png"
+                                                        << "box_breathing" << QUrl();
+    QTest::newRow("plain http elsewhere") << "http://img.test/a.png"
+                                          << "x" << QUrl();
   }
   void relaxPicturesNeverNameAnotherFile() {
     QFETCH(QString, image);
@@ -202,8 +206,7 @@ class TestForYouPages : public QObject {
     const QVariantMap dash = page->dashboard();
     QCOMPARE(dash.value("first").toMap().value("usedBy").toInt(), 12);
     QCOMPARE(dash.value("first").toMap().value("avatars").toStringList(),
-             (QStringList{"https://img.test/a.png", "assets/images/default_avatar.jpg",
-                          "assets/images/default_avatar.jpg"}));
+             (QStringList{"https://img.test/a.png", "", ""}));
     QCOMPARE(dash.value("second").toMap().value("usedBy").toInt(), -1);
     QCOMPARE(dash.value("second").toMap().value("line").toString(), QString("T • ds 101"));
   }

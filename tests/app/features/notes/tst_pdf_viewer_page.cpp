@@ -65,11 +65,11 @@ class TestPdfViewerPage : public QObject {
     return test::makePdf(f);
   }
 
-  std::unique_ptr<PdfViewerPage> open(PdfViewerArgs args) {
+  std::unique_ptr<PdfViewerPage> open(PdfViewerArgs args, qint64 maxBytes = PdfDocumentFetcher::kDefaultMaxBytes) {
     if (args.url.isEmpty()) args.url = server_->origin() + "/notes.pdf?sig=SECRET";
     return std::make_unique<PdfViewerPage>(
         PdfViewerPage::Deps{.pages = nav_,
-                            .fetcher = std::make_shared<PdfDocumentFetcher>(),
+                            .fetcher = std::make_shared<PdfDocumentFetcher>(nullptr, maxBytes),
                             .clock = clock_,
                             .setThemeMode = [this](QString mode) { themeModes_ << mode; },
                             .isDark = [this] { return dark_; }},
@@ -402,6 +402,20 @@ class TestPdfViewerPage : public QObject {
     }
     QCOMPARE(server_->count("/missing.pdf") + server_->count("/junk.pdf"), 2);
     QCOMPARE(missing->pageCount(), 0);
+  }
+
+  // A body over the configured limit is not read to its end and fails; one at the limit opens.
+  void documentOverTheLimitFails() {
+    const QByteArray big = document() + QByteArray(64 * 1024, ' ');
+    auto response = FakeHttpServer::Response::raw(200, big, "application/pdf");
+    response.bodyPieces = 8;
+    response.bodyDelay = std::chrono::milliseconds(20);
+    server_->on("GET", "/big.pdf", response);
+    auto small = open({.title = "n", .url = server_->origin() + "/big.pdf"}, 16 * 1024);
+    QTRY_COMPARE(small->status(), PdfViewerPage::Failed);
+    QCOMPARE(small->pageCount(), 0);
+    auto roomy = open({.title = "n", .url = server_->origin() + "/big.pdf"}, big.size());
+    QVERIFY(ready(*roomy));
   }
 };
 

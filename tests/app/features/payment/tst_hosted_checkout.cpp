@@ -61,7 +61,9 @@ class TestHostedCheckout : public QObject {
                                            << "pay_1" << std::optional<QString>() << kWebsite + "/pay/pay_1";
     QTest::newRow("slash, space and hash encoded") << kWebsite << "a/b c#d" << std::optional<QString>("x y/z=+")
                                                    << "http://127.0.0.1:8788/pay/a%2Fb%20c%23d#token=x%20y%2Fz%3D%2B";
-    QTest::newRow("dots stay a segment") << kWebsite << ".." << std::optional<QString>() << kWebsite + "/pay/..";
+    QTest::newRow("dot refused") << kWebsite << "." << std::optional<QString>("t") << "";
+    QTest::newRow("dots refused") << kWebsite << ".." << std::optional<QString>("t") << "";
+    QTest::newRow("empty refused") << kWebsite << "" << std::optional<QString>("t") << "";
   }
   void address() {
     QFETCH(QString, origin);
@@ -89,11 +91,31 @@ class TestHostedCheckout : public QObject {
     QTest::newRow("no status") << R"({"code":"x"})" << ignored;
     QTest::newRow("array") << R"([{"status":"success"}])" << ignored;
     QTest::newRow("not JSON") << "success" << ignored;
+    // Up to 64 KB in UTF-8 is read; one byte more is ignored, however well formed.
+    const QString head = QString("{'status':'failure','code':'c','pad':'").replace('\'', '"');
+    const QString tail = QString("'}").replace('\'', '"');
+    const QString atLimit = head + QString(65536 - head.size() - tail.size(), 'x') + tail;
+    QTest::newRow("64 KB") << atLimit << std::optional(CheckoutResult::failedResult("c"));
+    QTest::newRow("64 KB and a byte") << head + QString(65536 - head.size() - tail.size() - 1, 'x') + QChar(0xE9) + tail
+                                      << ignored;
+    QTest::newRow("4 MB code") << QString("{'status':'failure','code':'").replace('\'', '"') + QString(4 << 20, 'x') +
+                                      tail
+                               << ignored;
   }
   void messages() {
     QFETCH(QString, text);
     QFETCH(std::optional<CheckoutResult>, result);
     QCOMPARE(HostedCheckout::readMessage(text), result);
+  }
+
+  // The page's console reaches the log as one line of at most 200 characters.
+  void consoleLines() {
+    QCOMPARE(CheckoutSession::consoleLogLine("ready"), QString("ready"));
+    QCOMPARE(CheckoutSession::consoleLogLine("two\nlines\r\u2028here"), QString("two lines  here"));
+    const QString cut = CheckoutSession::consoleLogLine(QString(5000, 'a'));
+    QCOMPARE(cut.size(), 200);
+    QVERIFY(cut.endsWith(QChar(0x2026)));
+    QCOMPARE(CheckoutSession::consoleLogLine(QString(200, 'a')), QString(200, 'a'));
   }
 
   void navigation_data() {
@@ -180,9 +202,12 @@ class TestHostedCheckout : public QObject {
     QCOMPARE(result, std::optional(CheckoutResult::failedResult("payment_failed")));
     rig.checkout.attachView();
     result.reset();
-    rig.open("", result);
-    QCOMPARE(result, std::optional(CheckoutResult::failedResult("payment_failed")));
-    QVERIFY(!rig.checkout.session());
+    for (const char* id : {"", ".", ".."}) {
+      result.reset();
+      rig.open(id, result);
+      QCOMPARE(result, std::optional(CheckoutResult::failedResult("payment_failed")));
+      QVERIFY(!rig.checkout.session());
+    }
   }
 
   void withoutToken() {

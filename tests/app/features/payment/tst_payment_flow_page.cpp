@@ -92,6 +92,11 @@ class TestPaymentFlowPage : public QObject {
     again.cubit->set(PaymentFailed{"payment_failed", "pay_abc"});
     QCOMPARE(again.page->stage(), PaymentFlowPage::Failed);
     QCOMPARE(again.page->errorCodeLabel(), QStringLiteral("Error Code: payment_failed"));
+    // A code from the page longer than 100 characters is cut.
+    again.cubit->set(PaymentFailed{QString(100, 'c'), "pay_abc"});
+    QCOMPARE(again.page->errorCodeLabel(), "Error Code: " + QString(100, 'c'));
+    again.cubit->set(PaymentFailed{QString(4 << 20, 'c'), "pay_abc"});
+    QCOMPARE(again.page->errorCodeLabel(), "Error Code: " + QString(100, 'c') + QChar(0x2026));
     again.cubit->set(PaymentProcessing{"pay_abc"});
     QCOMPARE(again.page->stage(), PaymentFlowPage::Loading);
     QVERIFY(!again.page->leaving());

@@ -80,7 +80,6 @@ struct Rig {
     deps.versionInfo = [this] { return version; };
     deps.share = [this](const QString& text, const QString& subject) { shared << subject << text; };
     deps.websiteOrigin = "https://velmora.test";
-    deps.apiOrigin = "http://127.0.0.1:8080";
     deps.picked = picked;
     auto page = std::make_unique<ProfilePage>(pages, std::move(deps));
     test::drainEvents();
@@ -168,7 +167,8 @@ class TestProfilePages : public QObject {
     QCOMPARE(rig.pages.snacks, QStringList{AppStrings::inviteCopied()});
   }
 
-  // Server pictures only from https (or the app's own server); local files only when picked here.
+  // Server pictures through the address rule; the student's own upload of this run from memory;
+  // never a local file, even one the student picked.
   void whichAvatarsShow_data() {
     QTest::addColumn<QString>("image");
     QTest::addColumn<bool>("picked");
@@ -179,14 +179,15 @@ class TestProfilePages : public QObject {
     QTest::newRow("own server") << "http://127.0.0.1:8080/uploads/files/a.png" << false
                                 << "http://127.0.0.1:8080/uploads/files/a.png";
     QTest::newRow("a file named by the server") << "/etc/passwd" << false << "";
-    QTest::newRow("a file picked here") << "file:///home/a/me.png" << true << "file:///home/a/me.png";
+    QTest::newRow("a file picked here") << "file:///home/a/me.png" << true << "";
+    QTest::newRow("uploaded here") << "https://img.test/me.png" << true << "data:image/png;base64,UE5H";
   }
   void whichAvatarsShow() {
     QFETCH(QString, image);
     QFETCH(bool, picked);
     QFETCH(QString, shown);
     Rig rig;
-    if (picked) rig.picked->add("/home/a/me.png");
+    if (picked) rig.picked->keepUploaded("https://img.test/me.png", "PNG", "image/png");
     rig.repo->profileAnswer = Ok{asha("asha", image)};
     auto page = rig.page();
     QCOMPARE(page->profile()["avatar"].toString(), shown);

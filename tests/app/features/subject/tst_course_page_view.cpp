@@ -14,9 +14,11 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -210,6 +212,34 @@ class TestCoursePageView : public QObject {
     QVERIFY(!find("unitRow0"));
     QVERIFY(shown("noReviewsText"));
     QVERIFY(!find("ratingSummary")->isVisible());
+  }
+
+  // A course answer naming local files as pictures loads none of them (the initials show).
+  void localPicturesFromTheServerAreNotLoaded() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("face.png");
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    QVERIFY(face.save(path));
+    SubjectDetail detail = test::courseDetail();
+    detail.instructors[0].image = QUrl::fromLocalFile(path).toString();
+    detail.instructors[1].image = path;
+    detail.reviews[0].image = "file://" + path;
+    show(detail);
+    QVERIFY(shown("instructorStrip"));
+    test::drainEvents();
+    QList<QQuickItem*> pictures;
+    QList<QQuickItem*> items{host_.window()->contentItem()};
+    while (!items.isEmpty()) {
+      QQuickItem* item = items.takeLast();
+      if (item->objectName() == "picture" && item->inherits("velmora::CirclePicture")) pictures << item;
+      items << item->childItems();
+    }
+    QVERIFY(pictures.size() >= 3);
+    for (QQuickItem* picture : pictures) {
+      QVERIFY2(picture->property("source").toUrl().isEmpty(), qPrintable(picture->property("source").toString()));
+      QVERIFY(!picture->isVisible());
+    }
   }
 
   void unitsByMouseAndKeyboard() {

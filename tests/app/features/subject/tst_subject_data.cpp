@@ -279,7 +279,7 @@ class TestSubjectData : public QObject {
     rig.server.clearRequests();
     for (const QString& id : {QString(), QString("."), QString("..")}) {
       QCOMPARE(SubjectRig::messageOf(rig.run(rig.repository->getSubject(id))),
-               QString("Invalid argument(s): not a valid id: \"%1\"").arg(id));
+               QString("Something went wrong. Try again."));
       QVERIFY(rig.run(rig.repository->getUnitResources("c1", id)).isErr());
       QVERIFY(rig.run(rig.repository->reportReview("c1", id, "Spam")).isErr());
     }

@@ -104,7 +104,7 @@ struct ChatRig {
   ChoosingPageContext pages;
 
   std::unique_ptr<ChatPage> page(const QString& id = "t1", bool embedded = false) {
-    ChatPage::Deps deps{std::make_shared<ChatCubit>(getChat, send), uploader, false, "http://127.0.0.1:8787"};
+    ChatPage::Deps deps{std::make_shared<ChatCubit>(getChat, send), uploader, false};
     auto made = std::make_unique<ChatPage>(pages, std::move(deps), id, embedded);
     test::drainEvents();
     return made;
@@ -336,9 +336,7 @@ class TestSupportState : public QObject {
     QTest::newRow("bare https") << "https://" << none;
     QTest::newRow("stand-in uploads") << "http://127.0.0.1:8787/uploads/files/chat-1.png"
                                       << "http://127.0.0.1:8787/uploads/files/chat-1.png";
-    QTest::newRow("other port") << "http://127.0.0.1:9999/p.png" << none;
-    QTest::newRow("asset") << "assets/images/chat_screenshot.png"
-                           << "qrc:/assets/images/chat_screenshot.png";
+    QTest::newRow("asset") << "assets/images/chat_screenshot.png" << none;
     QTest::newRow("asset climbing out") << "assets/../secret.png" << none;
     QTest::newRow("qrc") << "qrc:/assets/images/chat_screenshot.png" << none;
     QTest::newRow("empty") << "" << none;
@@ -346,7 +344,7 @@ class TestSupportState : public QObject {
   void pictureSources() {
     QFETCH(QString, link);
     QFETCH(QString, source);
-    QCOMPARE(support_pictures::sourceOf(link, "http://127.0.0.1:8787"), source);
+    QCOMPARE(support_pictures::sourceOf(link), source);
   }
 
   void teamAvatars_data() {
@@ -371,7 +369,7 @@ class TestSupportState : public QObject {
     // A picture this run uploaded shows from memory, whatever its address; others by the rule.
     auto picked = std::make_shared<PickedPictures>();
     picked->keepUploaded("http://127.0.0.1:8787/uploads/files/chat-1.png", "\x89PNG", "image/png");
-    ChatMessageModel model("http://127.0.0.1:8787", picked);
+    ChatMessageModel model(picked);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     ChatMessage picture = message("p", "10:43 AM");
     picture.text.clear();

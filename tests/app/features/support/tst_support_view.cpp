@@ -89,8 +89,7 @@ class TestSupportView : public QObject {
     return item && test::isShown(item);
   }
   ChatPage* newChat(const QString& id, bool embedded) {
-    ChatPage::Deps deps{std::make_shared<ChatCubit>(chat_, send_), std::make_shared<NoUploader>(), false,
-                        "http://127.0.0.1:8787"};
+    ChatPage::Deps deps{std::make_shared<ChatCubit>(chat_, send_), std::make_shared<NoUploader>(), false};
     return new ChatPage(pages_, std::move(deps), id, embedded);
   }
   void load(const char* screen, QObject* page, QSize size) {

@@ -1,10 +1,13 @@
 #include "app/features/payment/presentation/checkout/hosted_checkout.h"
 
+#include "app/core/error/exceptions.h"
 #include "app/core/utils/json.h"
 #include "app/core/utils/json_parse.h"
+#include "app/core/utils/path_segment.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFile>
+#include <QLoggingCategory>
 
 namespace velmora {
 
@@ -13,6 +16,8 @@ namespace {
 const QString kPaymentFailed = QStringLiteral("payment_failed");
 // No web view can start in this process, so the page cannot be shown.
 const QString kCheckoutUnavailable = QStringLiteral("checkout_unavailable");
+
+Q_LOGGING_CATEGORY(checkoutPageLog, "velmora.checkout.page", QtInfoMsg)
 
 int defaultPort(const QUrl& url) { return url.scheme() == QLatin1String("https") ? 443 : 80; }
 
@@ -51,6 +56,24 @@ QString CheckoutSession::bootstrapScript() const {
   QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
   if (!library.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(library.readAll()) + QString::fromUtf8(kChannelGlue);
+}
+
+QString CheckoutSession::consoleLogLine(const QString& text) {
+  constexpr qsizetype kMaxChars = 200;
+  QString line = text.left(kMaxChars + 1);
+  for (QChar& c : line)
+    if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph || c.unicode() < 0x20)
+      c = QLatin1Char(' ');
+  if (line.size() > kMaxChars) {
+    line.truncate(kMaxChars - 1);
+    if (!line.isEmpty() && line.back().isHighSurrogate()) line.chop(1);
+    line += QChar(0x2026);
+  }
+  return line;
+}
+
+void CheckoutSession::consoleLine(const QString& text) const {
+  qCDebug(checkoutPageLog).noquote() << consoleLogLine(text);
 }
 
 void CheckoutSession::receive(const QString& text, const QUrl& mainFrameUrl) {
@@ -97,17 +120,27 @@ QUrl HostedCheckout::pageAddress(const QString& websiteOrigin, const QString& pa
                                  const std::optional<QString>& token) {
   QString origin = websiteOrigin;
   while (origin.endsWith(QLatin1Char('/'))) origin.chop(1);
-  // Encoded as a URI component: everything but letters, digits and - _ . ! ~ * ' ( ).
+  QString segment;
+  try {
+    segment = pathSegment(paymentId);
+  } catch (const ArgumentError&) {
+    return {};  // "", "." or "..": the address would name another page of the website
+  }
+  QString address = origin + QStringLiteral("/pay/") + segment;
+  // The token as a URI component: everything but letters, digits and - _ . ! ~ * ' ( ) encoded.
   static const QByteArray keep = QByteArrayLiteral("!~*'()");
-  QString address = origin + QStringLiteral("/pay/") + QString::fromLatin1(QUrl::toPercentEncoding(paymentId, keep));
   if (token) address += QStringLiteral("#token=") + QString::fromLatin1(QUrl::toPercentEncoding(*token, keep));
   return QUrl(address, QUrl::StrictMode);
 }
 
 std::optional<CheckoutResult> HostedCheckout::readMessage(const QString& text) {
+  // A UTF-8 form is never shorter than the UTF-16 one: a long text is refused before it is copied.
+  if (text.size() > kMaxMessageBytes) return std::nullopt;
+  const QByteArray bytes = text.toUtf8();
+  if (bytes.size() > kMaxMessageBytes) return std::nullopt;
   Json message;
   try {
-    message = json::parse(text.toUtf8());
+    message = json::parse(bytes);
   } catch (...) {
     return std::nullopt;  // not JSON: an empty object, which says nothing
   }
@@ -137,7 +170,8 @@ void HostedCheckout::detachView() {
 }
 
 QCoro::Task<CheckoutResult> HostedCheckout::open(qint64, QString, QString, QString, QString paymentId) {
-  if (views_ == 0 || paymentId.isEmpty()) co_return CheckoutResult::failedResult(kPaymentFailed);
+  if (views_ == 0 || pageAddress(options_.websiteOrigin, paymentId, std::nullopt).isEmpty())
+    co_return CheckoutResult::failedResult(kPaymentFailed);
   if (!options_.webViews) co_return CheckoutResult::failedResult(kCheckoutUnavailable);
 
   QPointer<HostedCheckout> self(this);

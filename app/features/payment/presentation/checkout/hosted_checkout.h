@@ -71,6 +71,11 @@ class CheckoutSession : public QObject {
   Q_INVOKABLE void viewGone();
   // The web view could not be made here.
   Q_INVOKABLE void webViewFailed();
+  // A line the page wrote to its JavaScript console: logged only at debug level (category
+  // "velmora.checkout.page", off unless asked for), as `consoleLogLine` gives it.
+  Q_INVOKABLE void consoleLine(const QString& text) const;
+  // A console line as it may be logged: one line of at most 200 characters.
+  static QString consoleLogLine(const QString& text);
 
   void finish(CheckoutResult result);
 
@@ -112,9 +117,12 @@ class HostedCheckout : public QObject, public CheckoutLauncher {
   QCoro::Task<CheckoutResult> open(qint64 amount, QString title, QString keyId, QString orderId,
                                    QString paymentId) override;
 
-  // The page's address: the website origin, "/pay/", the encoded payment id and, with a token,
-  // "#token=" and the encoded token.
+  // The page's address: the website origin, "/pay/", the payment id as one path segment and, with
+  // a token, "#token=" and the encoded token; an empty URL for an id that is no segment ("", ".",
+  // "..").
   static QUrl pageAddress(const QString& websiteOrigin, const QString& paymentId, const std::optional<QString>& token);
+  // The most a message from the page may hold, in UTF-8 bytes; a longer one is ignored.
+  static constexpr qsizetype kMaxMessageBytes = 64 * 1024;
   // What a message from the page means; none for a message that is ignored.
   static std::optional<CheckoutResult> readMessage(const QString& text);
   // Same scheme, host and port.
