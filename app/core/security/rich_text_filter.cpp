@@ -1,14 +1,12 @@
 #include "app/core/security/rich_text_filter.h"
 
+#include "app/core/security/address_rule.h"
+
 #include <QSet>
 
 namespace velmora {
 
-bool mayFetchPicture(const QUrl& address) {
-  if (!address.isValid() || address.isRelative() || address.host().isEmpty()) return false;
-  const QString scheme = address.scheme().toLower();
-  return scheme == QLatin1String("https") || scheme == QLatin1String("http");
-}
+bool mayFetchPicture(const QUrl& address) { return AddressRule::current().allows(address); }
 
 namespace {
 

@@ -6,8 +6,7 @@
 namespace velmora {
 
 // Whether a picture named by server or website text may be fetched: the one place that decides
-// it for rich text. Today http and https addresses with a host; nothing local, no app resource,
-// no `data:`, no relative address.
+// it for rich text: the app's one address rule (`AddressRule::current`).
 bool mayFetchPicture(const QUrl& address);
 
 // Server HTML rebuilt from an allow-list, for showing as rich text. The markup is tokenized (as a
