@@ -121,10 +121,13 @@ void DevServer::resolveMediaAddresses() {
   const std::string media = webOrigin() + "/media/";
   replacePrefix(catalogue_, kMediaPlaceholder, media);
   replacePrefix(newStudentDocuments_, kMediaPlaceholder, media);
-  for (auto& s : students_) {
-    replacePrefix(s.profile, kMediaPlaceholder, media);
-    replacePrefix(s.documents, kMediaPlaceholder, media);
-  }
+  for (auto& s : students_) resolveMediaAddresses(s);
+}
+
+void DevServer::resolveMediaAddresses(Student& s) const {
+  const std::string media = webOrigin() + "/media/";
+  replacePrefix(s.profile, kMediaPlaceholder, media);
+  replacePrefix(s.documents, kMediaPlaceholder, media);
 }
 
 void DevServer::stop() {

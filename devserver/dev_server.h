@@ -187,6 +187,8 @@ class DevServer {
   bool prepareNotes(std::string* error);
   // With the port bound: the loaded data's media addresses point at this server's website origin.
   void resolveMediaAddresses();
+  // The same for one student (a seeded one brings the fixtures' addresses).
+  void resolveMediaAddresses(Student& s) const;
 
   // The kept state (state_file.cpp): restored at start unless reset, saved after each request
   // that changed it; uploaded pictures are kept as files in a folder beside it.
