@@ -339,7 +339,8 @@ void DevServer::installMedia() {
   });
   // Drawn on first asking, then kept: the demo data's pictures are addressed as
   // "{media}/pictures/<kind>/<name>.png" (see kMediaPlaceholder).
-  web_.Get(R"(/media/pictures/([a-z]+)/([a-z0-9-]+)\.png)",
+  // On the API origin: the app shows the student's own picture only from there (or https).
+  api_.Get(R"(/media/pictures/([a-z]+)/([a-z0-9-]+)\.png)",
            [this](const httplib::Request& req, httplib::Response& res) {
              const std::string key = req.matches[1].str() + "/" + req.matches[2].str();
              Json courses;

@@ -41,6 +41,7 @@ void DevServer::installControlRoutes() {
     // new-student defaults.
     if (auto documents = body->find("documents"); documents != body->end() && documents->is_object())
       incoming.documents.update(*documents);
+    resolveMediaAddresses(incoming);
     std::lock_guard lock(mutex_);
     auto same = [&](const Student& s) {
       return (!incoming.uid.empty() && s.uid == incoming.uid) || (!incoming.email.empty() && s.email == incoming.email);

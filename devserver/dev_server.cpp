@@ -118,13 +118,16 @@ bool DevServer::start(std::string* error) {
 }
 
 void DevServer::resolveMediaAddresses() {
-  const std::string media = webOrigin() + "/media/";
+  const std::string media = apiOrigin() + "/media/";
   replacePrefix(catalogue_, kMediaPlaceholder, media);
   replacePrefix(newStudentDocuments_, kMediaPlaceholder, media);
-  for (auto& s : students_) {
-    replacePrefix(s.profile, kMediaPlaceholder, media);
-    replacePrefix(s.documents, kMediaPlaceholder, media);
-  }
+  for (auto& s : students_) resolveMediaAddresses(s);
+}
+
+void DevServer::resolveMediaAddresses(Student& s) const {
+  const std::string media = apiOrigin() + "/media/";
+  replacePrefix(s.profile, kMediaPlaceholder, media);
+  replacePrefix(s.documents, kMediaPlaceholder, media);
 }
 
 void DevServer::stop() {

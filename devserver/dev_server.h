@@ -52,8 +52,8 @@ std::optional<std::filesystem::path> resolveServedFile(const std::filesystem::pa
 // the catalogue's.
 std::string reviewAuthor(const Json& review);
 
-// The demo data and the kept state address the media the website origin serves (the demo's
-// pictures) as "{media}/pictures/…": the server puts in its own address once its port is known.
+// The demo data and the kept state address the demo's pictures (served on the API origin) as
+// "{media}/pictures/…": the server puts in its own address once its port is known.
 inline const std::string kMediaPlaceholder = "{media}/";
 
 // One student account as the backend keeps it. Seeded accounts are found by e-mail on their first
@@ -187,6 +187,8 @@ class DevServer {
   bool prepareNotes(std::string* error);
   // With the port bound: the loaded data's media addresses point at this server's website origin.
   void resolveMediaAddresses();
+  // The same for one student (a seeded one brings the fixtures' addresses).
+  void resolveMediaAddresses(Student& s) const;
 
   // The kept state (state_file.cpp): restored at start unless reset, saved after each request
   // that changed it; uploaded pictures are kept as files in a folder beside it.

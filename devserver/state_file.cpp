@@ -148,7 +148,7 @@ void DevServer::saveState() {
   std::lock_guard lock(mutex_);
   // Media addresses are kept as placeholders: the next run's port may differ.
   std::string text = stateJson().dump(1);
-  const std::string media = webOrigin() + "/media/";
+  const std::string media = apiOrigin() + "/media/";
   for (size_t at = text.find(media); at != std::string::npos; at = text.find(media, at))
     text.replace(at, media.size(), kMediaPlaceholder);
   if (text == savedState_) return;

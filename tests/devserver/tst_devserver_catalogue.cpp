@@ -303,7 +303,7 @@ class TestDevServerCatalogue : public QObject {
     QVERIFY(open > 10);
   }
 
-  // Every picture the demo student's answers name is one the server draws (a PNG from the website
+  // Every picture the demo student's answers name is one the server draws (a PNG from the API
   // origin), and every picture field the screens draw has one.
   void everyPictureOfTheDemoIsServed() {
     QByteArray answers;
@@ -326,11 +326,11 @@ class TestDevServerCatalogue : public QObject {
     for (auto it = address.globalMatch(QString::fromUtf8(answers)); it.hasNext();) pictures << it.next().captured(1);
     QVERIFY2(pictures.size() > 20, qPrintable(QString::number(pictures.size())));
     for (const QString& url : pictures) {
-      QVERIFY2(url.startsWith(server_.webOrigin()), qPrintable(url));
+      QVERIFY2(url.startsWith(server_.apiOrigin()), qPrintable(url));
       const auto picture = httpCall("GET", url);
       QVERIFY2(picture.status == 200 && picture.body.startsWith("\x89PNG"), qPrintable(url));
     }
-    QCOMPARE(httpCall("GET", server_.webOrigin() + "/media/pictures/course/no-such-course.png").status, 404);
+    QCOMPARE(httpCall("GET", server_.apiOrigin() + "/media/pictures/course/no-such-course.png").status, 404);
   }
 };
 

@@ -637,17 +637,18 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
   return failures;
 }
 
-// The catalogue routes over the demo catalogue as the devserver serves it to the demo student.
+// The catalogue routes over the demo catalogue as the devserver serves it.
 // The renders are not signed in, so the answers are fetched here (with an emulator-style token)
 // and handed to the routes' pages through stand-in use cases; everything else is the app's own.
 int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   AppContext& app = *driver.app();
   const QString api = app.config().apiOrigin;
-  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("demo@velmora.test"));
+  // The demo student is signed in by the app (its own user id and device) before the groups run,
+  // so these answers are asked for as the fixtures' second student, on the device it is bound to.
+  const QByteArray token = test::emulatorToken(QStringLiteral("uid-shots"), QStringLiteral("ravi@velmora.test"));
   const QList<QPair<QByteArray, QByteArray>> auth{{"Authorization", "Bearer " + token}};
-  test::httpCall("POST", api + QStringLiteral("/auth/session"), R"({"device_id":"velmora-screenshots"})", auth);
-  const auto headers = auth + QList<QPair<QByteArray, QByteArray>>{{"x-device-id", "velmora-screenshots"}};
+  const auto headers = auth + QList<QPair<QByteArray, QByteArray>>{{"x-device-id", "0f0e0d0c0b0a09080706050403020100"}};
   auto getCourses = std::make_shared<test::FakeGetCourses>();
   auto getBranches = std::make_shared<test::FakeGetBranches>();
   try {
