@@ -7,6 +7,7 @@
 #include "app/core/router/app_routes.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/theme/app_fonts.h"
+#include "tests/fakes/fake_clock.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace velmora;
@@ -192,6 +194,42 @@ class TestAppShellView : public QObject {
       QQmlComponent component(view_->engine(), route.screen);
       QVERIFY2(component.isReady(), qPrintable(route.pattern + ": " + component.errorString()));
     }
+  }
+
+  // Every page stacked on another goes back on Escape and on Alt+Left; the entry routes (nothing
+  // below them) and the tab area are left out.
+  void everyPushedRouteGoesBackOnEscape_data() {
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const QStringList entry{"/splash", "/login", "/signup", "/onboarding"};
+    for (const RouteDef& route : app_.router().routes()) {
+      if (route.kind == RouteKind::Shell || entry.contains(route.pattern)) continue;
+      QString location = route.pattern;
+      location.replace(QRegularExpression(":[A-Za-z]+"), QStringLiteral("x1"));
+      QTest::addRow("%s Escape", qPrintable(route.pattern)) << location << int(Qt::Key_Escape) << int(Qt::NoModifier);
+      QTest::addRow("%s Alt+Left", qPrintable(route.pattern)) << location << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+  }
+  void everyPushedRouteGoesBackOnEscape() {
+    QFETCH(QString, location);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    show("/home", 1280);
+    app_.router().pushLocation(location);
+    QTRY_COMPARE(app_.router().location(), location);
+    settle();
+    QTest::keyClick(view_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(app_.router().location(), QStringLiteral("/home"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);
+  }
+
+  // The tab area's own pages are not stacked: Escape leaves them where they are.
+  void escapeOnATabPageStays() {
+    show("/cart", 1280);
+    QTest::keyClick(view_.get(), Qt::Key_Escape);
+    test::drainEvents();
+    QCOMPARE(app_.router().location(), QStringLiteral("/cart"));
   }
 
   void tabRules() {

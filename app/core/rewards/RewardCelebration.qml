@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // The full-window mudra celebration: a 2.6 s run that pops the badge in, counts the total up,
 // names the reasons and fades "Continue" in; it then rests until "Continue" is tapped, which
-// answers only from the midpoint of its fade-in. It takes every pointer event meanwhile.
+// answers only from the midpoint of its fade-in. It takes every pointer event and key meanwhile.
 Rectangle {
     id: celebration
     property var rewards: []
@@ -166,28 +166,49 @@ Rectangle {
         }
     }
 
-    Rectangle {
-        objectName: "continueBand"
-        x: 32 * celebration.s
-        width: parent.width - 64 * celebration.s
-        height: 61 * celebration.s
-        y: parent.height - height - 24 * celebration.s - celebration.bottomInset
-        radius: 200 * celebration.s
-        color: AppColors.paper
-        opacity: timeline.button
+    // The keyboard is the celebration's while it shows: the focus is on "Continue", and Enter,
+    // Space and Escape act as "Continue" (so, like a tap, only from the midpoint of its fade-in).
+    OverlayScope {
+        objectName: "celebrationKeys"
+        anchors.fill: parent
+        open: true
+        primary: band
+        onCloseRequested: timeline.tapContinue()
 
-        Text {
-            readonly property var st: AppText.sans(18.9, {weight: 700, color: AppColors.blackPearl, lh: 15})
-            anchors.centerIn: parent
-            text: AppStrings.continue2
-            textFormat: Text.PlainText
-            font: st.font
-            color: st.color
-        }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: timeline.continueLive ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: timeline.tapContinue()
+        Rectangle {
+            id: band
+            objectName: "continueBand"
+            x: 32 * celebration.s
+            width: parent.width - 64 * celebration.s
+            height: 61 * celebration.s
+            y: parent.height - height - 24 * celebration.s - celebration.bottomInset
+            radius: 200 * celebration.s
+            color: AppColors.paper
+            opacity: timeline.button
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: AppStrings.continue2
+            Accessible.onPressAction: timeline.tapContinue()
+            Keys.onReturnPressed: timeline.tapContinue()
+            Keys.onEnterPressed: timeline.tapContinue()
+            Keys.onSpacePressed: timeline.tapContinue()
+
+            Text {
+                readonly property var st: AppText.sans(18.9, {weight: 700, color: AppColors.blackPearl, lh: 15})
+                anchors.centerIn: parent
+                text: AppStrings.continue2
+                textFormat: Text.PlainText
+                font: st.font
+                color: st.color
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: timeline.continueLive ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: timeline.tapContinue()
+            }
+            FocusRing {
+                controlRadius: band.radius
+            }
         }
     }
 }

@@ -23,7 +23,13 @@ Item {
     // The page below stays in sight while the pushed page slides in, but takes no keys or clicks.
     visible: slot.isTop || slot.index === slot.depth - 2 && slot.coveredWhileEntering
     enabled: slot.isTop
+    focus: slot.isTop
     z: slot.index
+
+    Keys.onPressed: event => {
+        if (slot.index > 0 && AppContext.router.isBackKey(event.key, event.modifiers))
+            event.accepted = AppContext.router.back(slot.page);
+    }
 
     NumberAnimation on x {
         id: enter
@@ -41,6 +47,7 @@ Item {
 
     Loader {
         anchors.fill: parent
+        focus: true
         sourceComponent: slot.shell ? shellPage : (slot.framed ? framedPage : plainPage)
     }
 
@@ -50,6 +57,7 @@ Item {
     Component {
         id: plainPage
         PageScreen {
+            focus: true
             page: slot.page
             screen: slot.screen
         }
@@ -59,6 +67,7 @@ Item {
         id: framedPage
         FramedPage {
             PageScreen {
+                focus: true
                 page: slot.page
                 screen: slot.screen
             }
@@ -71,6 +80,7 @@ Item {
             path: slot.path
             router: AppContext.router
             PageScreen {
+                focus: true
                 page: slot.page
                 screen: slot.screen
             }

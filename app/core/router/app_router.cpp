@@ -210,6 +210,25 @@ void AppRouter::pop(const QVariant& result) {
   emit locationChanged();
 }
 
+bool AppRouter::back(QObject* page) {
+  if (page) {
+    const QMetaObject* meta = page->metaObject();
+    for (const char* name : {"onBack()", "onClose()"})
+      if (meta->indexOfMethod(name) >= 0) {
+        QMetaObject::invokeMethod(page, QByteArray(name).chopped(2).constData());
+        return true;
+      }
+  }
+  if (!canPop()) return false;
+  pop();
+  return true;
+}
+
+bool AppRouter::isBackKey(int key, int modifiers) {
+  if (key == Qt::Key_Escape || key == Qt::Key_Back) return !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+  return key == Qt::Key_Left && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+}
+
 QString AppRouter::location() const { return entries_.empty() ? QString() : entries_.back()->match.location.text; }
 
 QString AppRouter::path() const { return entries_.empty() ? QString() : entries_.back()->match.location.path; }

@@ -106,6 +106,11 @@ class AppRouter : public QAbstractListModel {
   // Removes the top page; the stack never becomes empty.
   Q_INVOKABLE void pop(const QVariant& result = {});
   Q_INVOKABLE bool canPop() const { return entries_.size() > 1; }
+  // The page's own way back (`onBack`, else a viewer's `onClose`), else a pop; false when there
+  // is nowhere to go back to. The back key of every pushed page and viewer calls it.
+  Q_INVOKABLE bool back(QObject* page);
+  // Escape, Alt+Left and the back key.
+  Q_INVOKABLE static bool isBackKey(int key, int modifiers);
 
   QString location() const;
   QString path() const;

@@ -7,6 +7,8 @@
 
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace velmora {
@@ -57,6 +59,25 @@ QString ViewKit::markup(const QString& plain) {
   QString escaped = plain.toHtmlEscaped();
   escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
   return escaped;
+}
+
+bool ViewKit::ringFits(QQuickItem* item, qreal outset) {
+  if (!item) return false;
+  const QRectF frame(-outset, -outset, item->width() + 2 * outset, item->height() + 2 * outset);
+  for (QQuickItem* up = item; up; up = up->parentItem())
+    if (up->clip() && !up->boundingRect().contains(item->mapRectToItem(up, frame))) return false;
+  if (QQuickWindow* window = item->window())
+    return QRectF(QPointF(), window->size()).contains(item->mapRectToScene(frame));
+  return true;
+}
+
+void ViewKit::focusBack(QQuickItem* item) {
+  QQuickWindow* window = item ? item->window() : nullptr;
+  if (!window || !item->isVisible() || !item->isEnabled()) return;
+  QQuickItem* focused = window->activeFocusItem();
+  if (!focused || focused == window->contentItem() || focused->inherits("QQuickPopupItem") ||
+      focused->inherits("QQuickOverlay"))
+    item->forceActiveFocus(Qt::PopupFocusReason);
 }
 
 }  // namespace velmora

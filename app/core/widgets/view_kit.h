@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <optional>
 
+class QQuickItem;
+
 namespace velmora {
 
 // WCAG relative luminance of an sRGB colour (alpha ignored).
@@ -47,6 +49,12 @@ class ViewKit : public QObject {
   Q_INVOKABLE QUrl shippedPicture(const QString& path) const;
   // A plain text made safe inside styled or rich text: markup characters escaped, line breaks kept.
   Q_INVOKABLE static QString markup(const QString& plain);
+  // Whether a frame `outset` outside the item's edges is drawn whole: no clipping container above
+  // it, nor the window, cuts it (a focus ring goes inside the edge where it would be).
+  Q_INVOKABLE static bool ringFits(QQuickItem* item, qreal outset);
+  // Gives `item` the focus back after a popup of its own closed, unless something else has taken
+  // it meanwhile (the focus is not left on the window or a popup).
+  Q_INVOKABLE static void focusBack(QQuickItem* item);
 };
 
 }  // namespace velmora

@@ -5,8 +5,9 @@ import Velmora.Mindmap
 // The detail of a tapped node, in a modal dialog over a dimmed barrier: its label, the bookmark
 // toggle and the close control, then its definition, example and diagram where the map gives
 // them, and the way to its notes when the unit has them. A tap on the barrier or Escape closes it;
-// while it is open, Tab moves only among its own controls.
-FocusScope {
+// while it is open, Tab moves only among its own controls, and the node gets the focus back
+// when it closes.
+OverlayScope {
     id: dialog
     objectName: "mindDetailDialog"
     required property MindmapPage page
@@ -19,8 +20,9 @@ FocusScope {
     readonly property var exampleStyle: AppText.sans(15, {weight: 500, lh: 22, color: AppColors.blackPearl})
     readonly property var failedStyle: AppText.sans(13, {weight: 300, color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
 
-    Keys.onEscapePressed: dialog.page.onCloseDetail()
-    Component.onCompleted: dialog.forceActiveFocus()
+    open: true
+    primary: save
+    onCloseRequested: dialog.page.onCloseDetail()
 
     Rectangle {
         objectName: "mindDetailBarrier"
@@ -75,10 +77,10 @@ FocusScope {
                         lineHeightMode: Text.ProportionalHeight
                     }
                     MindIconButton {
+                        id: save
                         objectName: "mindDetailSave"
                         glyph: dialog.page.detailSaved ? 0xE51F : 0xE060
                         label: dialog.page.detailSaved ? AppStrings.removeBookmark : AppStrings.bookmarkThis
-                        focus: true
                         onTap: dialog.page.onToggleSave()
                     }
                     MindIconButton {

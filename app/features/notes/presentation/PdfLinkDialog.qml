@@ -2,8 +2,9 @@ import QtQuick
 import Velmora
 
 // Asks before a link in the notes leaves the app: the address, Cancel and Open. While it is up,
-// taps and keys reach nothing below it; Escape cancels.
-FocusScope {
+// taps and keys reach nothing below it, Tab goes round its two answers, Escape cancels, and the
+// focus returns where it was once it goes.
+OverlayScope {
     id: dialog
     objectName: "pdfLinkDialog"
     required property string link
@@ -12,7 +13,9 @@ FocusScope {
     readonly property var linkStyle: AppText.sans(14, {weight: 400, color: ViewKit.withAlpha(AppColors.blackPearl, 0.7)})
     signal answered(bool open)
 
-    Keys.onEscapePressed: dialog.answered(false)
+    open: dialog.visible
+    primary: cancelButton
+    onCloseRequested: dialog.answered(false)
 
     Rectangle {
         anchors.fill: parent
@@ -70,17 +73,11 @@ FocusScope {
                     height: 48 * dialog.s
                     label: AppStrings.cancel
                     outlined: true
-                    focus: true
-                    // Tab goes round the two answers: the page below stays out of reach.
-                    KeyNavigation.tab: openButton
-                    KeyNavigation.backtab: openButton
                     onTap: dialog.answered(false)
                 }
                 PillButton {
                     id: openButton
                     objectName: "pdfLinkOpen"
-                    KeyNavigation.tab: cancelButton
-                    KeyNavigation.backtab: cancelButton
                     width: (parent.width - parent.spacing) / 2
                     height: 48 * dialog.s
                     label: AppStrings.open

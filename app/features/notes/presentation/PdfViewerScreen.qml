@@ -307,8 +307,6 @@ Item {
         anchors.fill: parent
         visible: screen.page.pendingLink !== ""
         link: screen.page.pendingLink
-        onVisibleChanged: if (visible)
-            forceActiveFocus()
         onAnswered: open => screen.page.onLinkAnswered(open)
     }
 }

@@ -44,6 +44,7 @@ Item {
         modal: true
         dim: true
         closePolicy: Popup.NoAutoClose
+        focus: true
         visible: host.session !== null
         padding: 0
         width: Math.max(0, Math.min(560 * host.s, (parent ? parent.width : 0) - 64 * host.s))
@@ -60,9 +61,15 @@ Item {
         }
 
         // The content goes in as the popup's children: a content item with ids is not deferred.
-        Item {
+        // The web page takes the focus as it opens; Tab goes between it and the close button, and
+        // Escape is the close button.
+        OverlayScope {
+            objectName: "checkoutKeys"
             anchors.fill: parent
             clip: true
+            open: dialog.visible
+            primary: web.item as Item
+            onCloseRequested: if (host.session) host.session.closePressed()
 
             Loader {
                 id: web

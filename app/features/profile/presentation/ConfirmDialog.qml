@@ -3,8 +3,9 @@ import Velmora
 
 // Asks before something that cannot be undone: the title, the body, "Cancel" and the confirm
 // button side by side. A tap outside the box or Escape answers no; while it is up, taps and
-// keys reach nothing below it.
-FocusScope {
+// keys reach nothing below it, Tab goes round its two answers, and when it goes the focus returns
+// to the control that asked.
+OverlayScope {
     id: dialog
     property string title: ""
     property string body: ""
@@ -14,7 +15,9 @@ FocusScope {
     readonly property var bodyStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.7), lh: 20})
     signal answered(bool yes)
 
-    Keys.onEscapePressed: dialog.answered(false)
+    open: dialog.visible
+    primary: cancelButton
+    onCloseRequested: dialog.answered(false)
 
     Rectangle {
         anchors.fill: parent
@@ -71,17 +74,11 @@ FocusScope {
                     height: 48 * dialog.s
                     label: AppStrings.myDataCancel
                     outlined: true
-                    focus: true
-                    // Tab goes round the two answers: the page below stays out of reach.
-                    KeyNavigation.tab: yesButton
-                    KeyNavigation.backtab: yesButton
                     onTap: dialog.answered(false)
                 }
                 PillButton {
                     id: yesButton
                     objectName: "confirmYes"
-                    KeyNavigation.tab: cancelButton
-                    KeyNavigation.backtab: cancelButton
                     width: (parent.width - parent.spacing) / 2
                     height: 48 * dialog.s
                     label: dialog.confirmLabel

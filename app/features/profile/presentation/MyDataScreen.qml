@@ -18,6 +18,8 @@ Rectangle {
     readonly property var headingStyle: AppText.sans(17, {weight: 600, color: AppColors.blackPearl, lh: 22})
     readonly property var bodyStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.7), lh: 20})
     readonly property var noticeStyle: AppText.sans(13, {color: AppColors.blackPearl, lh: 18})
+    // The tile last ticked: a tick rebuilds the tiles, and its new tile takes the focus back.
+    property string ticked: ""
 
     color: AppColors.paper
 
@@ -91,7 +93,11 @@ Rectangle {
                         width: column.width
                         category: modelData
                         inert: screen.busy
-                        onTap: screen.page.onToggle(modelData.id)
+                        onTap: {
+                            screen.ticked = objectName;
+                            screen.page.onToggle(modelData.id);
+                        }
+                        Component.onCompleted: if (objectName === screen.ticked) forceActiveFocus()
                     }
                 }
                 PillButton {
@@ -166,8 +172,6 @@ Rectangle {
         title: screen.page ? screen.page.confirmTitle : ""
         body: screen.page ? screen.page.confirmBody : ""
         confirmLabel: screen.page ? screen.page.confirmLabel : ""
-        onVisibleChanged: if (visible)
-            forceActiveFocus()
         onAnswered: yes => screen.page.onConfirmAnswered(yes)
     }
 }

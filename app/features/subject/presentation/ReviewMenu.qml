@@ -16,6 +16,7 @@ Item {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: AppStrings.reportReview + ", " + AppStrings.blockStudent
     Keys.onReturnPressed: menu.open()
+    Keys.onEnterPressed: menu.open()
     Keys.onSpacePressed: menu.open()
 
     Text {
@@ -56,6 +57,9 @@ Item {
     Menu {
         id: menu
         objectName: "reviewMenu"
+        // A menu takes the focus while open (arrows move, Escape closes); closed, the focus goes
+        // back to its button rather than to the window.
+        onClosed: ViewKit.focusBack(button)
         y: button.height
         x: button.width - width
         background: Rectangle {

@@ -36,53 +36,60 @@ Popup {
     background: Rectangle {
         color: AppColors.blackPearl
     }
-    Rectangle {
-        id: bar
-        width: parent.width
-        height: 56 * viewer.s
-        color: AppColors.blackPearl
-        z: 1
-        TopBarButton {
-            objectName: "pictureViewerClose"
-            anchors.verticalCenter: parent.verticalCenter
-            x: 4 * viewer.s
-            glyph: 0xE1B2
-            ink: AppColors.onFill(AppColors.blackPearl)
-            label: AppStrings.close
-            onTap: viewer.close()
-        }
-    }
-    Item {
-        id: stage
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        clip: true
+    // The close button takes the focus as the picture opens, and gives it back once it closes.
+    OverlayScope {
+        anchors.fill: parent
+        open: viewer.visible
+        onCloseRequested: viewer.close()
 
-        Image {
-            id: picture
-            objectName: "pictureViewerImage"
-            width: stage.width
-            height: stage.height
-            fillMode: Image.PreserveAspectFit
-            source: viewer.page ? viewer.page.viewing : ""
-            onSourceChanged: {
-                picture.scale = 1;
-                picture.x = 0;
-                picture.y = 0;
+        Rectangle {
+            id: bar
+            width: parent.width
+            height: 56 * viewer.s
+            color: AppColors.blackPearl
+            z: 1
+            TopBarButton {
+                objectName: "pictureViewerClose"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 4 * viewer.s
+                glyph: 0xE1B2
+                ink: AppColors.onFill(AppColors.blackPearl)
+                label: AppStrings.close
+                onTap: viewer.close()
             }
         }
-        PinchHandler {
-            target: picture
-            minimumScale: 1
-            maximumScale: 5
-        }
-        DragHandler {
-            target: picture
-        }
-        WheelHandler {
-            onWheel: event => picture.scale = Math.max(1, Math.min(5, picture.scale * (event.angleDelta.y > 0 ? 1.25 : 0.8)))
+        Item {
+            id: stage
+            anchors.top: bar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            clip: true
+
+            Image {
+                id: picture
+                objectName: "pictureViewerImage"
+                width: stage.width
+                height: stage.height
+                fillMode: Image.PreserveAspectFit
+                source: viewer.page ? viewer.page.viewing : ""
+                onSourceChanged: {
+                    picture.scale = 1;
+                    picture.x = 0;
+                    picture.y = 0;
+                }
+            }
+            PinchHandler {
+                target: picture
+                minimumScale: 1
+                maximumScale: 5
+            }
+            DragHandler {
+                target: picture
+            }
+            WheelHandler {
+                onWheel: event => picture.scale = Math.max(1, Math.min(5, picture.scale * (event.angleDelta.y > 0 ? 1.25 : 0.8)))
+            }
         }
     }
 }

@@ -50,6 +50,9 @@ Item {
     Menu {
         id: menu
         objectName: "speedMenu"
+        // A menu takes the focus while open (arrows move, Escape closes); closed, the focus goes
+        // back to its button rather than to the window.
+        onClosed: ViewKit.focusBack(button)
         y: -height
         x: button.width - width
         background: Rectangle {

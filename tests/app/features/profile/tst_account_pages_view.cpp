@@ -89,6 +89,36 @@ class TestAccountPagesView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // By keys only: a tick keeps the focus on its tile, and the question's Escape gives it back to
+  // "Delete selected".
+  void myDataByKeyboard() {
+    test::WarningGuard guard;
+    repo_->dataAnswer = Ok{MyData{{{"notes", "Notes", "Saved notes", 6}, {"chat", "Chats", "Messages", 2}}, "Kept."}};
+    auto cubit =
+        std::make_shared<MyDataCubit>(std::make_shared<GetMyData>(repo_), std::make_shared<DeleteMyData>(repo_),
+                                      std::make_shared<DeleteAccount>(repo_), std::function<void()>());
+    page_ = std::make_unique<MyDataPage>(pages_, cubit);
+    show("MyDataScreen");
+    QTRY_VERIFY(host_.shown("category_notes"));
+    const auto focused = [this](const char* name) { return host_.find(name)->property("activeFocus").toBool(); };
+    host_.find("category_notes")->forceActiveFocus();
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QCOMPARE(cubit->state().selected, QStringList{"notes"});
+    QTRY_VERIFY(focused("category_notes"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(focused("category_chat"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(focused("deleteSelected"));
+    QTest::keyClick(host_.window(), Qt::Key_Return);
+    QTRY_VERIFY(focused("confirmCancel"));
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!host_.shown("myDataConfirm"));
+    QTRY_VERIFY(focused("deleteSelected"));
+    QVERIFY(repo_->deletedCategories.isEmpty());
+    QCOMPARE(pages_.popped.size(), 0);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   // Typed with the keyboard, checked on the button's Enter.
   void password_data() { test::addLanguageRows(); }
   void password() {

@@ -404,7 +404,7 @@ class TestSupportState : public QObject {
   }
 
   void aVeryLongMessageShowsCutAndStaysWhole() {
-    ChatMessageModel model("http://127.0.0.1:8787", nullptr);
+    ChatMessageModel model(std::make_shared<PickedPictures>());
     ChatMessage longOne = message("1", "10:42 AM");
     longOne.text = QString(1'000'000, QChar('a'));
     model.setMessages({longOne});

@@ -1,0 +1,142 @@
+#include "app/core/widgets/overlay_scope.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QTimer>
+#include <private/qquickitem_p.h>
+
+namespace velmora {
+
+namespace {
+
+// A control that can take the focus back: still in a window, shown and enabled all the way up.
+bool canTakeFocus(QQuickItem* item) {
+  return item && item->window() && item->isVisible() && item->isEnabled();
+}
+
+// The window's own root or a popup's item (which takes the focus as the popup opens): never the
+// control an overlay gives the focus back to.
+bool isHolder(QQuickItem* item) {
+  return !item || !item->window() || item == item->window()->contentItem() || item->inherits("QQuickPopupItem") ||
+         item->inherits("QQuickOverlay");
+}
+
+}  // namespace
+
+OverlayScope::OverlayScope(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemIsFocusScope);
+  // Tab stays among the controls inside once one of them has the focus, and Tab from outside
+  // skips the overlay.
+  QQuickItemPrivate::get(this)->isTabFence = true;
+}
+
+OverlayScope::~OverlayScope() {
+  if (open_) release();
+}
+
+void OverlayScope::setOpen(bool open) {
+  if (open_ == open) return;
+  open_ = open;
+  if (completed_) open_ ? hold() : release();
+  emit openChanged();
+}
+
+void OverlayScope::setPrimary(QQuickItem* primary) {
+  if (primary_ == primary) return;
+  primary_ = primary;
+  emit primaryChanged();
+  if (open_ && completed_ && primary && primary->isVisible()) enter();
+}
+
+void OverlayScope::setClosable(bool closable) {
+  if (closable_ == closable) return;
+  closable_ = closable;
+  emit closableChanged();
+}
+
+void OverlayScope::componentComplete() {
+  QQuickItem::componentComplete();
+  completed_ = true;
+  if (open_) hold();
+}
+
+bool OverlayScope::holds(QQuickItem* item) const {
+  for (QQuickItem* up = item; up; up = up->parentItem())
+    if (up == this) return true;
+  return false;
+}
+
+void OverlayScope::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change != ItemSceneChange) return;
+  disconnect(watching_);
+  if (value.window) {
+    watching_ = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &OverlayScope::noteFocus);
+    noteFocus();
+  }
+}
+
+void OverlayScope::noteFocus() {
+  QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+  if (!open_ && !isHolder(focused) && !holds(focused)) lastOutside_ = focused;
+}
+
+void OverlayScope::hold() {
+  QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+  before_ = !isHolder(focused) && !holds(focused) ? focused : lastOutside_.data();
+  forceActiveFocus(Qt::PopupFocusReason);
+  // The content may still be laying out or fading in (hidden controls are not in the Tab chain):
+  // the first control is looked for once the event loop has turned.
+  QTimer::singleShot(0, this, [this] {
+    if (open_) enter();
+  });
+}
+
+void OverlayScope::release() {
+  QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+  const bool ours = isHolder(focused) || holds(focused);
+  QPointer<QQuickItem> before = before_;
+  before_ = nullptr;
+  if (!ours || !canTakeFocus(before)) return;
+  before->forceActiveFocus(Qt::PopupFocusReason);
+  // A closing popup hands the focus to the window's root after its content let it go: once that
+  // is done, the control takes it back if nothing else has.
+  QTimer::singleShot(0, before, [before] {
+    if (canTakeFocus(before) && isHolder(before->window()->activeFocusItem()))
+      before->forceActiveFocus(Qt::PopupFocusReason);
+  });
+}
+
+void OverlayScope::enter() {
+  if (primary_ && primary_->isVisible() && holds(primary_)) {
+    primary_->forceActiveFocus(Qt::PopupFocusReason);
+    return;
+  }
+  QQuickItem* first = QQuickItemPrivate::nextPrevItemInTabFocusChain(this, true);
+  if (first && first != this && holds(first))
+    first->forceActiveFocus(Qt::PopupFocusReason);
+  else
+    forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void OverlayScope::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  if (!open_) {
+    event->ignore();
+    return;
+  }
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (plain && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    QQuickItem* from = window() ? window()->activeFocusItem() : nullptr;
+    QQuickItem* next = QQuickItemPrivate::nextPrevItemInTabFocusChain(holds(from) ? from : this, forward);
+    if (next && holds(next)) next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && closable_) emit closeRequested();
+}
+
+void OverlayScope::keyReleaseEvent(QKeyEvent* event) { event->setAccepted(open_); }
+
+}  // namespace velmora
+

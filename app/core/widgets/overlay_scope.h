@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace velmora {
+
+// The keyboard side of every overlay (sheets, dialogs, menus, viewers, the celebration). While
+// `open`, it holds the keyboard: the focus moves in (to `primary` when it is shown, else the first
+// control Tab reaches inside, else the scope itself), Tab and Shift+Tab cycle among the controls
+// inside, and no key reaches what lies beneath. Escape asks to close (`closeRequested`) when
+// `closable`. Once closed (or gone), the focus returns to the control that had it when the
+// overlay opened, when that control can still take it.
+class OverlayScope : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged FINAL)
+  Q_PROPERTY(QQuickItem* primary READ primary WRITE setPrimary NOTIFY primaryChanged FINAL)
+  Q_PROPERTY(bool closable READ closable WRITE setClosable NOTIFY closableChanged FINAL)
+
+ public:
+  explicit OverlayScope(QQuickItem* parent = nullptr);
+  ~OverlayScope() override;
+
+  bool isOpen() const { return open_; }
+  void setOpen(bool open);
+  QQuickItem* primary() const { return primary_; }
+  void setPrimary(QQuickItem* primary);
+  bool closable() const { return closable_; }
+  void setClosable(bool closable);
+
+  // Moves the focus into the overlay now (`primary`, else its first control, else itself).
+  Q_INVOKABLE void enter();
+  // Whether `item` is this scope or lies inside it.
+  Q_INVOKABLE bool holds(QQuickItem* item) const;
+
+ signals:
+  void openChanged();
+  void primaryChanged();
+  void closableChanged();
+  void closeRequested();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+ private:
+  void hold();
+  void release();
+  void noteFocus();
+
+  bool open_ = false;
+  bool closable_ = true;
+  bool completed_ = false;
+  QPointer<QQuickItem> primary_;
+  QPointer<QQuickItem> before_;
+  // The last control outside that had the focus while closed: a popup takes the focus onto
+  // itself before its content opens, so the control that opened it is known only from before.
+  QPointer<QQuickItem> lastOutside_;
+  QMetaObject::Connection watching_;
+};
+
+}  // namespace velmora
