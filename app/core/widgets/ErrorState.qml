@@ -5,6 +5,7 @@ import Velmora
 // It fills its space, keeps its content centred, and scrolls when the content is taller.
 Flickable {
     id: view
+    FocusScroll.enabled: true
     property string message: ""
 
     signal retry

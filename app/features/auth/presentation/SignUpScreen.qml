@@ -26,6 +26,7 @@ Rectangle {
     Flickable {
         id: scroller
         objectName: "scroller"
+        FocusScroll.enabled: true
         x: screen.wide ? screen.width / 2 : 0
         width: screen.wide ? screen.width / 2 : screen.width
         height: screen.height

@@ -14,7 +14,6 @@ Item {
     signal open
     signal remove
     // The card or its remove button took the keyboard focus.
-    signal focused
 
     readonly property real s: AppScale.factor
     readonly property var titleStyle: AppText.sans(15, {weight: 600, lh: 20, color: AppColors.blackPearl})
@@ -37,7 +36,6 @@ Item {
         Keys.onReturnPressed: row.open()
         Keys.onEnterPressed: row.open()
         Keys.onSpacePressed: row.open()
-        onActiveFocusChanged: if (activeFocus) row.focused()
 
         MouseArea {
             anchors.fill: parent
@@ -112,7 +110,6 @@ Item {
             Keys.onReturnPressed: row.remove()
             Keys.onEnterPressed: row.remove()
             Keys.onSpacePressed: row.remove()
-            onActiveFocusChanged: if (activeFocus) row.focused()
 
             Rectangle {
                 anchors.fill: parent

@@ -98,15 +98,8 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            // Scrolls just enough to show an item that took the keyboard focus.
-            function reveal(item: Item) {
-                const top = item.mapToItem(column, 0, 0).y + column.y;
-                const bottom = top + item.height;
-                if (top < list.contentY)
-                    list.contentY = Math.max(0, top - 14 * screen.s);
-                else if (bottom > list.contentY + list.height)
-                    list.contentY = Math.max(0, Math.min(list.contentHeight - list.height, bottom - list.height + 8 * screen.s));
-            }
+            FocusScroll.enabled: true
+            FocusScroll.margin: 14 * screen.s
 
             Column {
                 id: column
@@ -148,7 +141,6 @@ Rectangle {
                                 glyph: section.modelData.glyph
                                 onOpen: screen.page.onOpen(rowView.modelData.index)
                                 onRemove: screen.page.onRemove(rowView.modelData.index)
-                                onFocused: list.reveal(rowView)
                             }
                         }
                     }

@@ -7,6 +7,10 @@ Item {
     id: action
     required property string label
     property real ringRadius: 8 * AppScale.factor
+    // A control that fills its bar to the window's edges (the pay action) draws the ring inside
+    // its edge, in the ink its fill takes.
+    property bool ringInside: false
+    property color ringInk: AppColors.blackPearl
 
     signal tap
 
@@ -23,7 +27,20 @@ Item {
         onClicked: action.tap()
     }
     FocusRing {
+        id: ring
         target: action
         radius: action.ringRadius
+    }
+    Binding {
+        when: action.ringInside
+        target: ring
+        property: "inset"
+        value: 6 * AppScale.factor
+    }
+    Binding {
+        when: action.ringInside
+        target: ring
+        property: "border.color"
+        value: action.ringInk
     }
 }

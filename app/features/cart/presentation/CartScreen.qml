@@ -106,22 +106,7 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
-                // A control of the list that takes the keyboard focus is scrolled into view.
-                function reveal(item: Item) {
-                    for (let p = item; p; p = p.parent) {
-                        if (p !== items)
-                            continue
-                        const at = item.mapToItem(items, 0, 0)
-                        list.contentY = Math.max(0, Math.min(at.y, Math.max(list.contentY, at.y + item.height - list.height)))
-                        return
-                    }
-                }
-                Connections {
-                    target: list.Window.window
-                    function onActiveFocusItemChanged() {
-                        list.reveal(list.Window.window.activeFocusItem)
-                    }
-                }
+                FocusScroll.enabled: true
 
                 Column {
                     id: items
@@ -358,6 +343,9 @@ Rectangle {
         visible: screen.couponShown
         focus: screen.couponShown
         Keys.onEscapePressed: screen.page.onCloseCoupon()
+        // Each opening starts in the code field.
+        onVisibleChanged: if (overlay.visible)
+            couponSheet.takeFocus()
 
         Rectangle {
             objectName: "couponScrim"
@@ -370,6 +358,7 @@ Rectangle {
             }
         }
         CouponSheet {
+            id: couponSheet
             objectName: "couponSheet"
             anchors.bottom: parent.bottom
             width: parent.width

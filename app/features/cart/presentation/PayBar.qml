@@ -44,6 +44,8 @@ Rectangle {
         width: bar.width / 2
         height: bar.height
         label: AppStrings.payNow
+        ringInside: true
+        ringInk: bar.ink
         onTap: bar.pay()
 
         Row {

@@ -395,6 +395,7 @@ Item {
     }
     ListView {
         objectName: "relaxRow"
+        FocusScroll.enabled: true
         y: canvas.relaxY + 55
         width: canvas.w
         height: 210 * canvas.s

@@ -36,6 +36,7 @@ Rectangle {
     Flickable {
         id: body
         objectName: "forYouBody"
+        FocusScroll.enabled: true
         anchors.fill: parent
         visible: screen.look === ForYouPage.Data
         contentWidth: width

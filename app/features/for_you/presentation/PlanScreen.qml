@@ -57,6 +57,9 @@ Rectangle {
         ListView {
             id: strip
             objectName: "dayStrip"
+            FocusScroll.enabled: true
+            // Left and Right move along the days.
+            ArrowGroup.orientation: Qt.Horizontal
             visible: screen.look === PlanPage.Data && count > 0
             width: parent.width
             height: visible ? 74 * screen.s : 0
@@ -74,6 +77,7 @@ Rectangle {
         Flickable {
             id: list
             objectName: "planList"
+            FocusScroll.enabled: true
             visible: screen.look === PlanPage.Data
             anchors.top: strip.bottom
             anchors.left: parent.left

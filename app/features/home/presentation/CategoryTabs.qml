@@ -3,7 +3,9 @@ import QtQuick
 import Velmora
 
 // The bar of category tabs: a scrolling row of names, the selected one in ink with a line under
-// it. Each tab emits `category` with its name; with no categories the bar is drawn empty.
+// it. Each tab emits `category` with its name; with no categories the bar is drawn empty. The
+// tabs are one Tab stop, the selected tab (the first while none is); Left and Right choose the
+// neighbouring tab and take the focus to it.
 Rectangle {
     id: bar
     property list<string> categories: []
@@ -43,6 +45,17 @@ Rectangle {
         color: AppColors.tabDivider
     }
 
+    function step(from: int, by: int) {
+        const next = Math.max(0, Math.min(bar.categories.length - 1, from + by));
+        if (next === from)
+            return;
+        row.positionViewAtIndex(next, ListView.Contain);
+        bar.category(bar.categories[next]);
+        const item = row.itemAtIndex(next);
+        if (item)
+            item.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     ListView {
         id: row
         x: 24 * bar.s
@@ -66,9 +79,12 @@ Rectangle {
             objectName: "categoryTab_" + tab.modelData
             width: label.implicitWidth + 32 * bar.s
             height: row.height
-            activeFocusOnTab: true
+            activeFocusOnTab: tab.current || tab.activeFocus || (tab.index === 0 && bar.categories.indexOf(bar.selected) < 0)
             Accessible.role: Accessible.PageTab
             Accessible.name: tab.modelData
+            Accessible.selected: tab.current
+            Keys.onLeftPressed: bar.step(tab.index, -1)
+            Keys.onRightPressed: bar.step(tab.index, 1)
             Keys.onReturnPressed: bar.category(tab.modelData)
             Keys.onEnterPressed: bar.category(tab.modelData)
             Keys.onSpacePressed: bar.category(tab.modelData)

@@ -17,6 +17,7 @@ Item {
     ListView {
         id: column
         objectName: "courseColumn"
+        FocusScroll.enabled: true
         anchors.fill: parent
         visible: list.columns < 2
         topMargin: 5 * list.s
@@ -38,6 +39,7 @@ Item {
     GridView {
         id: grid
         objectName: "courseGrid"
+        FocusScroll.enabled: true
         anchors.fill: parent
         anchors.leftMargin: 16 * list.s
         anchors.topMargin: 16 * list.s

@@ -5,6 +5,7 @@ import Velmora
 // the sides, 56 above and 48 below; it bounces at its ends.
 Flickable {
     id: frame
+    FocusScroll.enabled: true
     default property alias content: column.data
 
     readonly property real s: AppScale.factor

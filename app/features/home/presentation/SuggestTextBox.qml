@@ -41,6 +41,8 @@ Rectangle {
             activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
             Accessible.name: AppStrings.aSubjectThatIsnTListed
+            Keys.onTabPressed: input.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: input.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             onTextChanged: if (box.sheetState) box.sheetState.text = input.text
             onCursorRectangleChanged: {
                 if (cursorRectangle.y < scroller.contentY)

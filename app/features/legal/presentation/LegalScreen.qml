@@ -53,6 +53,7 @@ Rectangle {
     Flickable {
         id: copy
         objectName: "legalCopy"
+        FocusScroll.enabled: true
         visible: screen.page !== null && !screen.page.webView
         anchors.fill: web
         contentWidth: width

@@ -17,6 +17,7 @@ Rectangle {
     color: AppColors.paper
 
     Flickable {
+        FocusScroll.enabled: true
         anchors.fill: parent
         anchors.margins: 24 * error.s
         contentWidth: width

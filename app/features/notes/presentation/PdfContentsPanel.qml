@@ -90,6 +90,7 @@ Rectangle {
     ListView {
         id: list
         objectName: panel.docked ? "pdfContentsList" : "pdfDrawerList"
+        FocusScroll.enabled: true
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

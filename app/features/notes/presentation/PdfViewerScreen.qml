@@ -93,21 +93,32 @@ Item {
             function scrollBy(dy: real) {
                 column.contentY = Math.max(0, Math.min(column.contentHeight - column.height, column.contentY + dy));
             }
+            function scrollSideways(dx: real) {
+                column.contentX = Math.max(0, Math.min(column.contentWidth - column.width, column.contentX + dx));
+            }
             onContentXChanged: column.report()
             onContentYChanged: column.report()
             onWidthChanged: column.report()
             onHeightChanged: column.report()
             Component.onCompleted: column.report()
+            // Arrows a line, Page Up and Page Down (and Space) most of a screen, Home and End to the
+            // document's ends; Left and Right move a zoomed page sideways.
             Keys.onUpPressed: column.scrollBy(-48 * screen.s)
             Keys.onDownPressed: column.scrollBy(48 * screen.s)
+            Keys.onLeftPressed: column.scrollSideways(-48 * screen.s)
+            Keys.onRightPressed: column.scrollSideways(48 * screen.s)
             Keys.onPressed: event => {
-                if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space) {
+                event.accepted = true;
+                if (event.key === Qt.Key_PageDown || event.key === Qt.Key_Space)
                     column.scrollBy(column.height * 0.9);
-                    event.accepted = true;
-                } else if (event.key === Qt.Key_PageUp) {
+                else if (event.key === Qt.Key_PageUp)
                     column.scrollBy(-column.height * 0.9);
-                    event.accepted = true;
-                }
+                else if (event.key === Qt.Key_Home)
+                    column.scrollBy(-column.contentHeight);
+                else if (event.key === Qt.Key_End)
+                    column.scrollBy(column.contentHeight);
+                else
+                    event.accepted = false;
             }
 
             NumberAnimation {

@@ -79,6 +79,7 @@ Rectangle {
         ListView {
             id: list
             objectName: "notificationsList"
+            FocusScroll.enabled: true
             anchors.fill: parent
             anchors.leftMargin: 16 * screen.s
             anchors.rightMargin: 16 * screen.s

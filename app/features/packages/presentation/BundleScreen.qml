@@ -91,6 +91,7 @@ Rectangle {
         Flickable {
             id: scroller
             objectName: "bundleList"
+            FocusScroll.enabled: true
             anchors.fill: parent
             visible: screen.look === BundlePage.Ready
             contentWidth: width

@@ -6,7 +6,8 @@ import Velmora.Packages
 // The stacked home's hero area with the "mobile" promotions: the hero alone until promotions
 // arrive, then a pager of the hero and one slide per promotion that turns every 5 s (not while
 // dragged), tints the area behind the top bar with the slide's colour and shows page dots. The
-// caller hands its hero and its top bar (which takes the colour to draw in as `tint`).
+// caller hands its hero and its top bar (which takes the colour to draw in as `tint`). Only the
+// page in view takes Tab stops, and the pager holds still while one of its pages has the focus.
 Item {
     id: pager
     objectName: "heroPagerView"
@@ -25,6 +26,15 @@ Item {
     readonly property var backdrop: pager.count > 0 ? source.backdropAt(Math.max(0, Math.min(pager.position, pager.count)))
                                                     : undefined
     readonly property var ink: source.inkOn(pager.backdrop)
+    readonly property bool focusInside: pager.holds(pager.Window.activeFocusItem)
+
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === flick)
+                return true;
+        }
+        return false;
+    }
 
     function turnTo(page) {
         turn.to = page * flick.width;
@@ -80,11 +90,14 @@ Item {
                 id: heroSlot
                 width: flick.width
                 height: flick.height
+                enabled: pager.current === 0
             }
             Repeater {
                 model: source.promotions
                 delegate: PromoSlide {
                     required property var modelData
+                    required property int index
+                    enabled: pager.current === index + 1
                     width: flick.width
                     height: flick.height
                     promotion: modelData
@@ -103,8 +116,8 @@ Item {
     PromotionsTimer {
         objectName: "heroPagerTimer"
         interval: 5000
-        // Stopped while dragged; starting again when the drag comes to rest restarts the 5 s.
-        running: pager.count > 0 && pager.visible && !flick.dragging
+        // Stopped while dragged or while a page has the focus; starting again restarts the 5 s.
+        running: pager.count > 0 && pager.visible && !flick.dragging && !pager.focusInside
         onTriggered: pager.turnTo((pager.current + 1) % pager.pages)
     }
     Item {

@@ -85,6 +85,7 @@ Rectangle {
 
         Flickable {
             objectName: "reviewList"
+            FocusScroll.enabled: true
             anchors.fill: parent
             visible: screen.look === PaymentFlowPage.Lines
             contentWidth: width

@@ -42,6 +42,7 @@ Rectangle {
     Flickable {
         id: scroller
         objectName: "successScroll"
+        FocusScroll.enabled: true
         anchors.fill: parent
         interactive: !screen.full
         contentWidth: width

@@ -49,6 +49,7 @@ SettingsFrame {
         }
 
         Flickable {
+            FocusScroll.enabled: true
             anchors.fill: parent
             visible: screen.hasProfile
             contentWidth: width

@@ -17,14 +17,17 @@ SettingsFrame {
     onBack: screen.page.onBack()
 
     body: Flickable {
+        FocusScroll.enabled: true
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height + 24 * screen.s
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
+        // A radio list: Up and Down move between the languages.
         Column {
             id: column
+            ArrowGroup.orientation: Qt.Vertical
             x: 18 * screen.s
             width: parent.width - 36 * screen.s
             spacing: 8 * screen.s

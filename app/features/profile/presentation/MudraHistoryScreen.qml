@@ -40,8 +40,10 @@ Rectangle {
         font: screen.titleStyle.font
         color: screen.titleStyle.color
     }
+    // The filter chips: Left and Right move between them.
     Row {
         id: chips
+        ArrowGroup.orientation: Qt.Horizontal
         anchors.top: title.bottom
         anchors.topMargin: 12 * screen.s
         x: 16 * screen.s
@@ -99,6 +101,7 @@ Rectangle {
         ListView {
             id: list
             objectName: "mudraHistoryList"
+            FocusScroll.enabled: true
             anchors.fill: parent
             anchors.leftMargin: 16 * screen.s
             anchors.rightMargin: 16 * screen.s

@@ -69,6 +69,7 @@ Rectangle {
             contentHeight: column.height + 32 * screen.s
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            FocusScroll.enabled: true
 
             Column {
                 id: column

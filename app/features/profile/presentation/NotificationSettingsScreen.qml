@@ -36,6 +36,7 @@ SettingsFrame {
         ListView {
             id: list
             objectName: "notificationSettingsList"
+            FocusScroll.enabled: true
             anchors.fill: parent
             anchors.leftMargin: 18 * screen.s
             anchors.rightMargin: 18 * screen.s

@@ -88,6 +88,7 @@ Rectangle {
 
     Flickable {
         id: scroller
+        FocusScroll.enabled: true
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

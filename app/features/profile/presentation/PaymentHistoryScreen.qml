@@ -71,12 +71,15 @@ Rectangle {
         ListView {
             id: list
             objectName: "paymentHistoryList"
+            // The list clips: it spans the window's width and reaches into the title's padding,
+            // so a row's focus ring stays whole.
             anchors.fill: parent
-            anchors.leftMargin: 24 * screen.s
-            anchors.rightMargin: 24 * screen.s
+            anchors.topMargin: -8 * screen.s
+            topMargin: 8 * screen.s
             bottomMargin: 24 * screen.s
             visible: screen.look === PaymentHistoryPage.List
             clip: true
+            FocusScroll.enabled: true
             spacing: 10 * screen.s
             boundsBehavior: Flickable.StopAtBounds
             model: screen.page ? screen.page.rows : []
@@ -84,7 +87,8 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "paymentTile" + index
-                width: list.width
+                x: 24 * screen.s
+                width: list.width - 48 * screen.s
                 payment: modelData
                 onTap: screen.page.onOpen(index)
             }

@@ -44,6 +44,7 @@ Rectangle {
     Flickable {
         id: list
         objectName: "profileList"
+        FocusScroll.enabled: true
         anchors.fill: parent
         visible: screen.look === ProfilePage.Content
         contentWidth: width

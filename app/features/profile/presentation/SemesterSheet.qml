@@ -19,8 +19,10 @@ Item {
     MouseArea {
         anchors.fill: parent
     }
+    // A radio list: Up and Down move between the semesters.
     Column {
         id: column
+        ArrowGroup.orientation: Qt.Vertical
         y: 12 * sheet.s
         width: sheet.width
         Repeater {

@@ -26,6 +26,7 @@ Rectangle {
         onBack: screen.page.onBack()
     }
     Flickable {
+        FocusScroll.enabled: true
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width

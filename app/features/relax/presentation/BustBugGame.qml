@@ -35,6 +35,7 @@ GameFrame {
         }
 
         Flickable {
+            FocusScroll.enabled: true
             anchors.top: score.bottom
             anchors.bottom: parent.bottom
             anchors.left: parent.left

@@ -15,6 +15,7 @@ GameFrame {
     onBack: frame.page.onBack()
 
     Flickable {
+        FocusScroll.enabled: true
         anchors.fill: parent
         anchors.leftMargin: 24 * AppScale.factor
         anchors.rightMargin: 24 * AppScale.factor

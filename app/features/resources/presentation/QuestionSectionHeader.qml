@@ -12,6 +12,8 @@ ResourceTapTarget {
 
     label: header.text
     height: 58 * header.s
+    // The band spans the list and its neighbours touch it: the ring goes inside.
+    ringInset: 3 * header.s
 
     Rectangle {
         anchors.fill: parent

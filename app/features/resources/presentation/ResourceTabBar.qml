@@ -4,7 +4,8 @@ import Velmora
 import Velmora.Resources
 
 // The pinned tab bar: five tabs of fixed widths (not scaled) in a row that scrolls sideways; the
-// selected one in full ink over a rule.
+// selected one in full ink over a rule. The tabs are one Tab stop, the selected tab; Left and Right
+// select the neighbouring tab and take the focus to it.
 Rectangle {
     id: bar
     objectName: "resourceTabs"
@@ -37,9 +38,20 @@ Rectangle {
         color: AppColors.tabDivider
     }
 
+    function step(from: int, by: int) {
+        const next = Math.max(0, Math.min(tabs.count - 1, from + by));
+        if (next === from)
+            return;
+        const item = tabs.itemAt(next) as ResourceTapTarget;
+        item.tap();
+        item.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     Flickable {
         id: tabs
         anchors.fill: parent
+        FocusScroll.enabled: true
+        FocusScroll.margin: 0
         contentWidth: row.width
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -48,6 +60,7 @@ Rectangle {
         Row {
             id: row
             Repeater {
+                id: tabs
                 model: [
                     {"tab": ResourcesPage.Videos, "label": AppStrings.videos, "width": 100, "name": "tabVideos"},
                     {"tab": ResourcesPage.Notes, "label": AppStrings.notes, "width": 94, "name": "tabNotes"},
@@ -58,11 +71,19 @@ Rectangle {
                 delegate: ResourceTapTarget {
                     id: tabItem
                     required property var modelData
+                    required property int index
                     readonly property bool current: tabItem.modelData.tab === bar.selected
                     objectName: tabItem.modelData.name
                     width: tabItem.modelData.width
                     height: bar.height
                     label: tabItem.modelData.label
+                    // The bar clips its scrolling row: the ring goes inside the tab.
+                    ringInset: 2
+                    activeFocusOnTab: tabItem.current || tabItem.activeFocus
+                    Accessible.role: Accessible.PageTab
+                    Accessible.selected: tabItem.current
+                    Keys.onLeftPressed: bar.step(tabItem.index, -1)
+                    Keys.onRightPressed: bar.step(tabItem.index, 1)
                     onTap: bar.select(tabItem.modelData.tab)
                     onCurrentChanged: if (tabItem.current) bar.showLater(tabItem)
                     onXChanged: if (tabItem.current) bar.showLater(tabItem)

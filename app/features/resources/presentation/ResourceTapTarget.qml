@@ -7,6 +7,9 @@ Item {
     id: target
     property string label: ""
     property real ringRadius: 0
+    // Where the ring sits: outside the edge, or inside it where a clipping container holds the
+    // target.
+    property alias ringInset: ring.inset
     signal tap
 
     activeFocusOnTab: target.enabled
@@ -17,6 +20,9 @@ Item {
     Keys.onSpacePressed: if (target.enabled) target.tap()
 
     FocusRing {
+        id: ring
+        // Over what the target itself draws.
+        z: 1
         radius: target.ringRadius
     }
     MouseArea {

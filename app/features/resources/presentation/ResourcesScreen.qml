@@ -61,23 +61,6 @@ Rectangle {
             readonly property real minHero: 307 * screen.s
             readonly property bool sectionOpen: single.questionsTab && screen.page.sectionOpen
 
-            Flickable {
-                id: list
-                objectName: "resourcesList"
-                anchors.fill: parent
-                contentWidth: width
-                // Always long enough for the header to collapse.
-                contentHeight: Math.max(body.y + body.height + (single.sectionOpen ? 80 : 40) * screen.s,
-                                        height + single.fullHero - single.minHero)
-                boundsBehavior: Flickable.StopAtBounds
-
-                ResourceTabContent {
-                    id: body
-                    y: single.fullHero + tabs.height
-                    width: list.width
-                    page: screen.page
-                }
-            }
             ResourcesHero {
                 id: hero
                 width: parent.width
@@ -94,6 +77,27 @@ Rectangle {
                 width: parent.width
                 selected: screen.page ? screen.page.tab : ResourcesPage.Notes
                 onSelect: tab => screen.page.onSelectTab(tab)
+            }
+            Flickable {
+                id: list
+                objectName: "resourcesList"
+                // Under the header and the tabs, and after them in the Tab order.
+                z: -1
+                anchors.fill: parent
+                contentWidth: width
+                // Always long enough for the header to collapse.
+                contentHeight: Math.max(body.y + body.height + (single.sectionOpen ? 80 : 40) * screen.s,
+                                        height + single.fullHero - single.minHero)
+                boundsBehavior: Flickable.StopAtBounds
+                FocusScroll.enabled: true
+                FocusScroll.topInset: hero.height + tabs.height
+
+                ResourceTabContent {
+                    id: body
+                    y: single.fullHero + tabs.height
+                    width: list.width
+                    page: screen.page
+                }
             }
         }
     }
@@ -180,25 +184,28 @@ Rectangle {
             Item {
                 width: parent.width - left.width
                 height: parent.height
+                ResourceTabBar {
+                    id: paneTabs
+                    width: parent.width
+                    selected: screen.page ? screen.page.tab : ResourcesPage.Notes
+                    onSelect: tab => screen.page.onSelectTab(tab)
+                }
                 Flickable {
                     id: paneList
+                    // After the tabs in the Tab order.
+                    z: -1
                     anchors.fill: parent
                     anchors.topMargin: paneTabs.height
                     contentWidth: width
                     contentHeight: Math.max(paneBody.height + 80 * screen.s, height + 1)
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
+                    FocusScroll.enabled: true
                     ResourceTabContent {
                         id: paneBody
                         width: paneList.width
                         page: screen.page
                     }
-                }
-                ResourceTabBar {
-                    id: paneTabs
-                    width: parent.width
-                    selected: screen.page ? screen.page.tab : ResourcesPage.Notes
-                    onSelect: tab => screen.page.onSelectTab(tab)
                 }
             }
         }

@@ -28,6 +28,7 @@ Rectangle {
     GridView {
         id: grid
         objectName: "categoryGrid"
+        FocusScroll.enabled: true
         anchors.fill: parent
         // Always scrollable, even when everything fits.
         boundsBehavior: Flickable.DragAndOvershootBounds

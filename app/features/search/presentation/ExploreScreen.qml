@@ -43,6 +43,7 @@ Rectangle {
     ListView {
         id: list
         objectName: "exploreList"
+        FocusScroll.enabled: true
         anchors.fill: parent
         visible: screen.page && screen.page.look === ExplorePage.Content
         model: screen.page ? screen.page.courses : null
@@ -191,6 +192,7 @@ Rectangle {
                 ListView {
                     id: openList
                     objectName: "preRegistrationList"
+                    FocusScroll.enabled: true
                     width: parent.width
                     height: CatalogueViews.courseCardHeight
                     orientation: ListView.Horizontal

@@ -77,6 +77,7 @@ Rectangle {
         ListView {
             id: results
             objectName: "searchResults"
+            FocusScroll.enabled: true
             anchors.fill: parent
             visible: screen.look === SearchFindPage.Results
             model: screen.page ? screen.page.results : null
@@ -98,6 +99,7 @@ Rectangle {
         // A blank search: the invitation to look around.
         Flickable {
             objectName: "searchPrompt"
+            FocusScroll.enabled: true
             anchors.fill: parent
             visible: screen.look === SearchFindPage.Prompt
             contentWidth: width

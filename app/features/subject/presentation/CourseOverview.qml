@@ -26,30 +26,6 @@ Item {
     readonly property var completedStyle: AppText.sans(12, {color: ViewKit.withAlpha(ink, 0.4)})
     readonly property var headingStyle: AppText.sans(18, {weight: 500, color: ink})
 
-    // Keeps a control that takes the keyboard focus in view.
-    function reveal(item: Item) {
-        const top = item.mapToItem(list.contentItem, 0, 0).y;
-        const margin = 16 * overview.s;
-        if (top - margin < list.contentY)
-            list.contentY = Math.max(0, top - margin);
-        else if (top + item.height + margin > list.contentY + list.height)
-            list.contentY = Math.min(list.contentHeight - list.height, top + item.height + margin - list.height);
-    }
-
-    // Whatever in the list takes the keyboard focus is scrolled into view.
-    Connections {
-        target: overview.Window.window
-        function onActiveFocusItemChanged() {
-            const focused = overview.Window.activeFocusItem;
-            for (let p = focused; p; p = p.parent) {
-                if (p === blocks) {
-                    overview.reveal(focused);
-                    return;
-                }
-            }
-        }
-    }
-
     CourseHeroBar {
         objectName: "sideHero"
         visible: overview.twoPanes
@@ -70,6 +46,8 @@ Item {
         contentHeight: blocks.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FocusScroll.enabled: true
+        FocusScroll.margin: 16 * overview.s
 
         Column {
             id: blocks

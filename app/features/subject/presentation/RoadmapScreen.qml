@@ -83,6 +83,7 @@ Rectangle {
         Flickable {
             id: list
             objectName: "roadmapList"
+            FocusScroll.enabled: true
             x: screen.twoPanes ? screen.width * 0.42 : 0
             width: screen.width - x
             height: screen.height

@@ -29,6 +29,19 @@ Item {
     readonly property real keyboard: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     // qmllint enable
 
+    // The arrows move the choice to the neighbouring star and the focus with it.
+    function rateFrom(index: int, step: int) {
+        const next = Math.max(0, Math.min(4, index + step));
+        if (sheet.form)
+            sheet.form.rating = next + 1;
+        starRepeater.itemAt(next).forceActiveFocus(Qt.TabFocusReason);
+    }
+    function postOnControl(event: KeyEvent) {
+        event.accepted = (event.modifiers & Qt.ControlModifier) !== 0;
+        if (event.accepted)
+            postButton.tap();
+    }
+
     implicitHeight: column.implicitHeight + 28 * s + 24 * s + sheet.keyboard
 
     Column {
@@ -56,10 +69,13 @@ Item {
             font: sheet.questionStyle.font
             color: sheet.questionStyle.color
         }
+        // One Tab stop, the chosen star (the first while none is), and the arrows choose, as in a
+        // radio group.
         Row {
             objectName: "ratingStars"
             spacing: 8 * sheet.s
             Repeater {
+                id: starRepeater
                 model: 5
                 delegate: Item {
                     id: star
@@ -67,11 +83,15 @@ Item {
                     objectName: "ratingStar" + (index + 1)
                     width: 36 * sheet.s
                     height: 36 * sheet.s
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
+                    activeFocusOnTab: star.activeFocus || star.index === Math.max(0, sheet.rating - 1)
+                    Accessible.role: Accessible.RadioButton
                     Accessible.name: String(index + 1)
+                    Accessible.checked: star.index < sheet.rating
                     Keys.onReturnPressed: if (sheet.form) sheet.form.rating = star.index + 1
+                    Keys.onEnterPressed: if (sheet.form) sheet.form.rating = star.index + 1
                     Keys.onSpacePressed: if (sheet.form) sheet.form.rating = star.index + 1
+                    Keys.onLeftPressed: sheet.rateFrom(star.index, -1)
+                    Keys.onRightPressed: sheet.rateFrom(star.index, 1)
 
                     ReviewStar {
                         anchors.fill: parent
@@ -125,7 +145,11 @@ Item {
                     background: null
                     activeFocusOnTab: true
                     Accessible.name: AppStrings.shareYourExperience
-                    KeyNavigation.tab: postButton
+                    // Tab leaves the box rather than typing a tab; Ctrl+Enter posts.
+                    Keys.onTabPressed: postButton.forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: comment.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                    Keys.onReturnPressed: event => sheet.postOnControl(event)
+                    Keys.onEnterPressed: event => sheet.postOnControl(event)
                     onTextChanged: if (sheet.form) sheet.form.comment = comment.text
                 }
             }

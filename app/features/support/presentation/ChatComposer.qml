@@ -19,6 +19,12 @@ Item {
 
     height: box.height + 24 * s + (notes.visible ? notes.height + 4 * s : 0)
 
+    function sendOnControl(event: KeyEvent) {
+        event.accepted = (event.modifiers & Qt.ControlModifier) !== 0;
+        if (event.accepted && composer.canSend)
+            action.tap();
+    }
+
     Rectangle {
         id: box
         x: 16 * composer.s
@@ -57,6 +63,12 @@ Item {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: AppStrings.whatSTheProblemYouAre
+                // Tab (and Ctrl+Tab) leave the box for the button rather than typing; Ctrl+Enter
+                // sends.
+                Keys.onTabPressed: action.forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: input.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                Keys.onReturnPressed: event => composer.sendOnControl(event)
+                Keys.onEnterPressed: event => composer.sendOnControl(event)
                 text: composer.page ? composer.page.composerText : ""
                 onTextChanged: if (composer.page && composer.page.composerText !== input.text) composer.page.composerText = input.text
                 onCursorRectangleChanged: {

@@ -49,6 +49,7 @@ Rectangle {
         ListView {
             id: list
             objectName: "chatMessages"
+            FocusScroll.enabled: true
             anchors.top: ticket.bottom
             anchors.bottom: composer.top
             width: parent.width

@@ -78,6 +78,7 @@ Rectangle {
             ListView {
                 id: list
                 objectName: "supportThreads"
+                FocusScroll.enabled: true
                 anchors.fill: parent
                 visible: screen.look === SupportPage.Data
                 clip: true

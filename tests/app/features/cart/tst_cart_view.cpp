@@ -5,6 +5,7 @@
 #include "app/core/layout/scale.h"
 #include "app/core/payments/bundle_remover.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
 #include "app/features/cart/presentation/cart_page.h"
 #include "tests/fakes/fake_cart_repository.h"
 #include "tests/fakes/fake_page_context.h"
@@ -166,6 +167,16 @@ class TestCartView : public QObject {
     QCOMPARE(ringedItem(), offer);
     host_.key(Qt::Key_Space);
     QQuickItem* pay = host_.item("payButton");
+    // The pay half fills the bar to the window's edges: its ring lies inside, in the bar's ink.
+    pay->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* ring = findItem(pay, "focusRing");
+    QVERIFY(test::showsFocus(pay) && ring->isVisible());
+    QVERIFY(QRectF(0, 0, pay->width(), pay->height())
+                .contains(ring->mapRectToItem(pay, QRectF(0, 0, ring->width(), ring->height()))));
+    const QColor ink = ring->property("border").value<QObject*>()->property("color").value<QColor>();
+    const double lighter = std::max(AppColors::luminance(ink), AppColors::luminance(AppColors::nautilus()));
+    const double darker = std::min(AppColors::luminance(ink), AppColors::luminance(AppColors::nautilus()));
+    QVERIFY((lighter + 0.05) / (darker + 0.05) >= 3);
     host_.click(pay, {pay->width() - 4, 4});
     QCOMPARE(pages_.pushed, (QStringList{"/bundle", "/cart/payment"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
@@ -206,8 +217,8 @@ class TestCartView : public QObject {
     open->forceActiveFocus();
     host_.key(Qt::Key_Return);
     QVERIFY(host_.visible("couponSheet"));
-    host_.key(Qt::Key_Tab);
-    QVERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
+    // The sheet opens in its field.
+    QTRY_VERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
     for (const char c : QByteArray("save10")) QTest::keyClick(host_.window(), c);
     QCOMPARE(page_->couponText(), QString("save10"));
 
@@ -228,6 +239,7 @@ class TestCartView : public QObject {
     QCOMPARE(host_.textOf("couponError"), QString("This coupon has expired."));
     // The typed code is still there; Escape closes the sheet.
     QCOMPARE(findItem(host_.item("couponField"), "input")->property("text").toString(), QString("save10"));
+    QVERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
     host_.key(Qt::Key_Escape);
     QVERIFY(!host_.visible("couponOverlay"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);

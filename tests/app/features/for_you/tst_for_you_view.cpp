@@ -228,7 +228,12 @@ class TestForYouView : public QObject {
     host_.click("dayChip1");
     QTRY_VERIFY(host_.shown("planEmptyDay"));
     QVERIFY(!host_.find("planTask0") || !host_.shown("planTask0"));
+    // The strip takes the arrows: Right to the next day, Left back, then Space shows it.
     host_.find("dayChip0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QCOMPARE(host_.window()->activeFocusItem(), host_.find("dayChip1"));
+    QTest::keyClick(host_.window(), Qt::Key_Left);
+    QCOMPARE(host_.window()->activeFocusItem(), host_.find("dayChip0"));
     QTest::keyClick(host_.window(), Qt::Key_Space);
     QTRY_VERIFY(host_.shown("planTask0"));
     host_.click("planTask0");

@@ -225,12 +225,18 @@ class TestHomeView : public QObject {
     test::WarningGuard guard;
     showHome(kWide);
     QTRY_VERIFY(host_.visible("courseTile_ds"));
+    // The tabs are one Tab stop, the selected tab; Right selects the next and takes the focus.
+    const auto focused = [this] { return host_.window()->activeFocusItem(); };
+    for (int i = 0; i < 12 && !focused()->objectName().startsWith("categoryTab_"); ++i)
+      QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(focused()->objectName().startsWith("categoryTab_"));
     QQuickItem* tab = host_.find("categoryTab_University Core");
-    for (int i = 0; i < 12 && !tab->hasActiveFocus(); ++i) QTest::keyClick(host_.window(), Qt::Key_Tab);
+    for (int i = 0; i < 5 && focused() != tab; ++i) QTest::keyClick(host_.window(), Qt::Key_Right);
     QVERIFY(tab->hasActiveFocus());
     QVERIFY(findItem(tab, "focusRing")->isVisible());
-    QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(page()->selected(), QString("University Core"));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(!focused()->objectName().startsWith("categoryTab_"));
     QTRY_VERIFY(host_.visible("courseTile_uhv"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

@@ -129,6 +129,31 @@ class TestPdfViewerView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // The document scrolls by the keyboard: End and Home to its ends, Page Down and Up by most of a
+  // screen, the arrows by a line.
+  void theDocumentScrollsByKeys() {
+    test::WarningGuard guard;
+    show(480, {.title = "Notes"});
+    QTRY_VERIFY(host_.item("pdfPageCounter") && host_.item("pdfPageCounter")->isVisible());
+    QQuickItem* pages = host_.item("pdfPages");
+    pages->forceActiveFocus(Qt::TabFocusReason);
+    const auto y = [&] { return pages->property("contentY").toReal(); };
+    const qreal bottom = pages->property("contentHeight").toReal() - pages->height();
+    QVERIFY(bottom > pages->height());
+    QTest::keyClick(host_.window(), Qt::Key_End);
+    QCOMPARE(y(), bottom);
+    QTRY_COMPARE(page_->currentPage(), 12);
+    QTest::keyClick(host_.window(), Qt::Key_PageUp);
+    QCOMPARE(y(), bottom - pages->height() * 0.9);
+    QTest::keyClick(host_.window(), Qt::Key_Up);
+    QVERIFY(y() < bottom - pages->height() * 0.9);
+    QTest::keyClick(host_.window(), Qt::Key_Home);
+    QCOMPARE(y(), 0.0);
+    QTest::keyClick(host_.window(), Qt::Key_PageDown);
+    QCOMPARE(y(), pages->height() * 0.9);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void aWebLinkAsksFirst() {
     test::WarningGuard guard;
     show(480, {.title = "Notes"});

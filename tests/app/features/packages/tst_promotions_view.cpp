@@ -156,6 +156,27 @@ class TestPromotionsView : public QObject {
     QTRY_COMPARE(host_->root()->property("current").toInt(), (settled + 1) % 4);
   }
 
+  // Only the slide in view takes a Tab stop, and while its button has the focus the pager holds.
+  void onlyTheSlideInViewTakesTheFocusAndHoldsThePager() {
+    for (Promotion& p : answer_) p.ctaLabel = "Open " + p.title;
+    show("HeroPager", 400, 300);
+    QTRY_COMPARE(host_->root()->property("count").toInt(), 3);
+    clock_->advance(5s);
+    QTRY_COMPARE(host_->root()->property("current").toInt(), 1);
+    QTRY_VERIFY(!host_->find("heroPages")->property("moving").toBool());
+    QTest::keyClick(host_->window(), Qt::Key_Tab);
+    QQuickItem* focused = host_->window()->activeFocusItem();
+    QVERIFY(focused && focused->objectName() == "slideCta");
+    QCOMPARE(test::accessibleNameProperty(focused), QString("Open First"));
+    QTest::keyClick(host_->window(), Qt::Key_Tab);
+    QCOMPARE(host_->window()->activeFocusItem(), focused);  // no other slide's button
+    QVERIFY(!timer("heroPagerTimer")->ticking());
+    clock_->advance(20s);
+    QCOMPARE(host_->root()->property("current").toInt(), 1);
+    focused->setFocus(false);
+    QVERIFY(timer("heroPagerTimer")->ticking());
+  }
+
   void withoutPromotionsOnlyTheHeroStands() {
     answer_.clear();
     show("HeroPager", 400, 300);

@@ -135,6 +135,17 @@ class TestProfileView : public QObject {
     page_ = std::make_unique<LanguagePage>(pages_, std::make_shared<LanguageCubit>(LanguageStore(&prefs), nullptr));
     host_.show("Velmora.Profile", "LanguageScreen", QSize(480, 700), page_.get());
     QTRY_VERIFY(host_.shown("language_te"));
+    // A radio list: Up and Down move the focus along it (stopping at the ends) and choose nothing.
+    const QString before = AppStrings::code();
+    const QList<QQuickItem*> rows = test::visibleItems(host_.root(), "language_*");
+    QVERIFY(rows.size() >= 2);
+    rows.first()->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Up);
+    QCOMPARE(host_.window()->activeFocusItem(), rows.first());
+    QTest::keyClick(host_.window(), Qt::Key_Down);
+    QCOMPARE(host_.window()->activeFocusItem(), rows[1]);
+    QVERIFY(test::showsFocus(rows[1]));
+    QCOMPARE(AppStrings::code(), before);
     host_.click("language_te");
     QTRY_COMPARE(AppStrings::code(), QString("te"));
     QTRY_VERIFY(findItem(host_.find("language_te"), "radio")->property("color").value<QColor>() ==

@@ -39,6 +39,13 @@ QByteArray pngOf(QSize size) {
   return bytes;
 }
 
+// Whether the item, ring and all (5 pixels around it), lies inside `frame`'s rectangle.
+bool inside(QQuickItem* item, QQuickItem* frame, qreal around = 0) {
+  const QRectF rect = item->mapRectToItem(frame, QRectF(0, 0, item->width(), item->height()))
+                          .adjusted(-around, -around, around, around);
+  return QRectF(0, 0, frame->width(), frame->height()).contains(rect);
+}
+
 }  // namespace
 
 class TestResourcesView : public QObject {
@@ -346,6 +353,48 @@ class TestResourcesView : public QObject {
     QTRY_VERIFY(inView("tabVideos"));
     page_->onSelectTab(ResourcesPage::ImportantQuestions);
     QTRY_VERIFY(inView("tabImportantQuestions"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // The tabs come before the content, take one Tab stop, and the arrows select along them; each
+  // tab's ring stays whole inside the clipping bar, which scrolls to show the tab; a control far
+  // down the content scrolls up from under the pinned header when it takes the focus.
+  void tabsComeFirstAndTakeTheArrows() {
+    test::WarningGuard guard;
+    show(480, "quiz");
+    QQuickItem* quiz = shown("tabQuiz");
+    quiz->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(shown("resourcesHero")->isAncestorOf(host_.window()->activeFocusItem()));
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTRY_VERIFY(quiz->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QCOMPARE(host_.window()->activeFocusItem()->objectName(), QString("quizOption_1_0"));
+
+    QQuickItem* bar = shown("resourceTabs");
+    quiz->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QCOMPARE(page_->tab(), ResourcesPage::Cheatsheet);
+    QQuickItem* cheatsheet = shown("tabCheatsheet");
+    QVERIFY(cheatsheet->hasActiveFocus());
+    QVERIFY(test::showsFocus(cheatsheet));
+    QVERIFY(inside(findItem(cheatsheet, "focusRing"), bar));
+    QTest::keyClick(host_.window(), Qt::Key_Right);  // the last tab stays
+    QCOMPARE(page_->tab(), ResourcesPage::Cheatsheet);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(host_.window(), Qt::Key_Left);
+    QCOMPARE(page_->tab(), ResourcesPage::Videos);
+    QVERIFY(inside(findItem(shown("tabVideos"), "focusRing"), bar));
+
+    page_->onSelectTab(ResourcesPage::Quiz);
+    QTRY_VERIFY(!test::visibleItems(host_.root(), "quizOption_3_*").isEmpty());
+    QVERIFY(test::waitForFrame(host_.window()));  // laid out
+    QQuickItem* last = test::visibleItems(host_.root(), "quizOption_3_*").last();
+    last->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(test::waitForFrame(host_.window()));
+    const QRectF seen = last->mapRectToItem(host_.root(), QRectF(0, 0, last->width(), last->height()));
+    QVERIFY(seen.top() >= bar->mapToItem(host_.root(), QPointF(0, bar->height())).y());
+    QVERIFY(seen.bottom() <= host_.root()->height());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -392,6 +392,38 @@ class TestCoursePageView : public QObject {
     QCOMPARE(page_->sheet(), SubjectPage::NoSheet);
   }
 
+  // The stars are one Tab stop whose arrows choose; the comment box lets Tab and Shift+Tab out
+  // without typing them, and Ctrl+Enter posts.
+  void writeAReviewByKeyboard() {
+    show(test::courseDetail());
+    QVERIFY(shown("courseOverview"));
+    QVERIFY(click("writeReviewButton"));
+    QVERIFY(shown("writeReviewSheet"));
+    QQuickItem* first = find("ratingStar1");
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(first->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QTest::keyClick(host_.window(), Qt::Key_Left);
+    QTRY_VERIFY(find("ratingStar2")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QQuickItem* comment = find("reviewCommentField");
+    QTRY_VERIFY(comment->hasActiveFocus());
+    for (const char* c = "Nice"; *c; ++c) QTest::keyClick(host_.window(), *c);
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTRY_VERIFY(find("postReviewButton")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(comment->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(find("ratingStar2")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QTest::keyClick(host_.window(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(host_.window(), Qt::Key_Return);  // a new line
+    QCOMPARE(comment->property("text").toString(), QString("Nice\n"));
+    QTest::keyClick(host_.window(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(repo_->calls.filter("review:"), QStringList({"review:ds-101:2:Nice"}));
+  }
+
   void escapeClosesTheSheetThenLeaves() {
     show(test::courseDetail());
     QVERIFY(shown("courseOverview"));

@@ -229,6 +229,37 @@ class TestSupportView : public QObject {
     AppColors::setPalette(AppPalette::velmora());
   }
 
+  // The composer is a multi-line box: Tab and Ctrl+Tab leave it for the button, Shift+Tab goes
+  // back, and Ctrl+Enter sends what Enter would only break into lines.
+  void theComposerByKeyboard() {
+    test::WarningGuard guard;
+    chat_->p.answer = Ok{demoChat()};
+    ChatPage* page = newChat("payments", false);
+    load("ChatScreen", page, QSize(480, 800));
+    QTRY_VERIFY(shown("chatMessages"));
+    QQuickItem* input = host_.find("chatComposer");
+    host_.click(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    host_.type("Hello");
+    QTRY_VERIFY(shown("chatSend"));
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+      host_.key(Qt::Key_Tab, modifiers);
+      QTRY_VERIFY(host_.find("chatSend")->hasActiveFocus());
+      QVERIFY(test::showsFocus(host_.find("chatSend")));
+      host_.key(Qt::Key_Backtab, Qt::ShiftModifier);
+      QTRY_VERIFY(input->hasActiveFocus());
+    }
+    QCOMPARE(page->composerText(), QString("Hello"));
+    host_.key(Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(send_->texts, QStringList{"Hello"});
+    // With nothing to send, Ctrl+Enter neither sends nor attaches.
+    host_.key(Qt::Key_Return, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(send_->texts, QStringList{"Hello"});
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void theWideSplitView() {
     test::WarningGuard guard;
     threads_->p.answer =
