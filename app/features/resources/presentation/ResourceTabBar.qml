@@ -17,8 +17,8 @@ Rectangle {
 
     // The selected tab stays in view on a bar too narrow for all five.
     function show(tab) {
-        const right = Math.max(0, tab.x + tab.width - tabs.width);
-        tabs.contentX = Math.min(tab.x, Math.max(right, tabs.contentX));
+        const right = Math.max(0, tab.x + tab.width - strip.width);
+        strip.contentX = Math.min(tab.x, Math.max(right, strip.contentX));
     }
     // Once the row has laid out the change.
     function showLater(tab) {
@@ -48,7 +48,7 @@ Rectangle {
     }
 
     Flickable {
-        id: tabs
+        id: strip
         anchors.fill: parent
         FocusScroll.enabled: true
         FocusScroll.margin: 0
@@ -88,7 +88,7 @@ Rectangle {
                     onCurrentChanged: if (tabItem.current) bar.showLater(tabItem)
                     onXChanged: if (tabItem.current) bar.showLater(tabItem)
                     Connections {
-                        target: tabs
+                        target: strip
                         function onWidthChanged() {
                             if (tabItem.current)
                                 bar.showLater(tabItem);
