@@ -103,6 +103,8 @@ class TestFavouritesScenario : public QObject {
   }
 
   void aQuestionRemovedWithTheKeyboardIsGone() {
+    // Opening the saved page earned mudras: their celebration holds the keyboard until it is left.
+    QVERIFY(app_.leaveCelebration());
     // Tab to the question's remove button, then Space.
     QQuickItem* remove = inRow(2, "favouriteRemove");
     QVERIFY(remove);

@@ -1,18 +1,16 @@
 #include "app/core/widgets/overlay_scope.h"
 
+#include <private/qquickitem_p.h>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTimer>
-#include <private/qquickitem_p.h>
 
 namespace velmora {
 
 namespace {
 
 // A control that can take the focus back: still in a window, shown and enabled all the way up.
-bool canTakeFocus(QQuickItem* item) {
-  return item && item->window() && item->isVisible() && item->isEnabled();
-}
+bool canTakeFocus(QQuickItem* item) { return item && item->window() && item->isVisible() && item->isEnabled(); }
 
 // The window's own root or a popup's item (which takes the focus as the popup opens): never the
 // control an overlay gives the focus back to.
@@ -139,4 +137,3 @@ void OverlayScope::keyPressEvent(QKeyEvent* event) {
 void OverlayScope::keyReleaseEvent(QKeyEvent* event) { event->setAccepted(open_); }
 
 }  // namespace velmora
-

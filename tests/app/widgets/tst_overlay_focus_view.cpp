@@ -1,6 +1,6 @@
-// The keyboard over the overlays: a dialog inside a page and the mudra celebration. Each takes the focus as it opens, keeps Tab inside,
-// lets no key through to the page beneath, closes on Escape (the celebration: acts as "Continue",
-// and only once "Continue" takes taps) and gives the focus back to the control that opened it.
+// The keyboard over the overlays: a dialog inside a page and the mudra celebration. Each takes the focus as it opens,
+// keeps Tab inside, lets no key through to the page beneath, closes on Escape (the celebration: acts as "Continue", and
+// only once "Continue" takes taps) and gives the focus back to the control that opened it.
 #include "app/core/rewards/mudra_reward.h"
 #include "app/core/rewards/reward_overlay.h"
 #include "app/core/router/screen_url.h"
@@ -69,8 +69,8 @@ class TestOverlayFocusView : public QObject {
     QFETCH(QString, kind);
     QFETCH(bool, firstControl);
     test::WarningGuard guard;
-    std::unique_ptr<QQuickItem> page(
-        make(QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/OverlayKinds.qml"), {{"kind", kind}}));
+    std::unique_ptr<QQuickItem> page(make(
+        QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/OverlayKinds.qml"), {{"kind", kind}}));
     QVERIFY(page);
     QQuickItem* opener = findItem(page.get(), "opener");
     opener->forceActiveFocus();
@@ -96,8 +96,10 @@ class TestOverlayFocusView : public QObject {
     if (firstControl) QCOMPARE(focused()->objectName(), QStringLiteral("inside1"));
     key(Qt::Key_Tab, Qt::ShiftModifier);
     QVERIFY(inside());
-    for (const auto& [k, modifiers] : {std::pair{Qt::Key_A, Qt::NoModifier}, {Qt::Key_Backspace, Qt::NoModifier},
-                                       {Qt::Key_Left, Qt::AltModifier}, {Qt::Key_PageDown, Qt::NoModifier}})
+    for (const auto& [k, modifiers] : {std::pair{Qt::Key_A, Qt::NoModifier},
+                                       {Qt::Key_Backspace, Qt::NoModifier},
+                                       {Qt::Key_Left, Qt::AltModifier},
+                                       {Qt::Key_PageDown, Qt::NoModifier}})
       key(k, modifiers);
     QCOMPARE(page->property("pageKeys").toInt(), 0);
     QVERIFY(findItem(page.get(), "field")->property("text").toString().isEmpty());
@@ -123,14 +125,16 @@ class TestOverlayFocusView : public QObject {
     QFETCH(int, key);
     test::WarningGuard guard;
     RewardBus bus;
-    std::unique_ptr<QQuickItem> host(make(qmlScreen("Velmora", "RewardOverlayHost"), {{"bus", QVariant::fromValue(&bus)}}));
+    std::unique_ptr<QQuickItem> host(
+        make(qmlScreen("Velmora", "RewardOverlayHost"), {{"bus", QVariant::fromValue(&bus)}}));
     QVERIFY(host);
     host->setSize(window_->size());
     QQmlComponent pageComponent(engine_);
-    pageComponent.setData("import QtQuick\nFocusScope { anchors.fill: parent; property int keys: 0\n"
-                          "  Keys.onPressed: event => { keys++; event.accepted = true }\n"
-                          "  TextInput { objectName: \"field\"; width: 200; height: 30; activeFocusOnTab: true } }",
-                          QUrl());
+    pageComponent.setData(
+        "import QtQuick\nFocusScope { anchors.fill: parent; property int keys: 0\n"
+        "  Keys.onPressed: event => { keys++; event.accepted = true }\n"
+        "  TextInput { objectName: \"field\"; width: 200; height: 30; activeFocusOnTab: true } }",
+        QUrl());
     auto* page = qobject_cast<QQuickItem*>(pageComponent.create());
     QVERIFY(page);
     page->setParentItem(host.get());
@@ -144,8 +148,7 @@ class TestOverlayFocusView : public QObject {
     QTRY_VERIFY(band->hasActiveFocus());
     QCOMPARE(test::accessibleName(band), QStringLiteral("Continue"));
     timeline->setProperty("elapsed", 1900);  // "Continue" is still fading in
-    for (const int k : {int(Qt::Key_Tab), int(Qt::Key_A), int(Qt::Key_Q), key, int(Qt::Key_Tab)})
-      this->key(k);
+    for (const int k : {int(Qt::Key_Tab), int(Qt::Key_A), int(Qt::Key_Q), key, int(Qt::Key_Tab)}) this->key(k);
     QVERIFY(band->hasActiveFocus());
     QCOMPARE(page->property("keys").toInt(), 0);
     QVERIFY(field->property("text").toString().isEmpty());
