@@ -3,6 +3,7 @@
 #include "app/core/error/exceptions.h"
 #include "app/core/format/day_format.h"
 #include "app/core/format/shown_text.h"
+#include "app/core/format/time_format.h"
 #include "app/core/payments/course_cart.h"
 #include "app/core/payments/money.h"
 #include "app/core/payments/packages_sheet.h"
@@ -118,14 +119,16 @@ QVariantList SubjectPage::reviews() const {
     for (const CourseReview& r : d->reviews) {
       // One character, even one outside the basic plane.
       const QString initial = r.author.left(!r.author.isEmpty() && r.author.at(0).isHighSurrogate() ? 2 : 1).toUpper();
-      out << QVariantMap{{QStringLiteral("id"), r.id},
-                         {QStringLiteral("author"), r.author},
-                         {QStringLiteral("initial"), initial},
-                         {QStringLiteral("rating"), r.rating},
-                         {QStringLiteral("comment"), shownText(r.comment)},
-                         {QStringLiteral("createdLabel"), r.createdLabel},
-                         {QStringLiteral("image"), r.image},
-                         {QStringLiteral("mine"), r.mine}};
+      out << QVariantMap{
+          {QStringLiteral("id"), r.id},
+          {QStringLiteral("author"), r.author},
+          {QStringLiteral("initial"), initial},
+          {QStringLiteral("rating"), r.rating},
+          {QStringLiteral("comment"), shownText(r.comment)},
+          // Labelled as it shows, so a language switch relabels it at once.
+          {QStringLiteral("createdLabel"), r.createdAt.isValid() ? timeAgo(r.createdAt) : r.createdLabel},
+          {QStringLiteral("image"), r.image},
+          {QStringLiteral("mine"), r.mine}};
     }
   return out;
 }

@@ -98,6 +98,23 @@ class TestSubjectPage : public QObject {
     QCOMPARE(page->errorMessage(), QString("Course not found."));
   }
 
+  // A review's age is labelled as the page shows it, so a language switch relabels it at once.
+  void aReviewsAgeFollowsTheLanguage() {
+    SubjectDetail detail = test::courseDetail();
+    detail.reviews[0].createdAt = QDateTime::currentDateTime().addDays(-3);
+    SubjectPage* page = open(detail);
+    const auto label = [page] { return page->reviews().at(0).toMap().value("createdLabel").toString(); };
+    const QString english = label();
+    QVERIFY(!english.isEmpty());
+    AppStrings::use(QStringLiteral("te"));
+    const QString telugu = label();
+    AppStrings::use(QStringLiteral("en"));
+    QVERIFY2(telugu != english, qPrintable(telugu));
+    QCOMPARE(label(), english);
+    // A review without its time keeps the label it came with.
+    QCOMPARE(page->reviews().at(1).toMap().value("createdLabel").toString(), detail.reviews[1].createdLabel);
+  }
+
   void navigationUsesTheRouteId() {
     SubjectPage* page = open(test::courseDetail());
     page->onProfile();

@@ -176,7 +176,8 @@ class TestSubjectReaders : public QObject {
                                          .comment = "Clear.",
                                          .createdLabel = "3 hours ago",
                                          .image = "a.png",
-                                         .mine = true}));
+                                         .mine = true,
+                                         .createdAt = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC)}));
     QCOMPARE(d, subjectDetailFromJson(detailJson(), kNow));
 
     // Lists may be missing; an instructor's role and units are whatever text the server sends.

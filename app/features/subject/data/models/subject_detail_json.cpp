@@ -53,7 +53,8 @@ CourseReview reviewFromJson(const Json& j, const QDateTime& now) {
                       .comment = comment,
                       .createdLabel = timeAgo(*when, now),
                       .image = image,
-                      .mine = json::flag(j, "mine")};
+                      .mine = json::flag(j, "mine"),
+                      .createdAt = *when};
 }
 
 }  // namespace

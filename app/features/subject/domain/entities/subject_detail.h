@@ -2,6 +2,7 @@
 
 #include "app/core/course/course.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,9 +67,12 @@ struct CourseReview {
   QString author;
   int rating = 0;  // 1 to 5
   QString comment;
-  QString createdLabel;  // how long ago it was written, fixed when the answer was read
+  QString createdLabel;  // how long ago it was written, as it read when the answer was read
   QString image;         // the author's picture; "" for none
   bool mine = false;     // the student's own review
+  // When it was written: the page labels it in the language in force when it shows it. Invalid
+  // for a review made without one (its label is then shown as it is).
+  QDateTime createdAt;
   bool operator==(const CourseReview&) const = default;
 };
 
