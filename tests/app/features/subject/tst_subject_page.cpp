@@ -101,7 +101,7 @@ class TestSubjectPage : public QObject {
   // A review's age is labelled as the page shows it, so a language switch relabels it at once.
   void aReviewsAgeFollowsTheLanguage() {
     SubjectDetail detail = test::courseDetail();
-    detail.reviews[0].createdAt = QDateTime::currentDateTime().addDays(-3);
+    detail.reviews[0].createdAt = QDateTime::currentDateTime().addSecs(-5);  // "Just now"
     SubjectPage* page = open(detail);
     const auto label = [page] { return page->reviews().at(0).toMap().value("createdLabel").toString(); };
     const QString english = label();
