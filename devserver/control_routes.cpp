@@ -6,8 +6,6 @@
 
 namespace velmora::devserver {
 
-namespace {
-
 Json studentJson(const Student& s) {
   return Json{{"uid", s.uid},
               {"email", s.email},
@@ -25,8 +23,6 @@ Json studentJson(const Student& s) {
               {"enrolled", s.enrolled},
               {"purchased", s.purchased}};
 }
-
-}  // namespace
 
 void DevServer::installControlRoutes() {
   api_.Post("/_dev/students", [this](const httplib::Request& req, httplib::Response& res) {

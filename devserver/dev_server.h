@@ -87,6 +87,9 @@ struct Student {
   std::set<std::string> blockedAuthors;  // author keys (see reviewAuthor)
 };
 
+// A student's account as the control endpoints show it; the state file adds what they study.
+Json studentJson(const Student& s);
+
 // A fault switched on for one route: a status answer, a delay, a dropped connection or a body that
 // is not JSON. `remaining` < 0 means until cleared.
 struct Fault {

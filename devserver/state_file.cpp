@@ -14,30 +14,17 @@ namespace velmora::devserver {
 namespace {
 
 Json studentState(const Student& s) {
-  return Json{{"uid", s.uid},
-              {"email", s.email},
-              {"registered", s.registered},
-              {"name", s.name},
-              {"roll_no", s.rollNo},
-              {"username", s.username},
-              {"invited_by", s.invitedBy},
-              {"photo_url", s.photoUrl},
-              {"app_version", s.appVersion},
-              {"device_id", s.deviceId},
-              {"revokes_used", s.revokesUsed},
-              {"revokes_max", s.revokesMax},
-              {"push_token", s.pushToken},
-              {"enrolled", s.enrolled},
-              {"purchased", s.purchased},
-              {"progress", s.progress},
-              {"profile", s.profile},
-              {"documents", s.documents},
-              {"opened", s.opened},
-              {"quiz_attempts", s.quizAttempts},
-              {"quizzes_passed", s.quizzesPassed},
-              {"suggested", s.suggested},
-              {"hidden_reviews", s.hiddenReviews},
-              {"blocked_authors", s.blockedAuthors}};
+  Json j = studentJson(s);
+  j["progress"] = s.progress;
+  j["profile"] = s.profile;
+  j["documents"] = s.documents;
+  j["opened"] = s.opened;
+  j["quiz_attempts"] = s.quizAttempts;
+  j["quizzes_passed"] = s.quizzesPassed;
+  j["suggested"] = s.suggested;
+  j["hidden_reviews"] = s.hiddenReviews;
+  j["blocked_authors"] = s.blockedAuthors;
+  return j;
 }
 
 Student studentOfState(const Json& j) {
