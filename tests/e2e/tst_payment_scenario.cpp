@@ -203,6 +203,40 @@ class TestPaymentScenario : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
     QVERIFY(!student().value("purchased").toArray().contains(QJsonValue("os-204")));
   }
+
+  // The checkout page has the keys as the dialog opens, and Escape there is the dialog's close.
+  // Once the dialog is gone after a failure, the keys are back on the payment page, not lost on
+  // the window.
+  void theDialogByKeys() {
+    auto focusIn = [this](QQuickItem* item) {
+      for (QQuickItem* f = app_.window()->activeFocusItem(); f; f = f->parentItem())
+        if (f == item) return true;
+      return false;
+    };
+    auto onTopPage = [this] {
+      for (QQuickItem* f = app_.window()->activeFocusItem(); f; f = f->parentItem())
+        if (f->objectName() == "routerSlot") return f->property("isTop").toBool();
+      return false;
+    };
+    QQuickItem* web = payFor("os-204", "Operating Systems", 549);
+    QVERIFY(web);
+    QTRY_VERIFY(focusIn(web));
+    QVERIFY(press(web, "failButton"));
+    QVERIFY(app_.waitFor("paymentErrorScreen", 15000));
+    QVERIFY(app_.waitUntilGone("checkoutWeb"));
+    QTRY_VERIFY(onTopPage());
+
+    QVERIFY(app_.waitForSettled("retryPayment"));
+    QVERIFY(app_.click("retryPayment"));
+    web = app_.waitFor("checkoutWeb", 15000);
+    QVERIFY(web);
+    QVERIFY(QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000));
+    QTRY_VERIFY(focusIn(web));
+    app_.pressKey(Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
+    QVERIFY(app_.waitUntilGone("checkoutWeb"));
+    QVERIFY(!student().value("purchased").toArray().contains(QJsonValue("os-204")));
+  }
 };
 
 VELMORA_E2E_MAIN(TestPaymentScenario)

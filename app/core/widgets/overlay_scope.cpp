@@ -19,6 +19,14 @@ bool isHolder(QQuickItem* item) {
          item->inherits("QQuickOverlay");
 }
 
+// The popup whose content `item` is, if any: a popup's item sits in the window only while the
+// popup is open, the popup itself keeps the item it is placed on.
+QObject* popupOf(const QQuickItem* item) {
+  const QQuickItem* top = item;
+  while (top->parentItem()) top = top->parentItem();
+  return top->inherits("QQuickPopupItem") ? top->parent() : nullptr;
+}
+
 }  // namespace
 
 OverlayScope::OverlayScope(QQuickItem* parent) : QQuickItem(parent) {
@@ -55,7 +63,29 @@ void OverlayScope::setClosable(bool closable) {
 void OverlayScope::componentComplete() {
   QQuickItem::componentComplete();
   completed_ = true;
+  if (QObject* popup = popupOf(this)) {
+    popup_ = popup;
+    connect(popup, SIGNAL(parentChanged()), this, SLOT(watch()));
+  }
+  watch();
   if (open_) hold();
+}
+
+QQuickWindow* OverlayScope::hostWindow() const {
+  if (window()) return window();
+  const auto* placed = popup_ ? popup_->property("parent").value<QQuickItem*>() : nullptr;
+  return placed ? placed->window() : nullptr;
+}
+
+void OverlayScope::watch() {
+  QQuickWindow* host = hostWindow();
+  if (host == watched_) return;
+  disconnect(watching_);
+  watched_ = host;
+  if (host) {
+    watching_ = connect(host, &QQuickWindow::activeFocusItemChanged, this, &OverlayScope::noteFocus);
+    noteFocus();
+  }
 }
 
 bool OverlayScope::holds(QQuickItem* item) const {
@@ -66,21 +96,17 @@ bool OverlayScope::holds(QQuickItem* item) const {
 
 void OverlayScope::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
-  if (change != ItemSceneChange) return;
-  disconnect(watching_);
-  if (value.window) {
-    watching_ = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &OverlayScope::noteFocus);
-    noteFocus();
-  }
+  if (change == ItemSceneChange && completed_) watch();
 }
 
 void OverlayScope::noteFocus() {
-  QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+  QQuickItem* focused = watched_ ? watched_->activeFocusItem() : nullptr;
   if (!open_ && !isHolder(focused) && !holds(focused)) lastOutside_ = focused;
 }
 
 void OverlayScope::hold() {
-  QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+  QQuickWindow* host = hostWindow();
+  QQuickItem* focused = host ? host->activeFocusItem() : nullptr;
   before_ = !isHolder(focused) && !holds(focused) ? focused : lastOutside_.data();
   forceActiveFocus(Qt::PopupFocusReason);
   // The content may still be laying out or fading in (hidden controls are not in the Tab chain):
@@ -91,7 +117,8 @@ void OverlayScope::hold() {
 }
 
 void OverlayScope::release() {
-  QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+  QQuickWindow* host = hostWindow();
+  QQuickItem* focused = host ? host->activeFocusItem() : nullptr;
   const bool ours = isHolder(focused) || holds(focused);
   QPointer<QQuickItem> before = before_;
   before_ = nullptr;

@@ -47,7 +47,12 @@ class OverlayScope : public QQuickItem {
   void componentComplete() override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
 
+ private slots:
+  // Follows the focus in the window the overlay is shown in, also while its popup is closed.
+  void watch();
+
  private:
+  QQuickWindow* hostWindow() const;
   void hold();
   void release();
   void noteFocus();
@@ -60,6 +65,10 @@ class OverlayScope : public QQuickItem {
   // The last control outside that had the focus while closed: a popup takes the focus onto
   // itself before its content opens, so the control that opened it is known only from before.
   QPointer<QQuickItem> lastOutside_;
+  // A popup's item leaves the window while it is closed: the popup holding this scope, if any,
+  // tells which window to follow then.
+  QPointer<QObject> popup_;
+  QPointer<QQuickWindow> watched_;
   QMetaObject::Connection watching_;
 };
 

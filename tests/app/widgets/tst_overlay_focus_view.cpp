@@ -1,4 +1,5 @@
-// The keyboard over the overlays: a dialog inside a page and the mudra celebration. Each takes the focus as it opens,
+// The keyboard over the overlays: a dialog inside a page, a popup over the window, a menu and the mudra celebration.
+// Each takes the focus as it opens,
 // keeps Tab inside, lets no key through to the page beneath, closes on Escape (the celebration: acts as "Continue", and
 // only once "Continue" takes taps) and gives the focus back to the control that opened it.
 #include "app/core/rewards/mudra_reward.h"
@@ -62,20 +63,28 @@ class TestOverlayFocusView : public QObject {
 
   void overlaysHoldTheKeysAndGiveThemBack_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("firstControl");  // the focus lands on the overlay's first control
-    QTest::newRow("dialog in a page") << "dialog" << true;
+    QTest::addColumn<bool>("byTap");  // opened by a tap rather than a key: the focus enters, on no control
+    QTest::newRow("dialog in a page") << "dialog" << false;
+    QTest::newRow("popup over the window") << "popup" << false;
+    QTest::newRow("menu") << "menu" << false;
+    QTest::newRow("menu opened by a tap") << "menu" << true;
   }
   void overlaysHoldTheKeysAndGiveThemBack() {
     QFETCH(QString, kind);
-    QFETCH(bool, firstControl);
+    QFETCH(bool, byTap);
     test::WarningGuard guard;
     std::unique_ptr<QQuickItem> page(make(
         QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/OverlayKinds.qml"), {{"kind", kind}}));
     QVERIFY(page);
     QQuickItem* opener = findItem(page.get(), "opener");
-    opener->forceActiveFocus();
-    QVERIFY(test::showsFocus(opener));
-    key(Qt::Key_Space);
+    if (byTap) {
+      findItem(page.get(), "field")->forceActiveFocus();
+      QTest::mouseClick(window_, Qt::LeftButton, {}, opener->mapToScene(QPointF(20, 20)).toPoint());
+    } else {
+      opener->forceActiveFocus();
+      QVERIFY(test::showsFocus(opener));
+      key(Qt::Key_Space);
+    }
     QTRY_VERIFY(page->property("shown").toBool());
 
     // Inside: not the page's own controls, nor nowhere.
@@ -85,15 +94,15 @@ class TestOverlayFocusView : public QObject {
       if (kind == "dialog") return findItem(page.get(), "overlay")->isAncestorOf(f);
       return !page->isAncestorOf(f) && f != page.get();
     };
-    if (firstControl)
-      QTRY_COMPARE(focused()->objectName(), QStringLiteral("inside1"));
-    else
+    if (byTap)
       QTRY_VERIFY(inside());
+    else
+      QTRY_COMPARE(focused()->objectName(), QStringLiteral("inside1"));
     for (int i = 0; i < 4; ++i) {
       key(Qt::Key_Tab);
       QVERIFY2(inside(), qPrintable(QStringLiteral("Tab %1").arg(i)));
     }
-    if (firstControl) QCOMPARE(focused()->objectName(), QStringLiteral("inside1"));
+    if (!byTap) QCOMPARE(focused()->objectName(), QStringLiteral("inside1"));
     key(Qt::Key_Tab, Qt::ShiftModifier);
     QVERIFY(inside());
     for (const auto& [k, modifiers] : {std::pair{Qt::Key_A, Qt::NoModifier},

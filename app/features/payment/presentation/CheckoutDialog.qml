@@ -64,6 +64,7 @@ Item {
         // The web page takes the focus as it opens; Tab goes between it and the close button, and
         // Escape is the close button.
         OverlayScope {
+            id: keys
             objectName: "checkoutKeys"
             anchors.fill: parent
             clip: true
@@ -78,6 +79,14 @@ Item {
                 // Inside the rounded corners: the view itself cannot be clipped to them.
                 anchors.margins: 7 * host.s
                 onStatusChanged: if (web.status === Loader.Error && host.session) host.session.webViewFailed()
+            }
+
+            // The web engine takes Escape for the page, which never gives it back: while the page
+            // has the focus, Escape is the dialog's close before the page sees it.
+            Shortcut {
+                sequence: "Esc"
+                enabled: keys.open && keys.closable && web.item !== null && (web.item as Item).activeFocus
+                onActivated: keys.closeRequested()
             }
 
             Rectangle {

@@ -54,12 +54,10 @@ Item {
         }
     }
 
-    Menu {
+    OverlayMenu {
         id: menu
         objectName: "reviewMenu"
-        // A menu takes the focus while open (arrows move, Escape closes); closed, the focus goes
-        // back to its button rather than to the window.
-        onClosed: ViewKit.focusBack(button)
+        opener: button
         y: button.height
         x: button.width - width
         background: Rectangle {

@@ -47,12 +47,10 @@ Item {
     ToolTip.visible: !menu.visible && (mouse.containsMouse || button.activeFocus)
     ToolTip.text: AppStrings.playbackSpeed
 
-    Menu {
+    OverlayMenu {
         id: menu
         objectName: "speedMenu"
-        // A menu takes the focus while open (arrows move, Escape closes); closed, the focus goes
-        // back to its button rather than to the window.
-        onClosed: ViewKit.focusBack(button)
+        opener: button
         y: -height
         x: button.width - width
         background: Rectangle {

@@ -181,6 +181,15 @@ class TestSupportView : public QObject {
     QVERIFY(test::waitForFrame(host_.window()));
     host_.click(close);
     QTRY_VERIFY(page->viewing().isEmpty());
+
+    // By keys: the viewer's close button takes the focus, and Escape gives it back to the picture.
+    QQuickItem* picture = host_.find("chatPicture");
+    picture->forceActiveFocus();
+    host_.key(Qt::Key_Return);
+    QTRY_VERIFY(close->hasActiveFocus());
+    host_.key(Qt::Key_Escape);
+    QTRY_VERIFY(page->viewing().isEmpty());
+    QTRY_VERIFY(picture->hasActiveFocus());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
