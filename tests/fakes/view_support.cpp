@@ -2,12 +2,15 @@
 
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/theme_controller.h"
 #include "tests/fakes/test_support.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -18,6 +21,8 @@
 #include <QTimer>
 
 #include <QCoro/QCoroTask>
+
+#include <algorithm>
 
 namespace velmora::test {
 
@@ -48,6 +53,91 @@ bool showsFocus(QQuickItem* item) {
   if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return item->hasActiveFocus();
   QQuickItem* ring = findItem(item, "focusRing");
   return ring && ring->isVisible() && ring->width() > item->width() * 0.1;
+}
+
+QString ringFault(QQuickItem* control) {
+  QQuickWindow* window = control ? control->window() : nullptr;
+  if (!window) return QStringLiteral("no control in a window");
+  QQuickItem* ring = nullptr;
+  for (QQuickItem* candidate : visibleItems(window->contentItem(), QStringLiteral("focusRing"))) {
+    auto* target = candidate->property("target").value<QQuickItem*>();
+    for (QQuickItem* up = control; up && !ring; up = up->parentItem())
+      if (up == target) ring = candidate;
+  }
+  if (!ring) return QStringLiteral("no ring shown");
+  if (ring->width() < 6 || ring->height() < 6) return QStringLiteral("the ring is too small to see");
+  const QRectF area = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+  auto within = [&area](const QRectF& box) { return box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area); };
+  for (QQuickItem* up = ring->parentItem(); up; up = up->parentItem())
+    if (up->clip() && !within(up->mapRectToScene(up->boundingRect())))
+      return QStringLiteral("cut by %1 (%2)").arg(up->objectName(), QString::fromLatin1(up->metaObject()->className()));
+  if (!within(QRectF(QPointF(), window->size()))) return QStringLiteral("cut by the window's edge");
+
+  // Each side is looked at across its middle, from 3 pixels outside the ring to 3 inside its two
+  // lines: one of the ring's pixels is near one of its colours (it is not covered) and stands out
+  // at 3:1 or more from a pixel beside the ring.
+  const QImage shot = window->grabWindow();
+  const QColor ink = ring->property("border").value<QObject*>()->property("color").value<QColor>();
+  QColor paper = ink;
+  for (QQuickItem* line : ring->childItems())
+    paper = line->property("border").value<QObject*>()->property("color").value<QColor>();
+  auto near = [](QColor a, QColor b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 90;
+  };
+  const qreal scale = shot.width() / qreal(window->width());
+  struct Side {
+    const char* name;
+    QPointF edge;
+    QPointF inward;
+  };
+  const QPointF mid = area.center();
+  const Side sides[] = {{"top", {mid.x(), area.top()}, {0, 1}},
+                        {"bottom", {mid.x(), area.bottom() - 1}, {0, -1}},
+                        {"left", {area.left(), mid.y()}, {1, 0}},
+                        {"right", {area.right() - 1, mid.y()}, {-1, 0}}};
+  for (const Side& side : sides) {
+    QList<QColor> lines;
+    QList<QColor> beside;
+    for (int step = -3; step < 7; ++step) {
+      const QPoint at = ((side.edge + side.inward * step) * scale).toPoint();
+      if (!shot.rect().contains(at)) continue;
+      (step >= 0 && step < 4 ? lines : beside) << shot.pixelColor(at);
+    }
+    bool seen = false;
+    double best = 0;
+    for (const QColor& pixel : lines) {
+      seen = seen || near(pixel, ink) || near(pixel, paper);
+      for (const QColor& next : beside) best = std::max(best, AppColors::contrastRatio(pixel, next));
+    }
+    if (!seen) return QStringLiteral("covered on its %1 side").arg(QLatin1String(side.name));
+    if (best < 3) return QStringLiteral("%1:1 on its %2 side").arg(best, 0, 'f', 2).arg(QLatin1String(side.name));
+  }
+  return {};
+}
+
+QString focusedRingFault(QQuickItem* control) {
+  if (!control || !control->window()) return QStringLiteral("a control not shown");
+  // Still for a fifth of a second: a rising sheet has come to rest (and moved the focus into
+  // itself), the focused control has been scrolled into view.
+  auto waitUntilStill = [control] {
+    QPointF last(-1, -1);
+    QElapsedTimer still;
+    still.start();
+    (void)QTest::qWaitFor([&] {
+      const QPointF now = control->mapToScene({0, 0});
+      if (now != last) {
+        last = now;
+        still.restart();
+      }
+      return still.elapsed() >= 200;
+    });
+  };
+  waitUntilStill();
+  control->forceActiveFocus(Qt::TabFocusReason);
+  waitUntilStill();
+  waitForFrame(control->window());
+  const QString fault = control->hasActiveFocus() ? ringFault(control) : QStringLiteral("the focus went elsewhere");
+  return fault.isEmpty() ? fault : control->objectName() + QStringLiteral(": ") + fault;
 }
 
 QString accessibleName(QQuickItem* item) {

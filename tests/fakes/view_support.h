@@ -29,6 +29,16 @@ bool isShown(QQuickItem* item);
 bool showsFocus(QQuickItem* item);
 QString accessibleName(QQuickItem* item);
 
+// What is wrong with the focus ring of `control`, which has the focus: none shown, cut by a
+// clipping container or the window's edge, covered, or standing out at less than 3:1 from what
+// lies on either side of it, on any of its four sides, in the window as drawn now. Empty when the
+// ring shows as it should. The ring is the one shown for the control or the item holding it (a
+// field's ring is its box's).
+QString ringFault(QQuickItem* control);
+// Gives `control` the focus as Tab does, waits until it stands still (scrolled into view, a sheet
+// risen) and is drawn, and returns its ring's fault led by the control's name; empty when none.
+QString focusedRingFault(QQuickItem* control);
+
 // Every visible item under `from` whose object name is `name` (or starts with it, for a name
 // ending in "*"), in the visual tree's order.
 QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name);

@@ -45,6 +45,7 @@
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/fake_payment.h"
 #include "tests/fakes/test_support.h"
+#include "tests/tools/focus_shots.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCommandLineParser>
@@ -1134,7 +1135,7 @@ int main(int argc, char* argv[]) {
   QCommandLineOption only(QStringLiteral("only"),
                           QStringLiteral("Renders only these groups (comma-separated): routes, sheets, favourites, "
                                          "for_you, resources, course, cart, packages, payment, home, notes, video, "
-                                         "catalogue, cheatsheets, relax, profile, support."),
+                                         "catalogue, cheatsheets, relax, profile, support, focus."),
                           QStringLiteral("groups"));
   args.addOption(only);
   args.process(app);
@@ -1233,6 +1234,7 @@ int main(int argc, char* argv[]) {
   if (wanted("relax")) failures += shootRelax(driver, dir, settleMs);
   if (wanted("profile")) failures += shootProfile(driver, dir, settleMs);
   if (wanted("support")) failures += shootSupport(driver, dir, settleMs);
+  if (wanted("focus")) failures += velmora::screenshots::shootFocus(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();

@@ -32,13 +32,9 @@ Rectangle {
             page: screen.canvasShown ? screen.page : null
             Accessible.role: Accessible.Graphic
             Accessible.name: screen.page ? screen.page.title : ""
-            Rectangle {
-                objectName: "canvasFocusRing"
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 2 * screen.s
-                border.color: AppColors.nautilus
-                visible: canvas.activeFocus
+            // The canvas fills the screen: its ring lies inside its edge.
+            FocusRing {
+                inset: 0
             }
         }
 

@@ -84,7 +84,6 @@ Item {
         onClicked: band.tap()
     }
     FocusRing {
-        shown: band.activeFocus
-        cornerRadius: 16 * band.s
+        controlRadius: 16 * band.s
     }
 }

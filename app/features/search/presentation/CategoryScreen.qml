@@ -123,14 +123,8 @@ Rectangle {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: screen.page.onBack()
                         }
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: -3
-                            radius: width / 2
-                            color: "transparent"
-                            border.width: 2
-                            border.color: "white"
-                            visible: back.activeFocus
+                        FocusRing {
+                            controlRadius: back.width / 2
                         }
                     }
                     Rectangle {

@@ -88,7 +88,6 @@ Item {
         onClicked: card.tap()
     }
     FocusRing {
-        shown: card.activeFocus
-        cornerRadius: 20 * card.s
+        controlRadius: 20 * card.s
     }
 }

@@ -104,7 +104,6 @@ Item {
         onClicked: row.tap()
     }
     FocusRing {
-        shown: row.activeFocus
-        cornerRadius: 12 * AppScale.factor
+        controlRadius: 12 * AppScale.factor
     }
 }

@@ -116,8 +116,7 @@ Rectangle {
                         onClicked: screen.page.onBack()
                     }
                     FocusRing {
-                        shown: back.activeFocus
-                        cornerRadius: 12 * screen.s
+                        controlRadius: 12 * screen.s
                     }
                 }
                 SearchField {

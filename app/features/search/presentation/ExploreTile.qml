@@ -64,7 +64,6 @@ Item {
         onClicked: tile.tap()
     }
     FocusRing {
-        shown: tile.activeFocus
-        cornerRadius: 16 * tile.s
+        controlRadius: 16 * tile.s
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmora
-import Velmora.Search
 
 // The catalogue's search box, 52 high, rounded. In tap mode (`tapMode`) it shows the hint and the
 // whole field emits `tap`; otherwise it is a one-line field that emits `changed` with the text
@@ -57,8 +56,7 @@ Item {
             onClicked: field.tap()
         }
         FocusRing {
-            shown: tapArea.activeFocus
-            cornerRadius: field.h / 2
+            controlRadius: field.h / 2
         }
     }
 
@@ -102,8 +100,7 @@ Item {
                 onClicked: field.back()
             }
             FocusRing {
-                shown: backButton.activeFocus
-                cornerRadius: backButton.width / 2
+                controlRadius: backButton.width / 2
             }
         }
     }
@@ -143,6 +140,11 @@ Item {
         Accessible.name: field.hint
         onTextEdited: field.changed(input.text)
         Component.onCompleted: if (field.autofocus && !field.tapMode) input.forceActiveFocus()
+    }
+    // The caret alone is too thin to find: the field shows the ring while it takes the typing.
+    FocusRing {
+        visible: input.activeFocus
+        controlRadius: field.h / 2
     }
 
     Item {
@@ -185,8 +187,7 @@ Item {
             onClicked: clearButton.activate()
         }
         FocusRing {
-            shown: clearButton.activeFocus
-            cornerRadius: clearButton.width / 2
+            controlRadius: clearButton.width / 2
         }
     }
 }

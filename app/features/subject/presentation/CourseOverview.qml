@@ -115,9 +115,7 @@ Item {
                         style: overview.descriptionStyle
                         linkColor: overview.course.imageColor
                     }
-                    FocusFrame {
-                        shown: descriptionBox.activeFocus
-                    }
+                    FocusRing {}
                 }
                 Item { width: 1; height: 20 * overview.s }
 
@@ -159,10 +157,6 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: enrollButton.label
                     onTap: overview.page.onEnroll()
-                    FocusFrame {
-                        shown: enrollButton.activeFocus
-                        radius: height / 2
-                    }
                 }
 
                 Item { width: 1; height: 28 * overview.s }
@@ -201,10 +195,7 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: overview.page.onUnit(unitRow.index)
                         }
-                        FocusFrame {
-                            shown: unitRow.activeFocus
-                            inset: 0
-                        }
+                        FocusRing {}
                     }
                 }
                 Item {

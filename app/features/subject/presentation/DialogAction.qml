@@ -1,6 +1,5 @@
 import QtQuick
 import Velmora
-import Velmora.Subject
 
 // A text button of a dialog's action row.
 Item {
@@ -38,8 +37,7 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: action.tap()
     }
-    FocusFrame {
-        shown: action.activeFocus
-        inset: 0
+    FocusRing {
+        controlRadius: 8 * AppScale.factor
     }
 }

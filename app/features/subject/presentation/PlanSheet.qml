@@ -104,9 +104,7 @@ Item {
                 linkColor: sheet.course.imageColor
                 onToggle: description.expanded = !description.expanded
             }
-            FocusFrame {
-                shown: descriptionBox.activeFocus
-            }
+            FocusRing {}
         }
 
         // Everything below the description, placed from its end.

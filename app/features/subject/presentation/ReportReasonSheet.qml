@@ -68,9 +68,9 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: sheet.page.onReasonChosen(row.modelData.key)
                 }
-                FocusFrame {
-                    shown: row.activeFocus
-                    inset: -2
+                // The rows span the sheet: the ring keeps inside them.
+                FocusRing {
+                    inset: 2
                 }
             }
         }

@@ -31,9 +31,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: menu.open()
     }
-    FocusFrame {
-        shown: button.activeFocus
-        radius: width / 2
+    FocusRing {
+        controlRadius: button.width / 2
     }
 
     // Inline components cannot see this file's ids: the entry reads the singletons itself.

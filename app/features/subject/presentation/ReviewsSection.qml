@@ -46,10 +46,6 @@ Column {
             Accessible.role: Accessible.Button
             Accessible.name: writeButton.label
             onTap: section.page.onWriteReview()
-            FocusFrame {
-                shown: writeButton.activeFocus
-                radius: 24 * section.s
-            }
         }
     }
 

@@ -239,10 +239,6 @@ Rectangle {
                         Accessible.role: Accessible.Button
                         Accessible.name: startButton.label
                         onTap: screen.page.onStart()
-                        FocusFrame {
-                            shown: startButton.activeFocus
-                            radius: height / 2
-                        }
                     }
                 }
             }

@@ -12,9 +12,4 @@ SmallPillButton {
     Accessible.role: Accessible.Button
     Accessible.name: button.label
     onTap: if (!button.muted) button.activated()
-
-    FocusFrame {
-        shown: button.activeFocus
-        radius: (button.compact ? 24 : 20) * AppScale.factor
-    }
 }

@@ -103,10 +103,10 @@ Item {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: if (sheet.form) sheet.form.rating = star.index + 1
                     }
-                    FocusFrame {
-                        shown: star.activeFocus
+                    // The stars stand close together: the ring keeps to the star's own square.
+                    FocusRing {
                         inset: 0
-                        radius: width / 2
+                        controlRadius: star.width / 2
                     }
                 }
             }

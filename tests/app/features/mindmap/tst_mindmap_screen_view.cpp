@@ -271,7 +271,8 @@ class TestMindmapScreenView : public QObject {
     QVERIFY(host_.item("mindmapReset")->hasActiveFocus());
     QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(canvas->hasActiveFocus());
-    QVERIFY(host_.item("canvasFocusRing")->isVisible());
+    QVERIFY(test::showsFocus(canvas));
+    QVERIFY2(test::ringFault(canvas).isEmpty(), qPrintable(test::ringFault(canvas)));
     QCOMPARE(canvas->property("selected").toInt(), 0);
     QTest::keyClick(host_.window(), Qt::Key_Right);
     QCOMPARE(canvas->property("selected").toInt(), 1);

@@ -2,6 +2,7 @@
 // holder and fake use cases: each state of each screen, the tile layouts on both sides of the
 // wide threshold, typing and clearing a search, and the keyboard path. Any QML warning fails.
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/theme_controller.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/search/presentation/category_page.h"
 #include "app/features/search/presentation/cubit/search_cubit.h"
@@ -15,6 +16,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <QCoro/QCoroTask>
 
 using namespace velmora;
 using velmora::test::course;
@@ -70,6 +73,7 @@ class TestCatalogueScreensView : public QObject {
   void cleanup() {
     host_.close();
     page_.reset();
+    QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
   }
 
   void exploreLoadingThenFailureThenRetry() {
@@ -191,6 +195,44 @@ class TestCatalogueScreensView : public QObject {
     QTest::keyClick(host_.window(), Qt::Key_Backtab);
     QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.pushed, (QStringList{"/search/category", "/search/find"}));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Each control of the explore, search and category screens shows the one ring when it takes
+  // the focus: whole, uncovered and standing out, in both palettes.
+  void everyControlShowsItsRing_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << QStringLiteral("light");
+    QTest::newRow("dark") << QStringLiteral("dark");
+  }
+  void everyControlShowsItsRing() {
+    test::WarningGuard guard;
+    QFETCH(QString, theme);
+    QCoro::waitFor(ThemeController::setMode(theme));
+    QStringList faults;
+    auto check = [&](std::initializer_list<const char*> names) {
+      for (const char* name : names) {
+        QTRY_VERIFY2(host_.find(name) && host_.find(name)->isVisible(), name);
+        if (const QString fault = test::focusedRingFault(host_.item(name)); !fault.isEmpty()) faults << fault;
+      }
+    };
+    courses_->p.answer = Ok{catalogue()};
+    branches_->p.answer = Ok{QList<Branch>{{"cse", "Computer Science and Engineering", catalogue().at(0).courses}}};
+    showExplore(480, 800);
+    check({"exploreBack", "searchTapArea", "tile_Program Core", "openCard_cloud", "branch_0", "exploreRow_ds"});
+    host_.close();
+    page_.reset();
+    showSearch();
+    check({"searchInput"});
+    host_.type("cs2");
+    check({"searchBack", "searchClear", "resultRow_os"});
+    host_.close();
+    page_.reset();
+    show("CategoryScreen",
+         new CategoryPage(pages_, CategoryArgs{"Program Core", "The core.", "Category", catalogue().at(0).courses}),
+         480);
+    check({"categoryBack", "categoryCard_ds"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

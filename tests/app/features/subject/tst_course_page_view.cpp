@@ -5,6 +5,7 @@
 #include "app/core/di/app_context.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/theme/app_colors.h"
+#include "app/core/theme/theme_controller.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/core/widgets/view_kit.h"
 #include "app/features/subject/presentation/subject_page.h"
@@ -20,6 +21,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QCoro/QCoroTask>
 
 using namespace velmora;
 
@@ -121,6 +124,7 @@ class TestCoursePageView : public QObject {
     host_.close();
     page_.reset();
     test::drainEvents();
+    QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
   }
 
   void layoutFollowsTheWidth_data() {
@@ -435,6 +439,44 @@ class TestCoursePageView : public QObject {
     QTRY_VERIFY(find("subjectScreen")->hasActiveFocus());
     QTest::keyClick(host_.window(), Qt::Key_Escape);
     QCOMPARE(pages_->popped.size(), 1);
+  }
+
+  // Each control of the page, its dialog and its sheets shows the one ring when it takes the
+  // focus: whole, uncovered and standing out, in both palettes.
+  void everyControlShowsItsRing_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << QStringLiteral("light");
+    QTest::newRow("dark") << QStringLiteral("dark");
+  }
+  void everyControlShowsItsRing() {
+    QFETCH(QString, theme);
+    QCoro::waitFor(ThemeController::setMode(theme));
+    auto check = [&](const QList<QQuickItem*>& controls) {
+      QStringList faults;
+      for (QQuickItem* control : controls)
+        if (const QString fault = test::focusedRingFault(control); !fault.isEmpty()) faults << fault;
+      return faults;
+    };
+    show(test::courseDetail(), QSize(480, 800));
+    QVERIFY(shown("courseOverview"));
+    QQuickItem* menu = test::findItem(find("reviewCard0"), "reviewMenuButton");
+    QStringList faults =
+        check({shown("descriptionBox"), shown("enrollButton"), shown("unitRow0"), shown("writeReviewButton"), menu});
+    page_->onAskBlock(0);
+    faults << check({shown("cancelBlockButton"), shown("confirmBlockButton")});
+    QVERIFY(click("cancelBlockButton"));
+    QTRY_VERIFY(hidden("blockDialogTitle"));
+    page_->cubit()->openPlan();
+    faults << check({shown("planDescriptionBox"), shown("buyNowButton")});
+    pages_->host.close();
+    QTRY_COMPARE(page_->sheet(), SubjectPage::NoSheet);
+    page_->onReport(0);
+    faults << check({shown("reason_abusive")});
+    pages_->host.close();
+    QTRY_COMPARE(page_->sheet(), SubjectPage::NoSheet);
+    page_->cubit()->openWriteReview();
+    faults << check({shown("ratingStar1")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
 };
 

@@ -107,6 +107,8 @@ class TestRoadmapView : public QObject {
     for (int i = 0; i < 10 && !find("startUnitButton")->hasActiveFocus(); ++i)
       QTest::keyClick(host_.window(), Qt::Key_Tab);
     QVERIFY(find("startUnitButton")->hasActiveFocus());
+    const QString ring = test::focusedRingFault(find("startUnitButton"));
+    QVERIFY2(ring.isEmpty(), qPrintable(ring));
     QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.pushed.size(), 2);
     QTest::keyClick(host_.window(), Qt::Key_Escape);
