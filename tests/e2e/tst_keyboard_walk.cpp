@@ -412,6 +412,7 @@ class TestKeyboardWalk : public QObject {
     app_.press(Qt::Key_Escape);
     QTRY_COMPARE(app_.location(), QString("/profile"));
     EXPECT_FOCUS("myDataRow");
+    QTRY_VERIFY2(isShown(app_.find("myDataRow")), "the focused row is out of sight");
     BACKTAB_TO("sideTab2");
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(app_.location(), QString("/support"));
