@@ -7,6 +7,7 @@
 #include "platform/config/app_config.h"
 #include "platform/method_channel.h"
 #include "shell/main_window.h"
+#include "tests/fakes/view_support.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -138,16 +139,76 @@ bool AppDriver::click(const QString& objectName) {
 
 bool AppDriver::type(const QString& objectName, const QString& text) {
   if (!click(objectName)) return false;
+  typeText(text);
+  return true;
+}
+
+void AppDriver::pressKey(int key) { QTest::keyClick(window_.get(), Qt::Key(key)); }
+
+namespace {
+
+// How a focus stop reads in a message: its object name, what it is read out as, and its type.
+QString describe(QQuickItem* item) {
+  if (!item) return QStringLiteral("(nothing)");
+  QString text = item->objectName().isEmpty() ? QStringLiteral("-") : item->objectName();
+  if (const QString name = accessibleName(item); !name.isEmpty()) text += QStringLiteral(" \"%1\"").arg(name);
+  return text + QStringLiteral(" (%1)").arg(QString::fromLatin1(item->metaObject()->className()));
+}
+
+bool named(QQuickItem* item, const QString& name) {
+  return item && (item->objectName() == name || accessibleName(item) == name);
+}
+
+}  // namespace
+
+bool AppDriver::hasFocus(const QString& name) const {
+  // "row/button": the button inside the row. The last name is the focused item or holds it up to
+  // two levels above (a field's input, a delegate's content); each earlier one holds the rest.
+  QStringList names = name.split(QLatin1Char('/'));
+  QQuickItem* item = window_ ? window_->activeFocusItem() : nullptr;
+  int level = 0;
+  for (; item && level < 3 && !named(item, names.last()); ++level) item = item->parentItem();
+  if (!item || level == 3) return false;
+  names.removeLast();
+  for (item = item->parentItem(); item && !names.isEmpty(); item = item->parentItem())
+    if (named(item, names.last())) names.removeLast();
+  return names.isEmpty();
+}
+
+QString AppDriver::focusChain(int stops) const {
+  QQuickItem* item = window_ ? window_->activeFocusItem() : nullptr;
+  QString out = QStringLiteral("focus: %1\n").arg(describe(item));
+  for (int i = 0; item && i < stops; ++i) {
+    item = item->nextItemInFocusChain(true);
+    out += QStringLiteral("  then %1\n").arg(describe(item));
+  }
+  return out;
+}
+
+bool AppDriver::tabTo(const QString& name, int maxPresses, bool backwards) {
+  lastWalk_ = QStringLiteral("Tab to \"%1\" from %2\n").arg(name, describe(window_->activeFocusItem()));
+  for (int i = 0; i < maxPresses; ++i) {
+    if (hasFocus(name)) return true;
+    press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    lastWalk_ += QStringLiteral("  %1\n").arg(describe(window_->activeFocusItem()));
+  }
+  if (hasFocus(name)) return true;
+  lastWalk_ += QStringLiteral("not reached after %1 presses\n").arg(maxPresses);
+  return false;
+}
+
+void AppDriver::press(int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window_.get(), Qt::Key(key), modifiers);
+}
+
+void AppDriver::typeText(const QString& text) {
   for (const QChar c : text) {
     // Printable ASCII has a key of its own; anything else travels as text alone.
     const ushort u = c.toUpper().unicode();
     const Qt::Key key = (u >= 0x20 && u < 0x7f) ? Qt::Key(u) : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, window_.get(), key, QString(c), Qt::NoModifier);
   }
-  return true;
 }
-
-void AppDriver::pressKey(int key) { QTest::keyClick(window_.get(), Qt::Key(key)); }
 
 bool AppDriver::signInWithEmail(const QString& email, const QString& password) {
   // The splash comes first and takes at least its minimum time.

@@ -62,6 +62,20 @@ class AppDriver {
   bool type(const QString& objectName, const QString& text);
   void pressKey(int key);
 
+  // Keyboard walks. `hasFocus`: the item with the active focus is the named one, or lies just inside
+  // it (a field's inner input), a name being an object name or an accessible name; "row/button"
+  // names a button inside a row.
+  bool hasFocus(const QString& name) const;
+  // What has the active focus, then the next stops of the Tab chain, one a line: for a message.
+  QString focusChain(int stops = 30) const;
+  // Presses Tab (Shift+Tab backwards) until the named control has the focus; false after
+  // `maxPresses`, with the stops passed on the way in `lastWalk()`.
+  bool tabTo(const QString& name, int maxPresses = 40, bool backwards = false);
+  QString lastWalk() const { return lastWalk_; }
+  void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Types into whatever has the focus, key by key.
+  void typeText(const QString& text);
+
   // The e-mail sign-in from the login page: waits for the page, switches to e-mail, types both
   // fields and presses Enter. False when a step could not be taken.
   bool signInWithEmail(const QString& email, const QString& password);
@@ -77,6 +91,7 @@ class AppDriver {
  private:
   std::unique_ptr<platform::AppConfig> config_;
   std::unique_ptr<shell::MainWindow> window_;
+  QString lastWalk_;
 };
 
 // Qt 6.4's web engine modules warn about some of their own types when first imported: import them

@@ -2,8 +2,10 @@ import QtQuick
 import Velmora
 
 // One page of the router's stack. Pages of the tab area appear inside the app shell; framed
-// pages sit in a centred column on wide windows. Pushed pages slide in from the right.
-Item {
+// pages sit in a centred column on wide windows. Pushed pages slide in from the right. A focus
+// scope: the top slot holds the window's focus, and inside it the page's own focus (a viewer's
+// document) keeps it, so the page's keys work from its first frame.
+FocusScope {
     id: slot
     objectName: "routerSlot"
     required property int index
