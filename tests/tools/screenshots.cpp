@@ -35,9 +35,11 @@
 #include "app/features/subject/data/models/subject_detail_json.h"
 #include "app/features/subject/data/models/unit_resources_json.h"
 #include "app/features/subject/presentation/subject_page.h"
+#include "app/features/support/presentation/chat_page.h"
 #include "app/features/video/domain/video_player_opener.h"
 #include "app/features/video/presentation/video_player_page.h"
 #include "platform/config/app_config.h"
+#include "shell/font_notes.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/fake_auth_repository.h"
@@ -410,7 +412,8 @@ int shootPayment(velmora::test::AppDriver& driver, const QString& dir, int settl
       failures += shootStage(stage, QString::fromLatin1(theme), QStringLiteral("en"));
   for (const Stage& stage : {stages[0], stages[1], stages[2], stages[4]})
     for (const char* language : {"hi", "te"})
-      failures += shootStage(stage, QStringLiteral("light"), QString::fromLatin1(language));
+      for (const char* theme : {"light", "dark"})
+        failures += shootStage(stage, QString::fromLatin1(theme), QString::fromLatin1(language));
   AppStrings::use(QStringLiteral("en"));
   QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
   driver.router().go(QStringLiteral("/home"));
@@ -602,12 +605,15 @@ int shootResources(velmora::test::AppDriver& driver, const QString& dir, int set
     show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
     failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme), en, settleMs);
   }
+  for (const char* language : {"hi", "te"})
+    for (const char* theme : {"light", "dark"}) {
+      QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+      velmora::AppStrings::use(QString::fromLatin1(language));
+      show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
+      failures += shootShown(driver, dir, QStringLiteral("resources"), QString::fromLatin1(theme),
+                             QString::fromLatin1(language), settleMs);
+    }
   QCoro::waitFor(velmora::ThemeController::setMode(light));
-  for (const char* language : {"hi", "te"}) {
-    velmora::AppStrings::use(QString::fromLatin1(language));
-    show(QStringLiteral("/subject/resources/ds-101/u1"), "noteRow0");
-    failures += shootShown(driver, dir, QStringLiteral("resources"), light, QString::fromLatin1(language), settleMs);
-  }
   velmora::AppStrings::use(en);
   show(QStringLiteral("/subject/resources/ds-101/u1?tab=videos"), "videoCard0");
   failures += shootShown(driver, dir, QStringLiteral("resources_videos"), light, en, settleMs);
@@ -881,7 +887,6 @@ int shootCoursePages(velmora::test::AppDriver& driver, const QString& dir, int s
   };
   for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("hi"), QStringLiteral("te")}) {
-      if (theme == QLatin1String("dark") && language != QLatin1String("en")) continue;
       shoot(QStringLiteral("/subject/ds-101"), QStringLiteral("subject_ds-101"), theme, language, {});
       shoot(QStringLiteral("/subject/roadmap/ds-101/u2"), QStringLiteral("subject_roadmap_ds-101_u2"), theme, language,
             {});
@@ -919,7 +924,6 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     const QString theme = QString::fromLatin1(themeName);
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(en);
-    failures += shootResources(driver, dir, settleMs);
     visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
     failures += shootShown(driver, dir, QStringLiteral("home_courses"), theme, en, settleMs);
     visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
@@ -938,15 +942,19 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
     app.sheets().close();
     state->deleteLater();
   }
+  for (const char* language : {"hi", "te"})
+    for (const char* themeName : {"light", "dark"}) {
+      const QString theme = QString::fromLatin1(themeName);
+      QCoro::waitFor(ThemeController::setMode(theme));
+      AppStrings::use(QString::fromLatin1(language));
+      visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
+      failures +=
+          shootShown(driver, dir, QStringLiteral("home_courses"), theme, QString::fromLatin1(language), settleMs);
+      visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
+      failures +=
+          shootShown(driver, dir, QStringLiteral("notifications_list"), theme, QString::fromLatin1(language), settleMs);
+    }
   QCoro::waitFor(ThemeController::setMode(light));
-  for (const char* language : {"hi", "te"}) {
-    AppStrings::use(QString::fromLatin1(language));
-    visit(QStringLiteral("/home"), QStringLiteral("courseTile_ds-101"));
-    failures += shootShown(driver, dir, QStringLiteral("home_courses"), light, QString::fromLatin1(language), settleMs);
-    visit(QStringLiteral("/notifications"), QStringLiteral("notificationTile0"));
-    failures +=
-        shootShown(driver, dir, QStringLiteral("notifications_list"), light, QString::fromLatin1(language), settleMs);
-  }
   AppStrings::use(en);
 
   // Loading, empty and failure from answers given here; the page and screen are the app's.
@@ -976,7 +984,7 @@ int shootHome(velmora::test::AppDriver& driver, const QString& dir, int settleMs
 
 // The student's own pages as the demo student: the profile, the payment history and a receipt,
 // the language, notification and edit pages, the mudra history, the personal data and the password
-// page; light and dark in English, light in Hindi and Telugu.
+// page; light and dark in English, Hindi and Telugu.
 int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   int failures = 0;
@@ -1006,41 +1014,33 @@ int shootProfile(velmora::test::AppDriver& driver, const QString& dir, int settl
     driver.click(QStringLiteral("paymentTile0"));
     driver.waitFor(QStringLiteral("receiptBarcode"));
   };
-  for (const char* theme : {"light", "dark"}) {
-    QCoro::waitFor(ThemeController::setMode(QString::fromLatin1(theme)));
-    AppStrings::use(QStringLiteral("en"));
-    for (const Stop& stop : stops) {
-      visit(stop);
-      failures += shootShown(driver, dir, QString::fromLatin1(stop.name), QString::fromLatin1(theme),
-                             QStringLiteral("en"), settleMs);
+  for (const char* languageName : {"en", "hi", "te"})
+    for (const char* themeName : {"light", "dark"}) {
+      const QString theme = QString::fromLatin1(themeName);
+      const QString language = QString::fromLatin1(languageName);
+      QCoro::waitFor(ThemeController::setMode(theme));
+      AppStrings::use(language);
+      for (const Stop& stop : stops) {
+        visit(stop);
+        failures += shootShown(driver, dir, QString::fromLatin1(stop.name), theme, language, settleMs);
+      }
+      receipt();
+      failures += shootShown(driver, dir, QStringLiteral("payment_receipt"), theme, language, settleMs);
     }
-    receipt();
-    failures += shootShown(driver, dir, QStringLiteral("payment_receipt"), QString::fromLatin1(theme),
-                           QStringLiteral("en"), settleMs);
-  }
   QCoro::waitFor(ThemeController::setMode(light));
-  for (const char* language : {"hi", "te"}) {
-    AppStrings::use(QString::fromLatin1(language));
-    for (const Stop& stop : stops) {
-      visit(stop);
-      failures +=
-          shootShown(driver, dir, QString::fromLatin1(stop.name), light, QString::fromLatin1(language), settleMs);
-    }
-    receipt();
-    failures +=
-        shootShown(driver, dir, QStringLiteral("payment_receipt"), light, QString::fromLatin1(language), settleMs);
-  }
   AppStrings::use(QStringLiteral("en"));
   return failures;
 }
 
 // The support inbox as the demo student: the thread list (on wide windows with its note), the
-// payments chat on its own route, and the list with the payments chat beside it; light and dark in
-// English, light in Hindi and Telugu.
+// payments chat on its own route (and a picture of it open in the viewer), and the list with the
+// payments chat beside it; light and dark in English, Hindi and Telugu.
 int shootSupport(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   int failures = 0;
   const QString light = QStringLiteral("light");
+  // A picture in the viewer: the demo's own course art, from the stand-in's API origin.
+  const QString picture = platform::AppConfig::load().apiOrigin + QStringLiteral("/media/pictures/course/ds-101.png");
   auto shootAll = [&](const QString& theme, const QString& language) {
     QCoro::waitFor(ThemeController::setMode(theme));
     AppStrings::use(language);
@@ -1050,6 +1050,17 @@ int shootSupport(velmora::test::AppDriver& driver, const QString& dir, int settl
     driver.router().pushLocation(QStringLiteral("/support/payment-chat"));
     driver.waitFor(QStringLiteral("chatMessages"));
     failures += shootShown(driver, dir, QStringLiteral("support_chat"), theme, language, settleMs);
+    if (auto* chat = qobject_cast<ChatPage*>(driver.router().pageAt(driver.router().depth() - 1))) {
+      chat->onViewPicture(picture);
+      (void)QTest::qWaitFor(
+          [&] {
+            QQuickItem* image = driver.find(QStringLiteral("pictureViewerImage"));
+            return image && image->property("status").toInt() == 1;  // Image.Ready
+          },
+          5000);
+      failures += shootShown(driver, dir, QStringLiteral("support_picture"), theme, language, settleMs);
+      chat->onCloseViewer();
+    }
     driver.router().go(QStringLiteral("/support"));
     driver.resize(kSizes[0].size);
     if (driver.waitForSettled(QStringLiteral("supportThread_payments"))) {
@@ -1058,8 +1069,8 @@ int shootSupport(velmora::test::AppDriver& driver, const QString& dir, int settl
     }
     failures += shootShown(driver, dir, QStringLiteral("support_split"), theme, language, settleMs);
   };
-  for (const char* theme : {"light", "dark"}) shootAll(QString::fromLatin1(theme), QStringLiteral("en"));
-  for (const char* language : {"hi", "te"}) shootAll(light, QString::fromLatin1(language));
+  for (const char* language : {"en", "hi", "te"})
+    for (const char* theme : {"light", "dark"}) shootAll(QString::fromLatin1(theme), QString::fromLatin1(language));
   QCoro::waitFor(ThemeController::setMode(light));
   AppStrings::use(QStringLiteral("en"));
   return failures;
@@ -1067,7 +1078,7 @@ int shootSupport(velmora::test::AppDriver& driver, const QString& dir, int settl
 
 // The For you dashboard and the weekly plan as the demo student (signed in by `shootFavourites`):
 // the dashboard's top, its relax row (as home's help opens it) and its foot with the chart; the
-// plan's first day and the day with an exam; light and dark in English, light in Hindi and Telugu.
+// plan's first day and the day with an exam; light and dark in English, Hindi and Telugu.
 int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
   using namespace velmora;
   int failures = 0;
@@ -1113,14 +1124,17 @@ int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settle
   };
   shootAll(light, QStringLiteral("en"));
   shootAll(QStringLiteral("dark"), QStringLiteral("en"));
-  shootAll(light, QStringLiteral("hi"));
-  shootAll(light, QStringLiteral("te"));
+  for (const char* language : {"hi", "te"})
+    for (const char* theme : {"light", "dark"}) shootAll(QString::fromLatin1(theme), QString::fromLatin1(language));
+  QCoro::waitFor(ThemeController::setMode(light));
   AppStrings::use(QStringLiteral("en"));
   return failures;
 }
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The notes the program keeps off its terminal stay off this one too.
+  velmora::shell::quietFontScriptNotes();
   QtWebEngineQuick::initialize();
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Velmora"));

@@ -40,10 +40,13 @@ Item {
         asset: "assets/svg/fy_coin_bg.svg"
     }
     FyGlyph {
+        objectName: "essentialsCoin"
         x: card.edge - 48.68
         y: 632.32
         size: 15.36 * card.s
         code: 0xE097
+        // The coin's disc stays white in both palettes: the dark palette's light ink would vanish on it.
+        color: AppColors.isDark ? AppColors.onFill("white") : AppColors.blackPearl
     }
     Rectangle {
         visible: (card.item.usedBy !== undefined ? card.item.usedBy : -1) >= 0

@@ -53,10 +53,12 @@ ForYouAction {
                 st: AppText.sans(15, {weight: 600, color: AppColors.blackPearl})
             }
             FyText {
+                objectName: "planTaskLine"
                 width: parent.width
-                maximumLineCount: 1
+                // The Hindi and Telugu forms put the minutes on a line of their own, under the course.
+                maximumLineCount: tile.modelData.line.indexOf("\n") >= 0 ? 2 : 1
                 elide: Text.ElideRight
-                wrapMode: Text.NoWrap
+                wrapMode: Text.Wrap
                 text: tile.modelData.line
                 st: AppText.sans(13, {weight: 300, color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
             }

@@ -12,6 +12,10 @@ Item {
     readonly property var titleStyle: AppText.display(26, {weight: 600, lh: 30, color: AppColors.blackPearl})
     readonly property var subtitleStyle: AppText.sans(14, {lh: hero.loading ? 18 : 30,
                                                           color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
+    // The title's marks below the line (Hindi's vowel signs, Telugu's conjuncts) reach lower than
+    // the Latin face's: the line and the button under it move down by what would overlap.
+    readonly property real clash: Math.max(0, title.baselineOffset + titleInk.tightBoundingRect.bottom
+                                              - (subtitle.baseY + subtitle.baselineOffset + subtitleInk.tightBoundingRect.top))
 
     height: 227 * s
 
@@ -25,7 +29,18 @@ Item {
         source: AppColors.isDark ? "qrc:/assets/images/home_hero_dark.png" : "qrc:/assets/images/home_hero.png"
         fillMode: Image.Stretch
     }
+    TextMetrics {
+        id: titleInk
+        font: title.font
+        text: title.text
+    }
+    TextMetrics {
+        id: subtitleInk
+        font: subtitle.font
+        text: subtitle.text
+    }
     Text {
+        id: title
         objectName: "heroTitle"
         x: 16 * hero.s
         text: hero.loading ? AppStrings.notFeelingConfident : AppStrings.readyForWar
@@ -36,9 +51,11 @@ Item {
         lineHeightMode: Text.ProportionalHeight
     }
     Text {
+        id: subtitle
+        readonly property real baseY: (hero.loading ? 33 : 28) * hero.s
         objectName: "heroSubtitle"
         x: 16 * hero.s
-        y: (hero.loading ? 33 : 28) * hero.s
+        y: baseY + hero.clash
         width: (hero.loading ? 288 : 380) * hero.s
         text: hero.loading ? AppStrings.itSOkToFeelHeavy : AppStrings.hereSAQuickOverviewOf
         textFormat: Text.PlainText
@@ -51,7 +68,7 @@ Item {
     HelpButton {
         objectName: "heroHelp"
         x: 14 * hero.s
-        y: (hero.loading ? 80 : 66) * hero.s
+        y: (hero.loading ? 80 : 66) * hero.s + hero.clash
         label: hero.loading ? AppStrings.getHelp : AppStrings.needHelp
         onTap: hero.help()
     }

@@ -104,10 +104,13 @@ SettingsFrame {
                         color: card.modelData.enabled ? AppColors.blackPearl
                                                       : ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
                         Rectangle {
+                            objectName: "switchKnob"
                             width: 24 * screen.s
                             height: width
                             radius: width / 2
-                            color: "white"
+                            // An on switch's track is the ink, light in the dark palette: the knob takes
+                            // the ink that reads on it there.
+                            color: card.modelData.enabled ? AppColors.onFill(track.color) : "white"
                             anchors.verticalCenter: parent.verticalCenter
                             x: card.modelData.enabled ? parent.width - width - 4 * screen.s : 4 * screen.s
                         }

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QTimer>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -103,7 +105,13 @@ void MediaPlayerController::play() { player_.play(); }
 
 void MediaPlayerController::pause() { player_.pause(); }
 
-void MediaPlayerController::seekTo(qint64 ms) { player_.setPosition(ms); }
+void MediaPlayerController::seekTo(qint64 ms) {
+  // GStreamer cannot seek to the very end: a seek there pushes data before its segment (a warning
+  // from every element on the way) and one past it fails outright. The last millisecond ends the
+  // lesson just the same.
+  const qint64 duration = player_.duration();
+  player_.setPosition(duration > 0 ? std::clamp<qint64>(ms, 0, duration - 1) : std::max<qint64>(ms, 0));
+}
 
 void MediaPlayerController::setVolume(double volume) { audio_.setVolume(float(volume)); }
 

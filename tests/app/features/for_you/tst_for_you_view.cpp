@@ -4,6 +4,7 @@
 // warning fails.
 #include "app/core/layout/scale.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/for_you/presentation/for_you_page.h"
 #include "app/features/for_you/presentation/plan_page.h"
@@ -128,6 +129,22 @@ class TestForYouView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // The essentials card's coin sits on a white disc in both palettes: its icon stays dark on it.
+  void theCoinReadsInBothPalettes() {
+    for (const AppPalette* palette : {&AppPalette::velmora(), &AppPalette::dark()}) {
+      test::WarningGuard guard;
+      AppColors::setPalette(*palette);
+      showForYou(sample(), QSize(480, 800));
+      QTRY_VERIFY(host_.shown("revisionCard0"));
+      const auto ink = host_.find("essentialsCoin")->property("color").value<QColor>();
+      const double contrast = AppColors::contrastRatio(ink, Qt::white);
+      QVERIFY2(contrast >= 3, qPrintable(QString::number(contrast)));
+      VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+      host_.close();
+    }
+    AppColors::setPalette(AppPalette::velmora());
+  }
+
   // The first visit: the screen is up before the dashboard arrives, and the rows below the
   // essentials move down once it does, in both layouts.
   void rowsFollowADashboardThatArrivesLater_data() {
@@ -240,6 +257,27 @@ class TestForYouView : public QObject {
     QCOMPARE(pages_.pushed, QStringList{"/subject/resources/ds/u2?open=notes%3An1%3A"});
     host_.click("backButton");
     QCOMPARE(pages_.popped.size(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // A task's course line shows whole in every language: the Hindi and Telugu forms put the
+  // minutes on a second line.
+  void aTaskLineShowsWhole_data() { test::addLanguageRows(); }
+  void aTaskLineShowsWhole() {
+    QFETCH(QString, language);
+    AppStrings::use(language);
+    test::WarningGuard guard;
+    auto use = std::make_shared<FakeGetStudyPlan>();
+    WeekPlan plan;
+    plan.days = {PlanDay{"2025-03-14", 25, {PlanTask{"notes", "Read", "ds", "Data Structures", "u2", "n1", 25, 1}}}};
+    use->p.answer = Ok{plan};
+    show(new PlanPage(pages_, std::make_shared<PlanCubit>(use)), "PlanScreen", QSize(480, 800));
+    QTRY_VERIFY(host_.shown("planTask0"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    QQuickItem* line = host_.find("planTaskLine");
+    QVERIFY(line->property("text").toString().contains("25"));
+    QVERIFY(!line->property("truncated").toBool());
+    AppStrings::use("en");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -14,6 +14,7 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -121,6 +122,31 @@ class TestHomeView : public QObject {
     QCOMPARE(page()->selected(), QString("University Core"));
     host_.click("courseTile_uhv");
     QCOMPARE(pages_.pushed, QStringList{"/subject/uhv"});
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // The narrow hero's title, line and help button stand clear of each other in every language,
+  // by their ink: Hindi's vowel signs and Telugu's conjuncts reach far below the title's line.
+  void theHeroTextsKeepClear_data() { test::addLanguageRows(); }
+  void theHeroTextsKeepClear() {
+    QFETCH(QString, language);
+    AppStrings::use(language);
+    test::WarningGuard guard;
+    showHome(kNarrow);
+    QTRY_VERIFY(host_.visible("courseTile_ds"));
+    QVERIFY(test::waitForFrame(host_.window()));
+    // The top and bottom of a text's ink, in the scene.
+    const auto ink = [](QQuickItem* text) {
+      const QRectF glyphs =
+          QFontMetricsF(text->property("font").value<QFont>()).tightBoundingRect(text->property("text").toString());
+      const double baseline = text->mapToScene({0, text->baselineOffset()}).y();
+      return std::pair{baseline + glyphs.top(), baseline + glyphs.bottom()};
+    };
+    const auto [titleTop, titleBottom] = ink(host_.find("heroTitle"));
+    const auto [lineTop, lineBottom] = ink(host_.find("heroSubtitle"));
+    QVERIFY2(lineTop >= titleBottom, qPrintable(QString("%1 < %2").arg(lineTop).arg(titleBottom)));
+    QVERIFY(host_.find("heroHelp")->mapToScene({0, 0}).y() >= lineBottom);
+    AppStrings::use("en");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -170,6 +170,28 @@ class TestProfileView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // An on switch's knob stands out from its track in both palettes (the dark palette's track is
+  // its light ink).
+  void anOnSwitchsKnobReadsInBothPalettes() {
+    for (const AppPalette* palette : {&AppPalette::velmora(), &AppPalette::dark()}) {
+      test::WarningGuard guard;
+      AppColors::setPalette(*palette);
+      repo_->settingsAnswer = Ok{QList<NotificationSetting>{{"offers", "Offers", "Deals.", true, false}}};
+      page_ = std::make_unique<NotificationSettingsPage>(
+          pages_, std::make_shared<NotificationSettingsCubit>(std::make_shared<GetNotificationSettings>(repo_),
+                                                              std::make_shared<SaveNotificationSettings>(repo_)));
+      host_.show("Velmora.Profile", "NotificationSettingsScreen", QSize(480, 700), page_.get());
+      QTRY_VERIFY(host_.shown("switch_offers"));
+      QQuickItem* knob = findItem(host_.find("switch_offers"), "switchKnob");
+      const double contrast = AppColors::contrastRatio(knob->property("color").value<QColor>(),
+                                                       knob->parentItem()->property("color").value<QColor>());
+      QVERIFY2(contrast >= 3, qPrintable(QString::number(contrast)));
+      VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+      host_.close();
+    }
+    AppColors::setPalette(AppPalette::velmora());
+  }
+
   void theReceipt() {
     test::WarningGuard guard;
     page_ = std::make_unique<PaymentDetailsPage>(pages_, paid());

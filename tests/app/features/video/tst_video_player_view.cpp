@@ -10,6 +10,7 @@
 #include "tests/fakes/fake_http_server.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/fake_player_controller.h"
+#include "tests/fakes/glib_log_recorder.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
@@ -245,7 +246,17 @@ class TestVideoPlayerView : public QObject {
     QFile clip(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/devserver/media/videos/lesson-1.mp4");
     if (!clip.open(QIODevice::ReadOnly)) QSKIP("the generated lesson videos are not built");
     FakeHttpServer server;
-    server.on("GET", "/lesson.mp4", FakeHttpServer::Response::raw(200, clip.readAll(), "video/mp4"));
+    // The clip is served from any byte on, as the stand-in backend serves its files: a seek fetches
+    // from where it lands.
+    server.on("GET", "/lesson.mp4", [bytes = clip.readAll()](const FakeHttpServer::Request& request) {
+      const QByteArray range = request.header("range");
+      if (!range.startsWith("bytes=")) return FakeHttpServer::Response::raw(200, bytes, "video/mp4");
+      const qint64 from = range.mid(6, range.indexOf('-') - 6).toLongLong();
+      auto part = FakeHttpServer::Response::raw(206, bytes.mid(from), "video/mp4");
+      part.headers << std::pair<QByteArray, QByteArray>(
+          "content-range", QString("bytes %1-%2/%3").arg(from).arg(bytes.size() - 1).arg(bytes.size()).toLatin1());
+      return part;
+    });
     server.on("GET", "/missing.mp4", FakeHttpServer::Response::raw(404, "no", "text/plain"));
 
     // Only web addresses are played; a broken one fails its start.
@@ -271,6 +282,20 @@ class TestVideoPlayerView : public QObject {
     QVERIFY(controller.value().playing);
     controller.pause();
     QTRY_VERIFY(!controller.value().playing);
+
+    // A skip or a drag to the end seeks to the length, or past it: the lesson ends, and the media
+    // stack has nothing to say about it (a seek to the very end made GStreamer push data before a
+    // segment, one warning per element; one past it failed an assertion).
+    const test::GLibLogRecorder gstreamer("GStreamer");
+    for (const qint64 past : {0, 1000}) {
+      controller.seekTo(0);
+      controller.play();
+      QTRY_VERIFY_WITH_TIMEOUT(controller.value().positionMs > 300, 10000);
+      controller.seekTo(controller.value().durationMs + past);
+      QTRY_VERIFY2_WITH_TIMEOUT(!controller.value().playing && controller.value().positionMs == v.durationMs,
+                                qPrintable(QString::number(controller.value().positionMs)), 10000);
+    }
+    QVERIFY2(gstreamer.messages().isEmpty(), qPrintable(gstreamer.messages().join('\n')));
   }
 };
 
