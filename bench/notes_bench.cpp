@@ -26,7 +26,18 @@
 //
 // The first page is also compared with a bare path: fetch the same bytes, load them, render page
 // 1 at the viewer's size and show it as one texture in the same window, until that frame is
-// swapped.
+// swapped. Every timed path starts after the allocator has handed its free memory back, so that
+// neither runs in page-sized memory the other just freed (here a fresh page-sized buffer costs
+// as much as the render).
+//
+// The memory after each scroll is read at once, 2 s later (the viewer hands free memory back once
+// pages leave its cache), and after a malloc_trim of the benchmark's own.
+//
+//   bench_notes floor
+//
+// measures the library's own floor instead: a bare QPdfDocument renders every page of the 10-page
+// and then the 500-page document at the viewer's size, holding the last 9 pages; resident memory
+// after each, before and after a malloc_trim.
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each scroll frame is timed on this thread from the scroll step to its
@@ -50,11 +61,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <future>
 #include <vector>
 
@@ -100,6 +113,38 @@ bool until(F done) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
+}
+
+// Runs the event loop for `ms`.
+void runFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  QTimer wake;
+  wake.start(50);
+  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// The library's own floor: a bare QPdfDocument renders every page of a document at `pixels` on a
+// thread of its own, holding the last 9 images as the viewer's cache does; resident memory then,
+// and after the allocator hands its free memory back.
+std::pair<double, double> libraryPass(const QByteArray& bytes, QSize pixels) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  std::deque<QImage> held;
+  std::unique_ptr<QThread> worker(QThread::create([&] {
+    for (int p = 0; p < doc.pageCount(); ++p) {
+      held.push_back(doc.render(p, pixels));
+      if (held.size() > 9) held.pop_front();
+    }
+  }));
+  worker->start();
+  worker->wait();
+  const double mb = residentMb();
+  malloc_trim(0);
+  return {mb, residentMb()};
 }
 
 struct Viewer {
@@ -160,7 +205,38 @@ std::unique_ptr<Viewer> open(test::ScreenHost& host, const QString& url, double*
   v->root.reset(host.place("Velmora.Notes", "PdfViewerScreen", {{"page", QVariant::fromValue(v->page.get())}}, &error));
   if (!v->root) qFatal("%s", qPrintable(error));
   at.created = now();
+  std::vector<std::pair<double, double>> frames;
+  double syncAt = 0;
+  const auto c1 = QObject::connect(
+      &window, &QQuickWindow::beforeSynchronizing, &window, [&] { syncAt = now(); }, Qt::DirectConnection);
+  std::vector<double> marks;
+  const auto c2 = QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [&] {
+        frames.push_back({syncAt, now()});
+        marks.push_back(-1);
+      },
+      Qt::DirectConnection);
+  const auto c3 = QObject::connect(
+      &window, &QQuickWindow::afterSynchronizing, &window, [&] { marks.push_back(now()); }, Qt::DirectConnection);
+  const auto c4 = QObject::connect(
+      &window, &QQuickWindow::beforeRenderPassRecording, &window, [&] { marks.push_back(now()); },
+      Qt::DirectConnection);
+  const auto c5 = QObject::connect(
+      &window, &QQuickWindow::afterRendering, &window, [&] { marks.push_back(now()); }, Qt::DirectConnection);
   *ms = at.drawn = drawnAt(window, *v, 1, t);
+  QObject::disconnect(c1);
+  QObject::disconnect(c2);
+  if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+    std::printf("    frames:");
+    for (auto [a, b] : frames) std::printf(" %.1f-%.1f", a, b);
+    std::printf("\n    marks:");
+    for (double m : marks) std::printf(m < 0 ? " |" : " %.1f", m);
+    std::printf("\n");
+  }
+  QObject::disconnect(c3);
+  QObject::disconnect(c4);
+  QObject::disconnect(c5);
   return v;
 }
 
@@ -346,6 +422,18 @@ int main(int argc, char** argv) {
 
   const QByteArray large = document(500);
   const QByteArray small = document(10);
+  if (argc > 1 && qstrcmp(argv[1], "floor") == 0) {
+    // The page size the viewer draws at in its 1280 x 800 window.
+    const QSize pixels(964, 1365);
+    const auto [smallMb, smallTrimmed] = libraryPass(small, pixels);
+    const auto [largeMb, largeTrimmed] = libraryPass(large, pixels);
+    std::printf(
+        "bare Qt Pdf, every page rendered at %dx%d on a thread, the last 9 held: 10 pages %.1f MB, 500 pages "
+        "%.1f MB, difference %.1f MB; after malloc_trim %.1f / %.1f MB, difference %.1f MB\n",
+        pixels.width(), pixels.height(), smallMb, largeMb, largeMb - smallMb, smallTrimmed, largeTrimmed,
+        largeTrimmed - smallTrimmed);
+    return 0;
+  }
   const DocumentServer server({{QStringLiteral("/large.pdf"), large}, {QStringLiteral("/small.pdf"), small}});
 
   test::ScreenHost host;
@@ -362,6 +450,9 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rounds; ++r) {
     double first = 0;
     Steps at;
+    // Each timed path starts from the same allocator state: whatever the last one freed goes back
+    // to the system first, so neither path finds page-sized memory the other left mapped.
+    malloc_trim(0);
     auto v = open(host, server.origin() + "/large.pdf", &first, &at);
     std::printf("  first show: screen made %.1f ms, document open %.1f ms, page 1 rendered %.1f ms, drawn %.1f ms\n",
                 at.created, at.ready, at.rendered, at.drawn);
@@ -373,8 +464,10 @@ int main(int argc, char** argv) {
     jumps.push_back(drawnAt(window, *v, 450, t));
     v.reset();
 
+    malloc_trim(0);
     const double bare = bareFirstPage(large, pixels);
     // In the window the viewer had to itself.
+    malloc_trim(0);
     const double bareShow = barePath(window, server.origin() + "/large.pdf", pixels);
     firsts.push_back(first);
     bares.push_back(bare);
@@ -390,7 +483,9 @@ int main(int argc, char** argv) {
               percentile(jumps, 1));
 
   // Memory after a scroll through all pages, the 10-page document first.
-  double smallMb = 0, largeMb = 0;
+  // Each read also after the allocator hands its free memory back (malloc_trim here), and again
+  // once the viewer has settled (2 s without a move: it hands back what its dropped pages left).
+  double smallMb = 0, largeMb = 0, smallTrimmed = 0, largeTrimmed = 0, largeSettled = 0, smallSettled = 0;
   std::vector<double> frames;
   PdfPageLayout layout;
   CpuPerFrame viewerCpu, bareCpu;
@@ -399,12 +494,20 @@ int main(int argc, char** argv) {
     auto v = open(host, server.origin() + "/small.pdf", &ms);
     scrollThrough(window, *v, step);
     smallMb = residentMb();
+    runFor(2000);
+    smallSettled = residentMb();
+    malloc_trim(0);
+    smallTrimmed = residentMb();
   }
   {
     double ms = 0;
     auto v = open(host, server.origin() + "/large.pdf", &ms);
     frames = scrollThrough(window, *v, step, &viewerCpu);
     largeMb = residentMb();
+    runFor(2000);
+    largeSettled = residentMb();
+    malloc_trim(0);
+    largeTrimmed = residentMb();
     layout = v->page->layout();
     std::printf("cache after the scroll: %d pages, %.1f MB\n", v->page->renderer()->imagesHeld(),
                 double(v->page->renderer()->bytesHeld()) / 1048576);
@@ -425,5 +528,9 @@ int main(int argc, char** argv) {
   std::printf(
       "resident memory after the scroll: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB (target <= 60)\n",
       smallMb, largeMb, largeMb - smallMb);
+  std::printf("  2 s later, the viewer settled: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB\n",
+              smallSettled, largeSettled, largeSettled - smallSettled);
+  std::printf("  then after malloc_trim here: 10 pages %.1f MB, 500 pages %.1f MB, difference %.1f MB\n", smallTrimmed,
+              largeTrimmed, largeTrimmed - smallTrimmed);
   return 0;
 }

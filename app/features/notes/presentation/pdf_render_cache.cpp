@@ -4,10 +4,14 @@
 
 #include <QPainter>
 #include <QPdfDocument>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 #include <utility>
 
@@ -89,12 +93,33 @@ PdfRenderCache::PdfRenderCache(QObject* parent) : QObject(parent) {
 
 PdfRenderCache::~PdfRenderCache() {
   waitForIdle();
+  const bool held = !images_.isEmpty();
   releaseImages();
+#ifdef __GLIBC__
+  // What the pages left goes back to the system with the viewer.
+  if (held || trimDue_) malloc_trim(0);
+#endif
 }
 
 void PdfRenderCache::releaseImages() {
   for (QImage& image : images_) buffers_->give(std::move(image));
+  if (!images_.isEmpty()) pagesDropped();
   images_.clear();
+}
+
+void PdfRenderCache::pagesDropped() {
+#ifdef __GLIBC__
+  // Freed page images (and the textures that showed them) leave page-sized holes that the
+  // allocator keeps resident: a scroll through 500 pages kept about 85 MB more than one through 10.
+  // At most once a second while pages are dropped, the free memory goes back to the system, on the
+  // worker between renders.
+  if (trimDue_) return;
+  trimDue_ = true;
+  QTimer::singleShot(trimAfterMs, this, [this] {
+    trimDue_ = false;
+    pool_.start([] { malloc_trim(0); });
+  });
+#endif
 }
 
 void PdfRenderCache::setDocument(QPdfDocument* document) {
@@ -211,6 +236,7 @@ void PdfRenderCache::store(const Key& key, QImage image) {
     QImage gone = images_.take(old);
     bytes_ -= gone.sizeInBytes();
     buffers_->give(std::move(gone));
+    pagesDropped();
   }
 }
 

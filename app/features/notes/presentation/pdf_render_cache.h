@@ -95,6 +95,8 @@ class PdfRenderCache : public QObject {
   void touch(const Key& key);
   // Hands every page held to the spare buffers (those still shown elsewhere are just dropped).
   void releaseImages();
+  // Pages left the cache: the allocator's free memory goes back to the system a moment later.
+  void pagesDropped();
 
   QPointer<QPdfDocument> document_;
   QThreadPool pool_;
@@ -107,6 +109,8 @@ class PdfRenderCache : public QObject {
   std::shared_ptr<PdfPageBuffers> buffers_ = PdfPageBuffers::shared();
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
+  static constexpr int trimAfterMs = 1000;
+  bool trimDue_ = false;
 };
 
 size_t qHash(const PdfRenderCache::Key& key, size_t seed = 0);

@@ -195,6 +195,7 @@ void PdfViewerPage::onReady() {
   }
   renderer_->setDocument(document_);
   status_ = Ready;
+  setBand();
   relayout(1);
   emit statusChanged();
   track();
@@ -202,9 +203,24 @@ void PdfViewerPage::onReady() {
     initialJumpDue_ = true;
     if (!view_.isEmpty()) goToPage(args_.initialPage, false);
   }
+  detailsDue_ = args_.contents.isEmpty() || !allSizesNow;
+  readDetailsIfDue();
+}
+
+bool PdfViewerPage::awaitingFirstPage() const {
+  return status_ == Ready && !firstPageDrawn_ && !view_.isEmpty() && document_->pageCount() > 0 &&
+         !pageCovered(args_.previewPages, currentPage_);
+}
+
+void PdfViewerPage::readDetailsIfDue() {
+  // The read holds the engine and allocates beside page 1's render and first frame: it starts once
+  // that page is on screen (or at once when no page is waited for).
+  if (!detailsDue_ || awaitingFirstPage()) return;
+  detailsDue_ = false;
+  const bool allSizesNow = args_.initialPage > 1;
   const bool withOutline = args_.contents.isEmpty();
-  if (allSizesNow && !withOutline) return;
   QPdfDocument* document = document_;
+  const int count = document_->pageCount();
   details_ = QtConcurrent::run(&reader_, [document, count, allSizesNow, withOutline, stop = stopReading_] {
     return readDetails(document, allSizesNow ? 0 : count, withOutline, *stop);
   });
@@ -213,7 +229,7 @@ void PdfViewerPage::onReady() {
 
 void PdfViewerPage::onDetails(Details details) {
   // Laying out the contents costs the GUI thread a frame or two: not before the first page shows.
-  if (!firstPageDrawn_ && !view_.isEmpty() && pageCount() > 0 && !pageCovered(args_.previewPages, currentPage_)) {
+  if (awaitingFirstPage()) {
     waitingDetails_ = std::move(details);
     return;
   }
@@ -223,7 +239,19 @@ void PdfViewerPage::onDetails(Details details) {
 void PdfViewerPage::onPageDrawn() {
   if (firstPageDrawn_) return;
   firstPageDrawn_ = true;
+  // The pages around the view get their items (and renders) now.
+  setBand();
+  keepRenderedPages();
   if (auto details = std::exchange(waitingDetails_, std::nullopt)) applyDetails(std::move(*details));
+  readDetailsIfDue();
+}
+
+void PdfViewerPage::setBand() {
+  if (view_.isEmpty()) return;
+  // Until the first page is on screen only the pages in view have items: a neighbour's render,
+  // item and texture would share page 1's path to its first frame.
+  const double around = awaitingFirstPage() ? 0 : view_.height();
+  pages_->setBand(view_.top() - around, view_.bottom() + around);
 }
 
 void PdfViewerPage::applyDetails(Details details) {
@@ -266,11 +294,12 @@ void PdfViewerPage::onViewChanged(qreal x, qreal y, qreal width, qreal height) {
   } else if (status_ == Ready && !old.isEmpty() && old.size() != view_.size()) {
     detached(keepCentreLater(layout_.docPointAt(old.center()), ++resizeGeneration_));
   }
-  pages_->setBand(y - height, y + 2 * height);
   if (initialJumpDue_ && status_ == Ready && old.isEmpty() && !view_.isEmpty()) goToPage(args_.initialPage, false);
   track();
-  // After `track`: the page now in view renders first.
+  // After `track`: the band follows the page now in view, which renders first.
+  setBand();
   keepRenderedPages();
+  readDetailsIfDue();
 }
 
 QCoro::Task<void> PdfViewerPage::keepCentreLater(PdfDocPoint point, quint64 generation) {

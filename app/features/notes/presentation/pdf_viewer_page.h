@@ -164,6 +164,13 @@ class PdfViewerPage : public QObject {
   static Details readDetails(QPdfDocument* document, int sizes, bool outline, const std::atomic_bool& stop);
 
   void onReady();
+  // Whether the first page is yet to show in a known view (it is uncovered and the document has
+  // pages): until then only the pages in view have items, and the details wait.
+  bool awaitingFirstPage() const;
+  // Starts the details' read when it is still to be done and no first page is awaited.
+  void readDetailsIfDue();
+  // The band of pages with items: the view and a view's height above and below it.
+  void setBand();
   void onDetails(Details details);
   void applyDetails(Details details);
   void track();
@@ -190,6 +197,7 @@ class PdfViewerPage : public QObject {
   QFuture<Details> details_;
   std::shared_ptr<std::atomic_bool> stopReading_ = std::make_shared<std::atomic_bool>(false);  // the viewer goes
   std::optional<Details> waitingDetails_;  // read before the first page showed
+  bool detailsDue_ = false;                // the details' read is still to start
   bool firstPageDrawn_ = false;
 
   Status status_ = Loading;

@@ -124,8 +124,9 @@ class TestPdfViewerPage : public QObject {
   }
 
   // A long document shows its first page before the rest is read: every page takes the first
-  // one's size, then, once that page is on screen, the true sizes and the outline arrive, and
-  // the page at the centre of the view stays there.
+  // one's size and only the pages in view have items; once that page is on screen the pages
+  // around the view get theirs, the true sizes and the outline arrive, and the page at the centre
+  // of the view stays there.
   void theRestIsReadOnceTheFirstPageShows() {
     test::PdfFixture f;
     f.pages = 12;
@@ -140,15 +141,21 @@ class TestPdfViewerPage : public QObject {
     QVERIFY(ready(*page));
     const PdfPageLayout first = page->layout();
     QCOMPARE(first.pageRect(9).size(), first.pageRect(1).size());
+    QCOMPARE(page->pages()->first(), 1);
+    QCOMPARE(page->pages()->last(), 1);
     // Nothing more before the first page shows, however long that takes.
     QTest::qWait(150);
     QCOMPARE(entries.count(), 0);
     QCOMPARE(page->layout().pageRect(9).size(), first.pageRect(1).size());
-    // The student has scrolled to page 7 meanwhile.
+    // The student has scrolled to page 7 meanwhile: its items follow the view.
     page->onViewChanged(0, first.pageRect(7).top() + 100, 616, 700);
+    QCOMPARE(page->pages()->first(), 7);
+    QCOMPARE(page->pages()->last(), 7);
     const PdfDocPoint centre = page->layout().docPointAt(QPointF(308, first.pageRect(7).top() + 450));
     layouts.clear();
     page->onPageDrawn();
+    QCOMPARE(page->pages()->first(), 6);
+    QCOMPARE(page->pages()->last(), 8);
     QTRY_COMPARE(entries.count(), 1);
     QCOMPARE(page->contentsInUse(), (QList<PdfContentsEntry>{{"Trees", 1, 0}, {"Graphs", 9, 0}}));
     QCOMPARE(layouts.count(), 1);
