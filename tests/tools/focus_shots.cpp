@@ -102,15 +102,17 @@ int shootFocus(test::AppDriver& driver, const QString& dir, int settleMs) {
       {"resources_tab", unit("/subject/resources/ds-101/u1", "noteRow0"),
        [&] { return firstTabStop(driver, QStringLiteral("tab")); }},
       {"resources_note", unit("/subject/resources/ds-101/u1", "noteRow0"), named("noteRow0")},
+      {"resources_section_header", unit("/subject/resources/ds-101/u1?tab=importantQuestions", "sectionHeader0"),
+       named("sectionHeader0")},
       {"resources_quiz_option", unit("/subject/resources/ds-101/u2?tab=quiz", "quizCount"), named("quizOption_1_0")},
       {"notes_zoom",
        [&] {
          router.go(QStringLiteral("/home"));
-         router.pushLocation(QString::fromLatin1(pdfViewerLocation),
-                             QVariant::fromValue(PdfViewerArgs{
-                                 .title = QString::fromUtf8("Arrays and linked lists — notes"),
-                                 .url = origin + QStringLiteral("/media/notes/ds-101-u1-notes.pdf"),
-                                 .unitIndex = 1}));
+         router.pushLocation(
+             QString::fromLatin1(pdfViewerLocation),
+             QVariant::fromValue(PdfViewerArgs{.title = QString::fromUtf8("Arrays and linked lists — notes"),
+                                               .url = origin + QStringLiteral("/media/notes/ds-101-u1-notes.pdf"),
+                                               .unitIndex = 1}));
          driver.waitFor(QStringLiteral("pdfPageImage1"));
        },
        named("pdfZoomInButton")},
@@ -191,15 +193,16 @@ int shootFocus(test::AppDriver& driver, const QString& dir, int settleMs) {
           stop.close();
           continue;
         }
-        // A field shows its focus on its input: its caret and rule, or its box's ring.
+        // A field shows its focus on its input: its box's ring, or its caret and a thicker rule
+        // (which the picture shows, and no ring).
         QQuickItem* focused = driver.window()->activeFocusItem();
         const QString fault = test::ringFault(focused ? focused : control.data());
-        if (!fault.isEmpty())
+        const bool ruled = test::showsFocus(focused) && !test::findItem(focused, "focusRing");
+        if (!fault.isEmpty() && !(ruled && fault == QLatin1String("no ring shown")))
           std::fprintf(stderr, "velmora-screenshots: %s (%s, %s): %s\n", stop.name, size.name, theme,
                        qPrintable(fault));
-        const QString file =
-            QStringLiteral("%1/focus_%2-%3-%4-en.png").arg(dir, QLatin1String(stop.name), QLatin1String(size.name),
-                                                           QLatin1String(theme));
+        const QString file = QStringLiteral("%1/focus_%2-%3-%4-en.png")
+                                 .arg(dir, QLatin1String(stop.name), QLatin1String(size.name), QLatin1String(theme));
         if (driver.grab().save(file)) {
           std::printf("%s\n", qPrintable(file));
         } else {
