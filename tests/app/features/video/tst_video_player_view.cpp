@@ -111,7 +111,10 @@ class TestVideoPlayerView : public QObject {
     click(host_.item("videoMute"));
     QVERIFY(page_->muted());
     QCOMPARE(test::accessibleName(host_.item("videoMute")), QString("Unmute"));
+    // The speed menu is made when it first opens.
+    QVERIFY(!host_.root()->findChild<QObject*>("speedMenu"));
     click(host_.item("videoSpeed"));
+    QVERIFY(host_.root()->findChild<QObject*>("speedMenu"));
     QTRY_VERIFY(findItem(host_.window()->contentItem(), "speed_2.0x"));
     QQuickItem* fastest = findItem(host_.window()->contentItem(), "speed_2.0x");
     QTRY_VERIFY(fastest->isVisible() && fastest->height() == 48);
