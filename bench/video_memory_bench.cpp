@@ -21,7 +21,8 @@
 // the build folder it runs from. Run it under Xvfb with QT_QPA_PLATFORM=xcb (video is drawn only
 // where there is OpenGL). With BENCH_SMAPS=1 each process also lists the mappings that grew most;
 // BENCH_SETTLE_MS sets the wait between closing and measuring (2000 by default); BENCH_NO_SCREEN=1
-// runs the lesson player's controller without its screen; BENCH_BARE_PLAIN=1 tears the bare
+// runs the lesson player's controller without its screen; BENCH_WARM_PAGE=1 has the page below the
+// player run what the app's pages run (see runLessonPlayer); BENCH_BARE_PLAIN=1 tears the bare
 // player down with stop and delete only; BENCH_CONTEXTS=1 lists the QML contexts still alive.
 #include "app/features/video/data/media_player_controller.h"
 #include "app/features/video/presentation/video_player_page.h"
@@ -249,6 +250,32 @@ int runLessonPlayer(int rounds, const QString& url) {
   // What the window holds before a lesson opens: a page of the app's kit underneath (its
   // singletons, fonts and texts, and Qt Quick Controls' Basic style with a tooltip, as the side
   // navigation has), so only what the player adds is counted.
+  // BENCH_WARM_PAGE=1: the page below has also run what a page of the app has by the time a lesson
+  // opens (an animation, the keyboard focus, accessibility, the style hints, the icon font and the
+  // player's text sizes), so what stays is the media stack's and the player screen's own.
+  const QByteArray warm = qEnvironmentVariableIsSet("BENCH_WARM_PAGE") ? R"(
+    focus: true
+    Accessible.name: AppStrings.close
+    property int doubleClick: Qt.styleHints.mouseDoubleClickInterval
+    NumberAnimation on opacity { from: 0.99; to: 1; duration: 200 }
+    Row {
+        y: 100
+        Repeater {
+            model: [12, 14, 16, 20, 32, 36, 48]
+            Text {
+                required property int modelData
+                text: ViewKit.glyph(0xE1B2) + ViewKit.glyph(0xE148) + ViewKit.glyph(0xE12E)
+                font.family: "Lucide"
+                font.pixelSize: modelData
+            }
+        }
+        Text { text: "00:00 / 01:40 1.0x"; font: AppText.sans(12).font }
+        Text { text: "Stacks and queues 1.0x"; font: AppText.sans(14, {weight: 600}).font }
+        Text { text: "Stacks and queues"; font: AppText.sans(16, {weight: 600}).font }
+    }
+    Component.onCompleted: forceActiveFocus()
+)"
+                                                                       : QByteArray();
   QQmlComponent pageBelow(&host.engine());
   pageBelow.setData(R"(import QtQuick
 import QtQuick.Controls.Basic
@@ -262,8 +289,7 @@ Rectangle {
         scale: AppScale.factor
         ToolTip.text: AppStrings.close
     }
-}
-)",
+)" + warm + "}\n",
                     QUrl());
   std::unique_ptr<QQuickItem> below(qobject_cast<QQuickItem*>(pageBelow.create()));
   if (!below) qFatal("%s", qPrintable(pageBelow.errorString()));
