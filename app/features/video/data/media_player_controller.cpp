@@ -36,7 +36,13 @@ MediaPlayerController::MediaPlayerController(QUrl url, QObject* parent)
 
 MediaPlayerController::~MediaPlayerController() {
   disconnect(&player_, nullptr, this, nullptr);
+  // Stopped, then emptied, so GStreamer takes the pipeline down to its null state and drops its
+  // source, decoders and sinks (their streaming threads end) before the player itself goes; and
+  // no longer tied to the screen's video sink or to the audio output, which may go first.
   player_.stop();
+  player_.setSource(QUrl());
+  player_.setVideoOutput(nullptr);
+  player_.setAudioOutput(nullptr);
   // Whoever waits for the start learns that it will not come.
   if (init_ == Init::Pending) settle(Init::Failed);
 #ifdef __GLIBC__

@@ -6,22 +6,32 @@ import Velmora
 import Velmora.Video
 
 // The speed button: the current speed ("1.0x") opening a menu of the speeds, the current one
-// marked.
+// marked. The menu is made when it first opens: most lessons are watched at one speed, and a
+// menu with its six rows and Qt Quick Controls' popup machinery stays in memory after the player
+// closes.
 Item {
     id: button
     property VideoPlayerPage page
 
     readonly property real s: AppScale.factor
     readonly property var labelStyle: AppText.sans(14, {weight: 600, color: "white"})
+    // The menu, once made.
+    property OverlayMenu menu: null
 
     width: Math.max(48 * s, caption.implicitWidth + 16 * s)
     height: 48 * s
     activeFocusOnTab: true
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: AppStrings.playbackSpeed + ", " + button.page.speedText
-    Keys.onReturnPressed: menu.open()
-    Keys.onEnterPressed: menu.open()
-    Keys.onSpacePressed: menu.open()
+    Keys.onReturnPressed: button.openMenu()
+    Keys.onEnterPressed: button.openMenu()
+    Keys.onSpacePressed: button.openMenu()
+
+    function openMenu() {
+        if (!button.menu)
+            button.menu = speedMenu.createObject(button) as OverlayMenu;
+        button.menu.open();
+    }
 
     Text {
         id: caption
@@ -42,45 +52,48 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: menu.open()
+        onClicked: button.openMenu()
     }
-    ToolTip.visible: !menu.visible && (mouse.containsMouse || button.activeFocus)
+    ToolTip.visible: !(button.menu?.visible ?? false) && (mouse.containsMouse || button.activeFocus)
     ToolTip.text: AppStrings.playbackSpeed
 
-    OverlayMenu {
-        id: menu
-        objectName: "speedMenu"
-        opener: button
-        y: -height
-        x: button.width - width
-        background: Rectangle {
-            implicitWidth: 112 * button.s
-            color: "white"
-            radius: 4 * button.s
-        }
-        Instantiator {
-            model: button.page.speeds
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.removeItem(object)
-            delegate: MenuItem {
-                id: entry
-                required property var modelData
-                objectName: "speed_" + entry.modelData.label
-                height: 48
-                text: entry.modelData.label
-                font: AppText.sans(14).font
-                contentItem: Text {
-                    text: entry.text
-                    textFormat: Text.PlainText
-                    font: entry.font
-                    color: button.page.ground
-                    verticalAlignment: Text.AlignVCenter
-                    leftPadding: 4 * AppScale.factor
+    Component {
+        id: speedMenu
+        OverlayMenu {
+            id: menu
+            objectName: "speedMenu"
+            opener: button
+            y: -height
+            x: button.width - width
+            background: Rectangle {
+                implicitWidth: 112 * button.s
+                color: "white"
+                radius: 4 * button.s
+            }
+            Instantiator {
+                model: button.page.speeds
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
+                delegate: MenuItem {
+                    id: entry
+                    required property var modelData
+                    objectName: "speed_" + entry.modelData.label
+                    height: 48
+                    text: entry.modelData.label
+                    font: AppText.sans(14).font
+                    contentItem: Text {
+                        text: entry.text
+                        textFormat: Text.PlainText
+                        font: entry.font
+                        color: button.page.ground
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: 4 * AppScale.factor
+                    }
+                    background: Rectangle {
+                        color: entry.highlighted || entry.modelData.value === button.page.speed ? AppColors.pressedOverlay : "transparent"
+                    }
+                    onTriggered: button.page.onSpeed(entry.modelData.value)
                 }
-                background: Rectangle {
-                    color: entry.highlighted || entry.modelData.value === button.page.speed ? AppColors.pressedOverlay : "transparent"
-                }
-                onTriggered: button.page.onSpeed(entry.modelData.value)
             }
         }
     }

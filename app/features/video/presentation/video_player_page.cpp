@@ -6,6 +6,9 @@
 #include "app/core/utils/detached.h"
 #include "app/features/video/domain/video_rules.h"
 
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace velmora {
@@ -36,6 +39,16 @@ VideoPlayerPage::~VideoPlayerPage() {
   if (request_.bookmarks.markers) disconnect(request_.bookmarks.markers.get(), nullptr, this, nullptr);
   if (request_.bookmarks.dispose) request_.bookmarks.dispose();
   release();
+  // The screen went just before the page: the engine collects its script objects (the closures
+  // of its speed menu keep the menu's QML contexts alive until then, a little more after every
+  // video) and drops the compiled screen and Qt Multimedia's types once nothing uses them; the
+  // controller hands the freed memory back to the system a moment later.
+  if (auto* app = QCoreApplication::instance(); app && engine_)
+    QTimer::singleShot(500, app, [engine = engine_] {
+      if (!engine) return;
+      engine->collectGarbage();
+      engine->trimComponentCache();
+    });
 }
 
 const PlayerVideo* VideoPlayerPage::current() const {
@@ -79,6 +92,7 @@ QVariantList VideoPlayerPage::speeds() const {
 
 void VideoPlayerPage::setSurface(QObject* surface) {
   surface_ = surface;
+  if (surface && qmlEngine(surface)) engine_ = qmlEngine(surface);
   if (controller_) controller_->setSurface(surface);
 }
 

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <memory>
 
+class QQmlEngine;
+
 namespace velmora {
 
 class PageContext;
@@ -88,7 +90,8 @@ class VideoPlayerPage : public QObject {
   int index() const { return index_; }
   bool ended() const { return ended_; }
 
-  // The surface the frames go to (the screen's `VideoOutput`); every controller is given it.
+  // The surface the frames go to (the screen's `VideoOutput`); every controller is given it. Its
+  // engine is kept, to let go of the screen's script objects and compiled types once the page goes.
   Q_INVOKABLE void setSurface(QObject* surface);
   Q_INVOKABLE void onClose();
   Q_INVOKABLE void onRetry();
@@ -144,6 +147,7 @@ class VideoPlayerPage : public QObject {
 
   std::unique_ptr<PlayerController> controller_;
   QPointer<QObject> surface_;
+  QPointer<QQmlEngine> engine_;
   int index_ = 0;
   Status status_ = Loading;
   bool controlsVisible_ = true;

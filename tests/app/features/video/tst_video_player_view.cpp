@@ -2,7 +2,8 @@
 // picture (title, counter, clock texts, play and pause by button and key, skips with their toast,
 // the speed menu, mute, keyboard stops with their names and focus rings), their fading out while
 // playing, the failure view; the scrub bar's taps and drags; and the real QtMultimedia controller
-// playing a generated clip from a local HTTP server. Any QML warning fails the test.
+// playing a generated clip from a local HTTP server, alone and into the screen until the screen
+// and the page go. Any QML warning fails the test.
 #include "app/features/video/data/media_player_controller.h"
 #include "app/features/video/presentation/video_player_page.h"
 #include "app/features/video/presentation/video_scrub_bar.h"
@@ -112,7 +113,10 @@ class TestVideoPlayerView : public QObject {
     click(host_.item("videoMute"));
     QVERIFY(page_->muted());
     QCOMPARE(test::accessibleName(host_.item("videoMute")), QString("Unmute"));
+    // The speed menu is made when it first opens.
+    QVERIFY(!host_.root()->findChild<QObject*>("speedMenu"));
     click(host_.item("videoSpeed"));
+    QVERIFY(host_.root()->findChild<QObject*>("speedMenu"));
     QTRY_VERIFY(findItem(host_.window()->contentItem(), "speed_2.0x"));
     QQuickItem* fastest = findItem(host_.window()->contentItem(), "speed_2.0x");
     QTRY_VERIFY(fastest->isVisible() && fastest->height() == 48);
@@ -296,6 +300,38 @@ class TestVideoPlayerView : public QObject {
                                 qPrintable(QString::number(controller.value().positionMs)), 10000);
     }
     QVERIFY2(gstreamer.messages().isEmpty(), qPrintable(gstreamer.messages().join('\n')));
+  }
+
+  void theRealPlayerGoesAsTheRouterTakesItDown() {
+    QFile clip(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/devserver/media/videos/lesson-1.mp4");
+    if (!clip.open(QIODevice::ReadOnly)) QSKIP("the generated lesson videos are not built");
+    FakeHttpServer server;
+    server.on("GET", "/lesson.mp4", FakeHttpServer::Response::raw(200, clip.readAll(), "video/mp4"));
+    test::WarningGuard guard;
+    VideoPlayerRequest request;
+    request.videos = {PlayerVideo{"v1", "Stacks and queues", server.origin() + "/lesson.mp4"}};
+    page_ = std::make_unique<VideoPlayerPage>(
+        VideoPlayerPage::Deps{.pages = nav_,
+                              .makeController = [](const QUrl& url) -> std::unique_ptr<PlayerController> {
+                                return std::make_unique<MediaPlayerController>(url);
+                              },
+                              .clock = clock_},
+        std::move(request));
+    host_.show("Velmora.Video", "VideoPlayerScreen", {1280, 720}, page_.get(), {.waitForFirstFrame = false});
+    QTRY_VERIFY_WITH_TIMEOUT(page_->status() != VideoPlayerPage::Loading, 15000);
+    if (page_->status() != VideoPlayerPage::Ready)
+      QSKIP("QtMultimedia cannot decode the clip on this machine (the failure view covers this case)");
+    QTRY_VERIFY(page_->controller()->value().playing);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+    // Playing into the screen's video output, the screen goes first and the page after it, as a
+    // pop does: the player is emptied and goes with the page, with nothing said (the sound
+    // system's note at the first start, on a machine without one, is not the teardown's).
+    guard.clear();
+    QPointer<PlayerController> controller = page_->controller();
+    host_.close();
+    page_.reset();
+    QVERIFY(!controller);
+    QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
   }
 };
 
