@@ -201,9 +201,18 @@ void ScreenHost::show(const char* module, const char* screen, QSize size, const 
   close();
   window_ = std::make_unique<QQuickWindow>();
   window_->resize(size);
-  QQmlComponent component(&engine(), qmlScreen(module, screen));
+  QQmlComponent component(&engine(), how.pushed ? qmlScreen("Velmora", "RouterSlot") : qmlScreen(module, screen));
   QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-  root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+  root_ = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+      how.pushed ? QVariantMap{{QStringLiteral("index"), 1},
+                               {QStringLiteral("depth"), 2},
+                               {QStringLiteral("isTop"), true},
+                               {QStringLiteral("framed"), false},
+                               {QStringLiteral("shell"), false},
+                               {QStringLiteral("path"), QString()},
+                               {QStringLiteral("page"), properties.value(QStringLiteral("page"))},
+                               {QStringLiteral("screen"), qmlScreen(module, screen)}}
+                 : properties));
   QVERIFY(root_);
   root_->setParentItem(window_->contentItem());
   if (how.fullHeight)

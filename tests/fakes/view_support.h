@@ -59,10 +59,14 @@ bool nextFrame(QQuickWindow& window, int timeoutMs = 5000);
 void prepareViewTest();
 
 // How a screen is shown: a sheet keeps its own height (only its width follows the window), and a
-// test that looks at a screen before its first frame does not wait for that frame.
+// test that looks at a screen before its first frame does not wait for that frame. A pushed
+// screen sits in the router's slot of a page stacked on another, as in the app, so the back key
+// (Escape, Alt+Left) goes through the router's rule; it gets its `page` alone, and the engine
+// needs an AppContext attached.
 struct Showing {
   bool fullHeight = true;
   bool waitForFirstFrame = true;
+  bool pushed = false;
 };
 
 // Shows the app's QML screens for a view test or a benchmark. One engine with the app's modules,

@@ -100,14 +100,25 @@ void OverlayScope::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void OverlayScope::noteFocus() {
-  QQuickItem* focused = watched_ ? watched_->activeFocusItem() : nullptr;
-  if (!open_ && !isHolder(focused) && !holds(focused)) lastOutside_ = focused;
+  if (!open_) remember(watched_ ? watched_->activeFocusItem() : nullptr);
+}
+
+void OverlayScope::remember(QQuickItem* focused) {
+  if (isHolder(focused) || holds(focused)) return;
+  // A control that is disabled or hidden (as what an overlay covers is, when it opens) hands the
+  // focus up to a scope around it: it stays the one to give the focus back to.
+  if (lastOutside_ && !canTakeFocus(lastOutside_) && focused->isAncestorOf(lastOutside_)) return;
+  lastOutside_ = focused;
+}
+
+bool OverlayScope::lostFocus(QQuickItem* focused) const {
+  return isHolder(focused) || holds(focused) || focused->isAncestorOf(this);
 }
 
 void OverlayScope::hold() {
   QQuickWindow* host = hostWindow();
-  QQuickItem* focused = host ? host->activeFocusItem() : nullptr;
-  before_ = !isHolder(focused) && !holds(focused) ? focused : lastOutside_.data();
+  remember(host ? host->activeFocusItem() : nullptr);
+  before_ = lastOutside_;
   forceActiveFocus(Qt::PopupFocusReason);
   // The content may still be laying out or fading in (hidden controls are not in the Tab chain):
   // the first control is looked for once the event loop has turned.
@@ -118,16 +129,18 @@ void OverlayScope::hold() {
 
 void OverlayScope::release() {
   QQuickWindow* host = hostWindow();
-  QQuickItem* focused = host ? host->activeFocusItem() : nullptr;
-  const bool ours = isHolder(focused) || holds(focused);
   QPointer<QQuickItem> before = before_;
   before_ = nullptr;
-  if (!ours || !canTakeFocus(before)) return;
-  before->forceActiveFocus(Qt::PopupFocusReason);
-  // A closing popup hands the focus to the window's root after its content let it go: once that
-  // is done, the control takes it back if nothing else has.
-  QTimer::singleShot(0, before, [before] {
-    if (canTakeFocus(before) && isHolder(before->window()->activeFocusItem()))
+  if (!before || !lostFocus(host ? host->activeFocusItem() : nullptr)) return;
+  if (canTakeFocus(before)) before->forceActiveFocus(Qt::PopupFocusReason);
+  // A closing popup hands the focus to the window's root after its content let it go, and a control
+  // the overlay covered may be enabled again only as the bindings that closed it settle: once they
+  // have, the control takes the focus back if nothing else has.
+  QPointer<OverlayScope> self = this;
+  QTimer::singleShot(0, before, [before, self] {
+    if (!canTakeFocus(before)) return;
+    QQuickItem* focused = before->window()->activeFocusItem();
+    if (focused != before && (isHolder(focused) || focused->isAncestorOf(before) || (self && self->lostFocus(focused))))
       before->forceActiveFocus(Qt::PopupFocusReason);
   });
 }

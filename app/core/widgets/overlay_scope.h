@@ -56,6 +56,10 @@ class OverlayScope : public QQuickItem {
   void hold();
   void release();
   void noteFocus();
+  void remember(QQuickItem* focused);
+  // Whether the focus at `focused` is nowhere the student chose since the overlay closed: on it,
+  // inside it, on a popup's or the window's root, or on a scope around it that it fell back to.
+  bool lostFocus(QQuickItem* focused) const;
 
   bool open_ = false;
   bool closable_ = true;

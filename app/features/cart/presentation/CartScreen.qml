@@ -335,17 +335,14 @@ Rectangle {
         }
     }
 
-    // The coupon sheet over a scrim; a tap on the scrim or Escape closes it.
-    FocusScope {
-        id: overlay
+    // The coupon sheet over a scrim; a tap on the scrim or Escape closes it. Each opening starts in
+    // the code field, its first control.
+    OverlayScope {
         objectName: "couponOverlay"
         anchors.fill: parent
         visible: screen.couponShown
-        focus: screen.couponShown
-        Keys.onEscapePressed: screen.page.onCloseCoupon()
-        // Each opening starts in the code field.
-        onVisibleChanged: if (overlay.visible)
-            couponSheet.takeFocus()
+        open: screen.couponShown
+        onCloseRequested: screen.page.onCloseCoupon()
 
         Rectangle {
             objectName: "couponScrim"
@@ -358,11 +355,9 @@ Rectangle {
             }
         }
         CouponSheet {
-            id: couponSheet
             objectName: "couponSheet"
             anchors.bottom: parent.bottom
             width: parent.width
-            focus: true
             page: screen.page
         }
     }

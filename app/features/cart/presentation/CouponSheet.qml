@@ -18,10 +18,6 @@ FocusScope {
     readonly property var errorStyle: AppText.sans(13, {color: AppColors.hauteCouture, lh: 18})
     readonly property var applyStyle: AppText.sans(15, {weight: 600, color: "white"})
 
-    function takeFocus() {
-        field.takeFocus();
-    }
-
     // 200 (unscaled) and whatever the on-screen keyboard covers. qmllint 6.4 types Qt.inputMethod
     // as a bare QObject, although the engine hands out the input method with these properties.
     // qmllint disable

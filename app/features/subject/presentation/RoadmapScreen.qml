@@ -28,14 +28,6 @@ Rectangle {
     color: AppColors.paper
     focus: true
 
-    Keys.onPressed: event => {
-        const back = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
-                   || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier));
-        if (back && screen.page) {
-            event.accepted = true;
-            screen.page.onBack();
-        }
-    }
     Component.onCompleted: screen.forceActiveFocus()
 
     Spinner {

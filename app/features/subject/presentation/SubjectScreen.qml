@@ -3,8 +3,8 @@ import Velmora
 import Velmora.Subject
 
 // The course page: a spinner while the course loads, the failure with a retry, or the overview.
-// Escape (or the back key) is the page's back, which closes an open sheet first; the sheets
-// themselves are the app's modal sheets, which the page shows.
+// The sheets are the app's modal sheets, which the page shows; the back key is the router's, so
+// it reaches the page's back (which closes an open sheet first) only once no sheet holds the keys.
 Rectangle {
     id: screen
     objectName: "subjectScreen"
@@ -15,14 +15,6 @@ Rectangle {
     color: AppColors.paper
     focus: true
 
-    Keys.onPressed: event => {
-        const back = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
-                   || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier));
-        if (back && screen.page) {
-            event.accepted = true;
-            screen.page.onBack();
-        }
-    }
     Component.onCompleted: screen.forceActiveFocus()
 
     // Keys come back to the page when a sheet over it closes.

@@ -12,6 +12,7 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -239,27 +240,40 @@ class TestCartView : public QObject {
     QCOMPARE(host_.textOf("couponError"), QString("This coupon has expired."));
     // The typed code is still there; Escape closes the sheet.
     QCOMPARE(findItem(host_.item("couponField"), "input")->property("text").toString(), QString("save10"));
-    QVERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
+    QTRY_VERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
     host_.key(Qt::Key_Escape);
     QVERIFY(!host_.visible("couponOverlay"));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
-  // While the sheet is up, the keyboard reaches nothing below it.
+  // While the sheet is up, Tab and Shift+Tab stay on it, neither below it nor beside the screen
+  // (where the side navigation is); Escape closes it and gives the focus back to what opened it.
   void keysStayOnTheSheet() {
     test::WarningGuard guard;
     repo_->cartAnswer = Ok{fullCart()};
     show(480);
-    page_->onOpenCoupon();
+    QQmlComponent besideComponent(&host_.engine());
+    besideComponent.setData(
+        "import QtQuick\nItem { objectName: \"beside\"; width: 10; height: 10; activeFocusOnTab: true }", QUrl());
+    std::unique_ptr<QQuickItem> beside(qobject_cast<QQuickItem*>(besideComponent.create()));
+    QVERIFY(beside);
+    beside->setParentItem(host_.window()->contentItem());
+    QQuickItem* open = host_.item("applyItHere");
+    open->forceActiveFocus();
+    host_.key(Qt::Key_Return);
     QVERIFY(host_.visible("couponSheet"));
-    for (int i = 0; i < 6; ++i) {
-      host_.key(Qt::Key_Tab);
+    QTRY_VERIFY(findItem(host_.item("couponField"), "input")->hasActiveFocus());
+    for (int i = 0; i < 8; ++i) {
+      host_.key(Qt::Key_Tab, i < 4 ? Qt::NoModifier : Qt::ShiftModifier);
       QQuickItem* focus = host_.window()->activeFocusItem();
       QVERIFY(focus);
       bool inSheet = false;
-      for (QQuickItem* i2 = focus; i2; i2 = i2->parentItem()) inSheet |= i2->objectName() == "couponSheet";
-      QVERIFY2(inSheet, qPrintable(focus->objectName()));
+      for (QQuickItem* up = focus; up; up = up->parentItem()) inSheet |= up->objectName() == "couponSheet";
+      QVERIFY2(inSheet, qPrintable(QStringLiteral("%1 after %2 keys").arg(focus->objectName()).arg(i + 1)));
     }
+    host_.key(Qt::Key_Escape);
+    QVERIFY(!host_.visible("couponOverlay"));
+    QTRY_COMPARE(host_.window()->activeFocusItem(), open);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

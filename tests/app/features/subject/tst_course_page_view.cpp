@@ -82,7 +82,8 @@ class TestCoursePageView : public QObject {
     return show(QList<Result<SubjectDetail>>{Ok{detail}}, size);
   }
   // The page reads the course through `answers` in turn.
-  SubjectPage* show(QList<Result<SubjectDetail>> answers, QSize size = QSize(1280, 800), bool hold = false) {
+  SubjectPage* show(QList<Result<SubjectDetail>> answers, QSize size = QSize(1280, 800), bool hold = false,
+                    bool pushed = false) {
     repo_->subjectAnswers = std::move(answers);
     repo_->held = hold;
     auto cubit = std::make_shared<SubjectCubit>(
@@ -93,7 +94,7 @@ class TestCoursePageView : public QObject {
     page_ = std::make_unique<SubjectPage>(*pages_, cubit, QStringLiteral("ds-101"),
                                           SubjectPage::Collaborators{cart_, nullptr});
     layer_.reset();
-    host_.show("Velmora.Subject", "SubjectScreen", size, page_.get(), {.waitForFirstFrame = false});
+    host_.show("Velmora.Subject", "SubjectScreen", size, page_.get(), {.waitForFirstFrame = false, .pushed = pushed});
     QQmlComponent layer(&host_.engine(), qmlScreen("Velmora", "ModalSheetLayer"));
     layer_.reset(
         qobject_cast<QQuickItem*>(layer.createWithInitialProperties({{"host", QVariant::fromValue(&app_->sheets())}})));
@@ -428,8 +429,9 @@ class TestCoursePageView : public QObject {
     QTRY_COMPARE(repo_->calls.filter("review:"), QStringList({"review:ds-101:2:Nice"}));
   }
 
+  // Pushed as in the app, so the keys go through the router's back rule.
   void escapeClosesTheSheetThenLeaves() {
-    show(test::courseDetail());
+    show({Ok{test::courseDetail()}}, QSize(1280, 800), false, true);
     QVERIFY(shown("courseOverview"));
     page_->cubit()->openPlan();
     QVERIFY(shown("planSheet"));

@@ -2,6 +2,7 @@
 // chosen by the route (or the first), its overview and outcomes, "Start Unit", the failure with
 // its retry and way back, a course without units; and the course line's title rule. Any QML
 // warning fails the test.
+#include "app/core/di/app_context.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/subject/presentation/roadmap_page.h"
 #include "tests/app/features/subject/course_page_fixture.h"
@@ -22,6 +23,8 @@ class TestRoadmapView : public QObject {
   Q_OBJECT
 
   test::ScreenHost host_;
+  // The router a pushed screen's slot asks for the back key.
+  std::unique_ptr<AppContext> app_;
   std::shared_ptr<test::FakeSubjectRepository> repo_;
   std::unique_ptr<ViewCache> cache_;
   test::FakePageContext pages_;
@@ -39,14 +42,17 @@ class TestRoadmapView : public QObject {
     host_.click(item);
     test::drainEvents();
   }
-  QQuickItem* load(const char* screen, const QVariantMap& properties, QSize size) {
-    host_.show("Velmora.Subject", screen, size, properties, {.fullHeight = false, .waitForFirstFrame = false});
+  QQuickItem* load(const char* screen, const QVariantMap& properties, QSize size, bool pushed = false) {
+    host_.show("Velmora.Subject", screen, size, properties,
+               {.fullHeight = false, .waitForFirstFrame = false, .pushed = pushed});
     QQuickItem* root = host_.root();
     if (root && root->height() == 0) root->setHeight(size.height());
     test::drainEvents();
     return root;
   }
-  void show(QList<Result<SubjectDetail>> answers, const QString& unitId, QSize size = QSize(1280, 800)) {
+  // Pushed as in the app, the keys go through the router's back rule.
+  void show(QList<Result<SubjectDetail>> answers, const QString& unitId, QSize size = QSize(1280, 800),
+            bool pushed = false) {
     repo_->subjectAnswers = std::move(answers);
     auto cubit = std::make_shared<SubjectCubit>(
         SubjectCubit::UseCases{std::make_shared<GetSubject>(repo_), std::make_shared<SubmitReview>(repo_),
@@ -54,11 +60,15 @@ class TestRoadmapView : public QObject {
                                std::make_shared<BlockReviewer>(repo_)},
         *cache_);
     page_ = std::make_unique<RoadmapPage>(pages_, cubit, QStringLiteral("ds-101"), unitId);
-    load("RoadmapScreen", {{"page", QVariant::fromValue(page_.get())}}, size);
+    load("RoadmapScreen", {{"page", QVariant::fromValue(page_.get())}}, size, pushed);
   }
 
  private slots:
-  void initTestCase() { test::prepareViewTest(); }
+  void initTestCase() {
+    test::prepareViewTest();
+    app_ = std::make_unique<AppContext>();
+    app_->attach(&host_.engine());
+  }
   void init() {
     repo_ = std::make_shared<test::FakeSubjectRepository>();
     cache_ = std::make_unique<ViewCache>();
@@ -94,7 +104,7 @@ class TestRoadmapView : public QObject {
   void showsTheRouteUnitAndStartsIt() {
     SubjectDetail detail = test::courseDetail();
     detail.units[1].overview.clear();
-    show({Ok{detail}}, QStringLiteral("u2"));
+    show({Ok{detail}}, QStringLiteral("u2"), QSize(1280, 800), true);
     QTRY_COMPARE(page_->look(), RoadmapPage::Shown);
     QCOMPARE(text("roadmapUnitNumber"), QString("UNIT 2"));
     QCOMPARE(text("roadmapUnitTitle"), QString("Unit title 2"));
