@@ -73,19 +73,28 @@ class TestFocusKeeperView : public QObject {
     without8.removeOne(8);
     const QList<int> opened = QList<int>{100, 101, 102, 103} + all;
     // A tick, a switch: the same rows made again.
-    QTest::newRow("rows rebuilt") << "column" << "row_8" << rowsOf(all, -1, 8) << "row_8";
-    QTest::newRow("rows rebuilt, a list view") << "list" << "row_8" << rowsOf(all, -1, 8) << "row_8";
+    QTest::newRow("rows rebuilt") << "column"
+                                  << "row_8" << rowsOf(all, -1, 8) << "row_8";
+    QTest::newRow("rows rebuilt, a list view") << "list"
+                                               << "row_8" << rowsOf(all, -1, 8) << "row_8";
     // A bookmark: the button inside its rebuilt row, not the same button of another row.
-    QTest::newRow("a button in a rebuilt row") << "column" << "row_8/save" << rowsOf(all, -1, 8) << "row_8/save";
+    QTest::newRow("a button in a rebuilt row") << "column"
+                                               << "row_8/save" << rowsOf(all, -1, 8) << "row_8/save";
     // An answer: the row stays but takes no focus; the next control does.
-    QTest::newRow("the row disabled") << "column" << "row_8" << rowsOf(all, 8) << "row_9";
+    QTest::newRow("the row disabled") << "column"
+                                      << "row_8" << rowsOf(all, 8) << "row_9";
     // A favourite removed: what took its place.
-    QTest::newRow("the row removed") << "column" << "row_8" << rowsOf(without8) << "row_9";
-    QTest::newRow("the row removed, a list view") << "list" << "row_8" << rowsOf(without8) << "row_9";
-    QTest::newRow("the button's row removed") << "column" << "row_8/save" << rowsOf(without8) << "row_9/save";
-    QTest::newRow("the last row removed") << "column" << "row_19" << rowsOf(range(0, 18)) << "row_18/save";
+    QTest::newRow("the row removed") << "column"
+                                     << "row_8" << rowsOf(without8) << "row_9";
+    QTest::newRow("the row removed, a list view") << "list"
+                                                  << "row_8" << rowsOf(without8) << "row_9";
+    QTest::newRow("the button's row removed") << "column"
+                                              << "row_8/save" << rowsOf(without8) << "row_9/save";
+    QTest::newRow("the last row removed") << "column"
+                                          << "row_19" << rowsOf(range(0, 18)) << "row_18/save";
     // A section opened above: the same row, further down.
-    QTest::newRow("rows added above") << "column" << "row_8" << rowsOf(opened) << "row_8";
+    QTest::newRow("rows added above") << "column"
+                                      << "row_8" << rowsOf(opened) << "row_8";
   }
   void theFocusStaysOnItsControlOrItsReplacement() {
     QFETCH(QString, view);
@@ -95,8 +104,8 @@ class TestFocusKeeperView : public QObject {
     test::WarningGuard guard;
     QQmlComponent component(engine_,
                             QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/KeptFocusList.qml"));
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{"view", view}, {"rows", rowsOf(range(0, 19))}})));
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"view", view}, {"rows", rowsOf(range(0, 19))}})));
     QVERIFY2(page, qPrintable(component.errorString()));
     page->setParentItem(window_->contentItem());
     QTRY_VERIFY(shownAt(page.get(), from));
