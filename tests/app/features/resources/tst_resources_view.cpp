@@ -312,6 +312,11 @@ class TestResourcesView : public QObject {
     QVERIFY(shown("quizAced"));
     QCOMPARE(shown("quizMudras")->property("text").toString(), QString("+20 mudras"));
     QCOMPARE(test::accessibleNameProperty(shown("quizAgain")), QString("Take it again"));
+    // Taken again by the keyboard, the first option of the new attempt has the focus.
+    shown("quizAgain")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QTRY_VERIFY(shown("quizOption_1_0") && shown("quizOption_1_0")->hasActiveFocus());
+    QVERIFY(shown("quizOption_1_0")->isEnabled());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
