@@ -19,7 +19,8 @@ namespace velmora {
 // disabled or taken out of the window) and the focus has fallen back to what held it, the keeper
 // waits for the list to settle (the next turn of the event loop, with the layout done) and gives
 // the focus to the control that replaced it: the one with the same object names from the list
-// down, else the first control at or after its place (the last one before it at the end).
+// down (when that one stays but takes no focus, as an answered option, the next control after
+// it), else the first control at or after its place (the last one before it at the end).
 // With `FocusKeeper.remember: true` (or enabled), `restore()` gives the focus back to the control
 // that last had it inside (or the one with its names, else the first control): the router slot
 // calls it when its page is shown again after a pop.
