@@ -158,8 +158,12 @@ class TestAppShellView : public QObject {
     QTRY_COMPARE(app_.router().location(), QString("/search"));
     QCOMPARE(app_.router().depth(), 2);
 
+    // Home is shown again: the rail's search button that had the focus is gone at this width, so
+    // the page's first control takes it.
     show("/home", 480);
-    QCOMPARE(tabTo("bottomTab3"), (QStringList{"bottomTab0", "bottomTab1", "bottomTab2", "bottomTab3"}));
+    QTRY_COMPARE(view_->activeFocusItem(), find("bottomTab0"));
+    QVERIFY(test::showsFocus(find("bottomTab0")));
+    QCOMPARE(tabTo("bottomTab3"), (QStringList{"bottomTab1", "bottomTab2", "bottomTab3"}));
     QTest::keyClick(view_.get(), Qt::Key_Enter);
     QTRY_COMPARE(app_.router().location(), QString("/cart"));
     VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);
@@ -221,6 +225,24 @@ class TestAppShellView : public QObject {
     settle();
     QTest::keyClick(view_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(app_.router().location(), QStringLiteral("/home"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);
+  }
+
+  // The page beneath a pushed one gets back the control that had the focus when the other page came
+  // over it: pushed and left by the keyboard.
+  void aPopGivesBackTheFocus() {
+    show("/home", 1280);
+    QQuickItem* search = find("sideSearch");
+    QVERIFY(search);
+    search->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(view_.get(), Qt::Key_Space);
+    QTRY_COMPARE(app_.router().location(), QStringLiteral("/search"));
+    settle();
+    QVERIFY(!search->hasActiveFocus());
+    QTest::keyClick(view_.get(), Qt::Key_Escape);
+    QTRY_COMPARE(app_.router().location(), QStringLiteral("/home"));
+    settle();
+    QTRY_COMPARE(view_->activeFocusItem(), search);
     VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);
   }
 

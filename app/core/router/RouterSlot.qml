@@ -27,6 +27,10 @@ FocusScope {
     enabled: slot.isTop
     focus: slot.isTop
     z: slot.index
+    // Shown again after the page above it went, the page's focus returns to the control that had
+    // it (a covered page is disabled and loses it).
+    FocusKeeper.remember: true
+    onIsTopChanged: if (slot.isTop) slot.FocusKeeper.restore()
 
     Keys.onPressed: event => {
         if (slot.index > 0 && AppContext.router.isBackKey(event.key, event.modifiers))

@@ -100,6 +100,8 @@ Rectangle {
 
             FocusScroll.enabled: true
             FocusScroll.margin: 14 * screen.s
+            // Removing a favourite rebuilds the rows.
+            FocusKeeper.enabled: true
 
             Column {
                 id: column

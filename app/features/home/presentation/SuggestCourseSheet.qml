@@ -79,6 +79,9 @@ Item {
                 contentHeight: choices.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                FocusScroll.enabled: true
+                // A tick rebuilds the rows.
+                FocusKeeper.enabled: true
 
                 Column {
                     id: choices

@@ -91,6 +91,8 @@ Rectangle {
         id: list
         objectName: panel.docked ? "pdfContentsList" : "pdfDrawerList"
         FocusScroll.enabled: true
+        // Going to an entry marks another row as the reading position.
+        FocusKeeper.enabled: true
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -18,8 +18,6 @@ Rectangle {
     readonly property var headingStyle: AppText.sans(17, {weight: 600, color: AppColors.blackPearl, lh: 22})
     readonly property var bodyStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.7), lh: 20})
     readonly property var noticeStyle: AppText.sans(13, {color: AppColors.blackPearl, lh: 18})
-    // The tile last ticked: a tick rebuilds the tiles, and its new tile takes the focus back.
-    property string ticked: ""
 
     color: AppColors.paper
 
@@ -70,6 +68,8 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             FocusScroll.enabled: true
+            // A tick rebuilds the tiles.
+            FocusKeeper.enabled: true
 
             Column {
                 id: column
@@ -94,11 +94,7 @@ Rectangle {
                         width: column.width
                         category: modelData
                         inert: screen.busy
-                        onTap: {
-                            screen.ticked = objectName;
-                            screen.page.onToggle(modelData.id);
-                        }
-                        Component.onCompleted: if (objectName === screen.ticked) forceActiveFocus()
+                        onTap: screen.page.onToggle(modelData.id)
                     }
                 }
                 PillButton {

@@ -37,6 +37,8 @@ SettingsFrame {
             id: list
             objectName: "notificationSettingsList"
             FocusScroll.enabled: true
+            // A switch rebuilds the rows.
+            FocusKeeper.enabled: true
             anchors.fill: parent
             anchors.leftMargin: 18 * screen.s
             anchors.rightMargin: 18 * screen.s

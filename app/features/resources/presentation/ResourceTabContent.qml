@@ -9,6 +9,8 @@ Column {
     id: content
     objectName: "resourceTabContent"
     property ResourcesPage page
+    // Bookmarking, answering and opening a section rebuild the rows.
+    FocusKeeper.enabled: true
 
     readonly property real s: AppScale.factor
     readonly property int tab: content.page ? content.page.tab : ResourcesPage.Notes

@@ -14,6 +14,9 @@ Item {
     readonly property real s: AppScale.factor
     readonly property var questions: quiz.page ? quiz.page.quiz : []
     readonly property var result: quiz.page ? quiz.page.quizResult : undefined
+    // "Take it again" pressed by the keyboard: the new attempt's first option takes the focus (the
+    // button itself goes with the verdict).
+    property bool restarting: false
     readonly property var emptyStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
     readonly property var headStyle: AppText.sans(18, {weight: 600, color: AppColors.blackPearl})
     readonly property var countStyle: AppText.sans(14, {weight: 500, color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
@@ -91,6 +94,16 @@ Item {
                         text: option.modelData.text
                         look: option.modelData.look
                         onTap: quiz.page.onAnswer(item.modelData.id, option.index)
+                        Component.onCompleted: {
+                            // Once the option is in place among the new rows.
+                            if (quiz.restarting && option.objectName === "quizOption_1_0") {
+                                quiz.restarting = false;
+                                // qmllint disable
+                                // (qmllint 6.4 takes Qt.callLater for a property that may not be a method)
+                                Qt.callLater(() => option.forceActiveFocus(Qt.TabFocusReason));
+                                // qmllint enable
+                            }
+                        }
                     }
                 }
                 Text {
@@ -206,7 +219,10 @@ Item {
                         height: againPill.height
                         ringRadius: height / 2
                         label: againPill.label
-                        onTap: quiz.page.onRetryQuiz()
+                        onTap: {
+                            quiz.restarting = again.activeFocus;
+                            quiz.page.onRetryQuiz();
+                        }
                         SmallPillButton {
                             id: againPill
                             label: quiz.result ? quiz.result.again : ""

@@ -148,7 +148,7 @@ class TestFavouritesView : public QObject {
   }
 
   // Tab walks the back button, then each card and its remove button, with a ring on whoever has
-  // the focus; Enter opens, Space removes.
+  // the focus; Enter opens, Space removes and leaves the focus on the next row's remove button.
   void keyboardReachesEveryControl() {
     test::WarningGuard guard;
     repo_->list = {of(BookmarkKind::notes, "d1", "1.1 Arrays (page 2)", "Notes • CS201 • Unit 1", "2"),
@@ -185,6 +185,8 @@ class TestFavouritesView : public QObject {
     QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(repo_->calls.last(), QString("remove notes|d1|2"));
     QCOMPARE(rows().size(), 1);
+    // The rows are made again without it: the focus goes to what took its place.
+    QTRY_VERIFY(findItem(rows()[0], "favouriteRemove")->hasActiveFocus());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

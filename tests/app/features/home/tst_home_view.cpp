@@ -296,6 +296,14 @@ class TestHomeView : public QObject {
     QVERIFY(sent.isEmpty());
     host_.click("subjectRow0");
     QVERIFY(state->canSend());
+    // Ticked by the keyboard: the rows are made again and the row keeps the focus.
+    host_.find("subjectRow0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QVERIFY(!state->canSend());
+    QTRY_VERIFY(host_.find("subjectRow0")->hasActiveFocus());
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QVERIFY(state->canSend());
+    QTRY_VERIFY(host_.find("subjectRow0")->hasActiveFocus());
     // Typed text reaches the state.
     host_.find("suggestInput")->forceActiveFocus();
     for (const char c : QByteArray("Robotics")) QTest::keyClick(host_.window(), c);

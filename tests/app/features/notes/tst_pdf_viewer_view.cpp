@@ -4,6 +4,7 @@
 // warning fails the test.
 #include "app/core/theme/theme_controller.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
+#include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_http_server.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/pdf_fixture.h"
@@ -89,6 +90,12 @@ class TestPdfViewerView : public QObject {
     QVERIFY(cover && cover->isVisible());
     QCOMPARE(cover->size(), fifth->size());
     QCOMPARE(findItem(cover, "pdfCoverTitle")->property("text").toString(), QString("Reserved for Sessional 2"));
+    // By the keyboard the row keeps the focus as another row becomes the current one.
+    host_.item("pdfContentsRow0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(page_->currentPage() < 5, 15000);
+    test::drainEvents();
+    QVERIFY(host_.item("pdfContentsRow0")->hasActiveFocus());
 
     // The bar's contents button collapses the docked panel.
     host_.click(host_.item("pdfContentsButton"));

@@ -167,6 +167,11 @@ class TestProfileView : public QObject {
     QVERIFY(repo_->saved.isEmpty());
     host_.click("switch_offers");
     QTRY_COMPARE(repo_->saved, (QList<SettingChanges>{{{"offers", true}}}));
+    // By the keyboard: the rows are made again, and the focus stays on the switch.
+    host_.find("switch_offers")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QTRY_COMPARE(repo_->saved.size(), 2);
+    QTRY_VERIFY(host_.find("switch_offers")->hasActiveFocus());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

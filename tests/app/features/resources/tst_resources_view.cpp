@@ -312,6 +312,11 @@ class TestResourcesView : public QObject {
     QVERIFY(shown("quizAced"));
     QCOMPARE(shown("quizMudras")->property("text").toString(), QString("+20 mudras"));
     QCOMPARE(test::accessibleNameProperty(shown("quizAgain")), QString("Take it again"));
+    // Taken again by the keyboard, the first option of the new attempt has the focus.
+    shown("quizAgain")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QTRY_VERIFY(shown("quizOption_1_0") && shown("quizOption_1_0")->hasActiveFocus());
+    QVERIFY(shown("quizOption_1_0")->isEnabled());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -353,6 +358,47 @@ class TestResourcesView : public QObject {
     QTRY_VERIFY(inView("tabVideos"));
     page_->onSelectTab(ResourcesPage::ImportantQuestions);
     QTRY_VERIFY(inView("tabImportantQuestions"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // An action that rebuilds the rows keeps the focus on its control (on the next one once a question is
+  // answered, as its options take no more taps), in sight under the pinned header.
+  void theFocusStaysThroughARebuild_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("from");  // "name", or "row/name" for a control inside a row
+    QTest::addColumn<QString>("to");
+    QTest::newRow("opening a section") << "importantQuestions"
+                                       << "sectionHeader1"
+                                       << "sectionHeader1";
+    QTest::newRow("bookmarking a question") << "importantQuestions"
+                                            << "question_q2/questionSave"
+                                            << "question_q2/questionSave";
+    QTest::newRow("answering a question") << "quiz"
+                                          << "quizOption_2_1"
+                                          << "quizOption_3_0";
+  }
+  void theFocusStaysThroughARebuild() {
+    QFETCH(QString, tab);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    test::WarningGuard guard;
+    show(480, tab);
+    auto at = [this](const QString& path) -> QQuickItem* {
+      const QStringList names = path.split('/');
+      QQuickItem* item = test::visibleItems(host_.root(), names.first()).value(0);
+      return item && names.size() > 1 ? findItem(item, qPrintable(names.last())) : item;
+    };
+    if (tab == "importantQuestions") click(shown("sectionHeader0"));
+    QTRY_VERIFY(at(from));
+    at(from)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host_.window(), Qt::Key_Space);
+    QTRY_VERIFY(at(to) && at(to)->hasActiveFocus());
+    QVERIFY(test::waitForFrame(host_.window()));
+    QQuickItem* focused = host_.window()->activeFocusItem();
+    QQuickItem* bar = shown("resourceTabs");
+    const QRectF seen = focused->mapRectToItem(host_.root(), QRectF(0, 0, focused->width(), focused->height()));
+    QVERIFY(seen.top() >= bar->mapToItem(host_.root(), QPointF(0, bar->height())).y());
+    QVERIFY(seen.bottom() <= host_.root()->height());
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
