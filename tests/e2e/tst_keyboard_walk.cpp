@@ -250,8 +250,7 @@ class TestKeyboardWalk : public QObject {
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 1);
     const QJsonObject saved =
-        QJsonDocument::fromJson(requests("PUT", "/bookmarks")[0].toObject().value("body").toString().toUtf8())
-            .object();
+        QJsonDocument::fromJson(requests("PUT", "/bookmarks")[0].toObject().value("body").toString().toUtf8()).object();
     QCOMPARE(saved.value("resource_id").toString(), QString("ds-101-u1-q2-1"));
     QTRY_VERIFY(app_.find("question_ds-101-u1-q2-1")->property("saved").toBool());
     // The save rebuilds the list too: the focus is on the page until a rebuilt list keeps it on
@@ -325,8 +324,9 @@ class TestKeyboardWalk : public QObject {
     // and Enter presses it.
     QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
     QVERIFY(web);
-    QTRY_VERIFY_WITH_TIMEOUT(runInPage(web, "location.pathname.indexOf('/pay/') === 0 && "
-                                            "document.readyState === 'complete'") == "true",
+    QTRY_VERIFY_WITH_TIMEOUT(runInPage(web,
+                                       "location.pathname.indexOf('/pay/') === 0 && "
+                                       "document.readyState === 'complete'") == "true",
                              15000);
     EXPECT_FOCUS("checkoutWeb");
     app_.press(Qt::Key_Tab);

@@ -1117,6 +1117,66 @@ int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settle
   AppStrings::use(QStringLiteral("en"));
   return failures;
 }
+// Focus rings as the student sees them: on a few pages, each named control reached with Tab,
+// wide, light and dark, in English.
+int shootFocus(velmora::test::AppDriver& driver, const QString& dir, int settleMs) {
+  struct Stop {
+    QString location;
+    QString waitFor;
+    QStringList controls;
+  };
+  const QList<Stop> stops{
+      {QStringLiteral("/home"),
+       QStringLiteral("courseTile_ds-101"),
+       {QStringLiteral("sideTab0"), QStringLiteral("promotionsBarCta"), QStringLiteral("courseTile_ds-101")}},
+      {QStringLiteral("/subject/ds-101"),
+       QStringLiteral("unitRow0"),
+       {QStringLiteral("backButton"), QStringLiteral("unitRow0"), QStringLiteral("writeReviewButton")}},
+      {QStringLiteral("/subject/resources/ds-101/u1"),
+       QStringLiteral("noteRow0"),
+       {QStringLiteral("tabNotes"), QStringLiteral("noteRow0")}},
+      {QStringLiteral("/cart"),
+       QStringLiteral("payButton"),
+       {QStringLiteral("applyItHere"), QStringLiteral("payButton")}},
+      {QStringLiteral("/profile"),
+       QStringLiteral("profileAvatar"),
+       {QStringLiteral("themeChip_dark"), QStringLiteral("languageRow")}},
+      {QStringLiteral("/profile/my-data"),
+       QStringLiteral("deleteSelected"),
+       {QStringLiteral("category_bookmarks"), QStringLiteral("deleteSelected")}},
+      {QStringLiteral("/support"), QStringLiteral("supportThread_tech"), {QStringLiteral("supportThread_tech")}},
+  };
+  int failures = 0;
+  driver.resize(kSizes[0].size);
+  for (const char* theme : {"light", "dark"}) {
+    QCoro::waitFor(velmora::ThemeController::setMode(QString::fromLatin1(theme)));
+    for (const Stop& stop : stops) {
+      driver.router().go(stop.location);
+      driver.waitFor(stop.waitFor);
+      dismissCelebration(driver);
+      for (const QString& control : stop.controls) {
+        if (!driver.tabTo(control)) {
+          std::fprintf(stderr, "velmora-screenshots: %s", qPrintable(driver.lastWalk()));
+          ++failures;
+          continue;
+        }
+        QTest::qWait(settleMs);
+        QString name = stop.location.mid(1);
+        name.replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QString file =
+            QStringLiteral("%1/focus_%2_%3-%4-%5-en.png").arg(dir, name, control, kSizes[0].name, theme);
+        if (driver.grab().save(file)) {
+          std::printf("%s\n", qPrintable(file));
+        } else {
+          std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
+          ++failures;
+        }
+      }
+    }
+  }
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -1134,7 +1194,7 @@ int main(int argc, char* argv[]) {
   QCommandLineOption only(QStringLiteral("only"),
                           QStringLiteral("Renders only these groups (comma-separated): routes, sheets, favourites, "
                                          "for_you, resources, course, cart, packages, payment, home, notes, video, "
-                                         "catalogue, cheatsheets, relax, profile, support."),
+                                         "catalogue, cheatsheets, relax, profile, support, focus."),
                           QStringLiteral("groups"));
   args.addOption(only);
   args.process(app);
@@ -1233,6 +1293,7 @@ int main(int argc, char* argv[]) {
   if (wanted("relax")) failures += shootRelax(driver, dir, settleMs);
   if (wanted("profile")) failures += shootProfile(driver, dir, settleMs);
   if (wanted("support")) failures += shootSupport(driver, dir, settleMs);
+  if (wanted("focus")) failures += shootFocus(driver, dir, settleMs);
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();
