@@ -80,6 +80,14 @@ Item {
                 onStatusChanged: if (web.status === Loader.Error && host.session) host.session.webViewFailed()
             }
 
+            // The web page takes every key it is given, Escape included, and hands none back: the
+            // dialog's Escape is a shortcut, which comes before the page.
+            Shortcut {
+                sequence: "Esc"
+                enabled: dialog.visible
+                onActivated: if (host.session) host.session.closePressed()
+            }
+
             Rectangle {
                 objectName: "checkoutClose"
                 anchors.top: parent.top
