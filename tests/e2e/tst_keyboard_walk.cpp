@@ -81,6 +81,17 @@ class TestKeyboardWalk : public QObject {
       if (r.toObject().value("method").toString() == method && r.toObject().value("path").toString() == path) out << r;
     return out;
   }
+  // The checkout dialog's web view once its page has loaded and has the focus; null otherwise.
+  QQuickItem* openedCheckout() {
+    QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
+    const QString loaded = "location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete'";
+    if (!web || !QTest::qWaitFor([&] { return runInPage(web, loaded) == "true"; }, 15000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return app_.hasFocus("checkoutWeb"); }, 5000)) {
+      std::fprintf(stderr, "the checkout's page has no focus: %s", qPrintable(app_.focusChain(3)));
+      return nullptr;
+    }
+    return web;
+  }
   QString textOf(const char* name) {
     QQuickItem* item = app_.find(name);
     return item ? item->property("text").toString() : QString();
@@ -250,8 +261,7 @@ class TestKeyboardWalk : public QObject {
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 1);
     const QJsonObject saved =
-        QJsonDocument::fromJson(requests("PUT", "/bookmarks")[0].toObject().value("body").toString().toUtf8())
-            .object();
+        QJsonDocument::fromJson(requests("PUT", "/bookmarks")[0].toObject().value("body").toString().toUtf8()).object();
     QCOMPARE(saved.value("resource_id").toString(), QString("ds-101-u1-q2-1"));
     QTRY_VERIFY(app_.find("question_ds-101-u1-q2-1")->property("saved").toBool());
     // The save rebuilds the list too: the focus is on the page until a rebuilt list keeps it on
@@ -317,18 +327,23 @@ class TestKeyboardWalk : public QObject {
     QCOMPARE(textOf("couponCode"), QString("SESSIONAL10"));
     // The closed sheet leaves the focus on the page for now (its opener is gone: the applied
     // coupon replaced it); once the coupon sheet gives the focus back, expect it on the cart.
+
+    // The checkout dialog gives its web page the focus, and Escape there closes the dialog: the
+    // payment is given up, and the cart is back with the focus on "Pay Now".
     TAB_TO("payButton");
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(app_.location(), QString("/cart/payment"));
+    QVERIFY(openedCheckout());
+    app_.press(Qt::Key_Escape);
+    QVERIFY(app_.waitUntilGone("checkoutWeb", 15000));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
+    EXPECT_FOCUS("payButton");
 
-    // The checkout dialog gives its web page the focus; in the page Tab reaches its pay button
-    // and Enter presses it.
-    QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
+    // Again; in the page Tab reaches its pay button and Enter presses it.
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/cart/payment"));
+    QQuickItem* web = openedCheckout();
     QVERIFY(web);
-    QTRY_VERIFY_WITH_TIMEOUT(runInPage(web, "location.pathname.indexOf('/pay/') === 0 && "
-                                            "document.readyState === 'complete'") == "true",
-                             15000);
-    EXPECT_FOCUS("checkoutWeb");
     app_.press(Qt::Key_Tab);
     QTRY_COMPARE(runInPage(web, "document.activeElement ? document.activeElement.id : ''"), QString("payButton"));
     app_.press(Qt::Key_Return);

@@ -1130,6 +1130,7 @@ int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settle
   AppStrings::use(QStringLiteral("en"));
   return failures;
 }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
