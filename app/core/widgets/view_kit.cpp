@@ -5,11 +5,16 @@
 #include "app/core/widgets/course_icon.h"
 #include "app/core/widgets/shipped_pictures.h"
 
+#include <QGlyphRun>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QUrl>
+
+#include <limits>
 
 namespace velmora {
 
@@ -60,6 +65,36 @@ QString ViewKit::markup(const QString& plain) {
   escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
   return escaped;
 }
+
+namespace {
+
+// The ink of `text` on one line, shaped as drawn, around its baseline (y grows downwards).
+QRectF shapedInk(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) {
+    layout.endLayout();
+    return {};
+  }
+  line.setLineWidth(std::numeric_limits<int>::max() / 4);
+  layout.endLayout();
+  QRectF ink;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < places.size(); ++i)
+      ink |= face.boundingRect(glyphs.at(i)).translated(places.at(i));
+  }
+  return ink.translated(0, -line.ascent());
+}
+
+}  // namespace
+
+qreal ViewKit::inkBelow(const QFont& font, const QString& text) { return shapedInk(font, text).bottom(); }
+
+qreal ViewKit::inkAbove(const QFont& font, const QString& text) { return -shapedInk(font, text).top(); }
 
 bool ViewKit::ringFits(QQuickItem* item, qreal outset) {
   if (!item) return false;

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QVariant>
 #include <optional>
@@ -38,6 +39,11 @@ class ViewKit : public QObject {
   // `c` with its alpha replaced (not multiplied).
   Q_INVOKABLE static QColor withAlpha(const QColor& c, double alpha);
   Q_INVOKABLE static double luminance(const QColor& c) { return relativeLuminance(c); }
+  // How far a one-line text's ink reaches below its baseline (`inkBelow`) and above it
+  // (`inkAbove`), in pixels, as shaped and drawn: Devanagari's vowel signs and Telugu's subjoined
+  // consonants reach well past the face's descent, which a line's height does not follow.
+  Q_INVOKABLE static qreal inkBelow(const QFont& font, const QString& text);
+  Q_INVOKABLE static qreal inkAbove(const QFont& font, const QString& text);
   // An address that came from the server or the website, through the app's address rule
   // (`AddressRule`): the URL to show or fetch, or an empty URL when the rule refuses it.
   Q_INVOKABLE static QUrl remoteUrl(const QString& address);

@@ -7,6 +7,7 @@
 #include "app/core/theme/app_text.h"
 #include "app/features/for_you/presentation/plan_dates.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,6 +36,15 @@ QString weekdayInitial(const QString& day) {
   static const char* const initials[] = {"M", "T", "W", "T", "F", "S", "S"};
   const auto date = isoDay(day);
   return date ? QString::fromLatin1(initials[date->dayOfWeek() - 1]) : QString();
+}
+
+QStringList guideLabels() { return {AppStrings::high(), AppStrings::moderate(), AppStrings::low()}; }
+
+double guideColumn(const QFont& font, double scale) {
+  const QFontMetricsF metrics(font);
+  double column = labelWidth * scale;
+  for (const QString& label : guideLabels()) column = std::max(column, metrics.horizontalAdvance(label) + 6 * scale);
+  return column;
 }
 
 }  // namespace progress_chart
@@ -76,21 +86,22 @@ void ProgressChartPlot::paint(QPainter* p) {
   p->setRenderHint(QPainter::TextAntialiasing);
 
   // Guide rows: the label in its box, then a hairline to the right edge.
-  const QString guides[] = {AppStrings::high(), AppStrings::moderate(), AppStrings::low()};
+  const QStringList guides = pc::guideLabels();
   const QFont guideFont = AppText::sans(12, {.weight = 300}).font();
+  const double column = pc::guideColumn(guideFont, s);
   p->setFont(guideFont);
   const double rowHeight = 16 * s;
   for (int i = 0; i < 3; ++i) {
     const double y = pc::boxTop * s + i * (pc::plotHeight - 16) * s / 2;
     p->setPen(AppColors::withAlpha(ink, 0.6));
-    p->drawText(QRectF(0, y, pc::labelWidth * s, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, guides[i]);
-    p->fillRect(QRectF(pc::labelWidth * s, y + rowHeight / 2 - s / 2, std::max(0.0, w - pc::labelWidth * s), s),
+    p->drawText(QRectF(0, y, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, guides.at(i));
+    p->fillRect(QRectF(column, y + rowHeight / 2 - s / 2, std::max(0.0, w - column), s),
                 AppColors::withAlpha(ink, 0.1));
   }
 
   const qsizetype n = days_.size();
   if (n == 0) return;
-  const double left = (pc::labelWidth + 8) * s;
+  const double left = column + 8 * s;
   const double slot = std::max(0.0, w - left) / double(n);
   const double scale = pc::scaleMax(values_);
   const double plotBottom = (pc::boxTop + pc::plotHeight) * s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QFont>
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -33,6 +34,12 @@ double barHeight(double value, double scale);
 // The label under a bar that is not the last: the weekday's initial of an ISO date ("M", "T",
 // "W", "T", "F", "S", "S", the same in every language), "" for any other text.
 QString weekdayInitial(const QString& day);
+
+// The guide labels ("High", "Moderate", "Low" in the current language) and the width of their
+// column, scaled: the 70 of the design, or the widest label in `font` and a gap where a
+// translation is wider (the Hindi and Telugu labels name the English level too).
+QStringList guideLabels();
+double guideColumn(const QFont& font, double scale);
 
 // The chart's whole height before scaling: the box's margins, the plot, the gap and the labels.
 inline constexpr double height() { return boxTop + plotHeight + labelGap + labelRow + boxBottom; }

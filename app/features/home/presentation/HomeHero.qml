@@ -12,10 +12,11 @@ Item {
     readonly property var titleStyle: AppText.display(26, {weight: 600, lh: 30, color: AppColors.blackPearl})
     readonly property var subtitleStyle: AppText.sans(14, {lh: hero.loading ? 18 : 30,
                                                           color: ViewKit.withAlpha(AppColors.blackPearl, 0.6)})
-    // The title's marks below the line (Hindi's vowel signs, Telugu's conjuncts) reach lower than
-    // the Latin face's: the line and the button under it move down by what would overlap.
-    readonly property real clash: Math.max(0, title.baselineOffset + titleInk.tightBoundingRect.bottom
-                                              - (subtitle.baseY + subtitle.baselineOffset + subtitleInk.tightBoundingRect.top))
+    // The title's ink as drawn: Hindi's vowel signs and Telugu's subjoined consonants reach far
+    // below the Latin face's line. The line and the button under it move down by what would touch.
+    readonly property real clash: Math.max(0, Math.ceil(title.baselineOffset + ViewKit.inkBelow(title.font, title.text)
+                                                        - subtitle.baseY - subtitle.baselineOffset
+                                                        + ViewKit.inkAbove(subtitle.font, subtitle.text)))
 
     height: 227 * s
 
@@ -28,16 +29,6 @@ Item {
         // The desk's cream ground would glare on the dark page: the dark palette has its own.
         source: AppColors.isDark ? "qrc:/assets/images/home_hero_dark.png" : "qrc:/assets/images/home_hero.png"
         fillMode: Image.Stretch
-    }
-    TextMetrics {
-        id: titleInk
-        font: title.font
-        text: title.text
-    }
-    TextMetrics {
-        id: subtitleInk
-        font: subtitle.font
-        text: subtitle.text
     }
     Text {
         id: title

@@ -51,7 +51,8 @@ Rectangle {
             objectName: "errorPicture"
             width: screen.width
             height: parent.height
-            source: "qrc:/assets/images/payment_failed.gif"
+            // The picture's white ground would stand as a glaring box on the dark page: it has a twin there.
+            source: AppColors.isDark ? "qrc:/assets/images/payment_failed_dark.gif" : "qrc:/assets/images/payment_failed.gif"
             fillMode: Image.PreserveAspectFit
             cache: true
         }

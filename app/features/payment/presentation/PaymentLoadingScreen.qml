@@ -65,7 +65,8 @@ LoopSound {
         anchors.top: bar.bottom
         width: screen.width
         height: screen.free * 9 / 11
-        source: "qrc:/assets/images/payment_processing.gif"
+        // The picture's white ground would stand as a glaring box on the dark page: it has a twin there.
+        source: AppColors.isDark ? "qrc:/assets/images/payment_processing_dark.gif" : "qrc:/assets/images/payment_processing.gif"
         fillMode: Image.PreserveAspectFit
         cache: true
         opacity: screen.leaving ? 0 : 1

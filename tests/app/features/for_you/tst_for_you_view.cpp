@@ -5,14 +5,17 @@
 #include "app/core/layout/scale.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_colors.h"
+#include "app/core/theme/app_text.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/for_you/presentation/for_you_page.h"
 #include "app/features/for_you/presentation/plan_page.h"
+#include "app/features/for_you/presentation/progress_chart.h"
 #include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_page_context.h"
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -143,6 +146,20 @@ class TestForYouView : public QObject {
       host_.close();
     }
     AppColors::setPalette(AppPalette::velmora());
+  }
+
+  // The chart's guide labels fit their column in every language: the design's 70 in English,
+  // wider for the Hindi and Telugu labels, which name the English level too.
+  void theChartsGuideLabelsFit_data() { test::addLanguageRows(); }
+  void theChartsGuideLabelsFit() {
+    QFETCH(QString, language);
+    AppStrings::use(language);
+    const QFont font = AppText::sans(12, {.weight = 300}).font();
+    const double column = progress_chart::guideColumn(font, 1.0);
+    for (const QString& label : progress_chart::guideLabels())
+      QVERIFY2(QFontMetricsF(font).horizontalAdvance(label) < column, qPrintable(label));
+    if (language == "en") QCOMPARE(column, progress_chart::labelWidth);
+    AppStrings::use("en");
   }
 
   // The first visit: the screen is up before the dashboard arrives, and the rows below the

@@ -14,7 +14,6 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
-#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -125,8 +124,8 @@ class TestHomeView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
-  // The narrow hero's title, line and help button stand clear of each other in every language,
-  // by their ink: Hindi's vowel signs and Telugu's conjuncts reach far below the title's line.
+  // The narrow hero's title and the line under it stand clear of each other in every language, as
+  // drawn: Hindi's vowel signs and Telugu's subjoined consonants reach far below the title's line.
   void theHeroTextsKeepClear_data() { test::addLanguageRows(); }
   void theHeroTextsKeepClear() {
     QFETCH(QString, language);
@@ -134,18 +133,36 @@ class TestHomeView : public QObject {
     test::WarningGuard guard;
     showHome(kNarrow);
     QTRY_VERIFY(host_.visible("courseTile_ds"));
-    QVERIFY(test::waitForFrame(host_.window()));
-    // The top and bottom of a text's ink, in the scene.
-    const auto ink = [](QQuickItem* text) {
-      const QRectF glyphs =
-          QFontMetricsF(text->property("font").value<QFont>()).tightBoundingRect(text->property("text").toString());
-      const double baseline = text->mapToScene({0, text->baselineOffset()}).y();
-      return std::pair{baseline + glyphs.top(), baseline + glyphs.bottom()};
+    QQuickItem* title = host_.find("heroTitle");
+    QQuickItem* line = host_.find("heroSubtitle");
+    const int helpTop = int(host_.find("heroHelp")->mapToScene({0, 0}).y());
+    const int end = int(line->mapToScene({0, line->height()}).y());
+    for (const char* other : {"heroPicture", "heroHelp"}) host_.find(other)->setVisible(false);
+    // The first and last rows, in the scene, down to the line's end, where `shown` alone leaves ink
+    // (the faint watermark behind the hero is not ink).
+    const auto inkRows = [&](QQuickItem* shown, QQuickItem* hidden) {
+      shown->setVisible(true);
+      hidden->setVisible(false);
+      const QImage image = host_.window()->grabWindow();
+      const QPoint from = title->mapToScene({0, 0}).toPoint();
+      const QColor ground = image.pixelColor(from.x() / 2, from.y());
+      int top = -1, bottom = -1;
+      for (int y = from.y(); y < end; ++y)
+        for (int x = from.x(); x < from.x() + 150; ++x)
+          if (const QColor c = image.pixelColor(x, y);
+              std::abs(c.red() - ground.red()) > 48 || std::abs(c.green() - ground.green()) > 48) {
+            if (top < 0) top = y;
+            bottom = y;
+            break;
+          }
+      return std::pair{top, bottom};
     };
-    const auto [titleTop, titleBottom] = ink(host_.find("heroTitle"));
-    const auto [lineTop, lineBottom] = ink(host_.find("heroSubtitle"));
-    QVERIFY2(lineTop >= titleBottom, qPrintable(QString("%1 < %2").arg(lineTop).arg(titleBottom)));
-    QVERIFY(host_.find("heroHelp")->mapToScene({0, 0}).y() >= lineBottom);
+    const auto [titleTop, titleBottom] = inkRows(title, line);
+    const auto [lineTop, lineBottom] = inkRows(line, title);
+    title->setVisible(true);
+    QVERIFY(titleTop >= 0 && lineTop >= 0);
+    QVERIFY2(lineTop > titleBottom, qPrintable(QString("%1 <= %2").arg(lineTop).arg(titleBottom)));
+    QVERIFY(helpTop > lineBottom + 1);
     AppStrings::use("en");
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }

@@ -4,6 +4,7 @@
 // and the payment page switching screens with its state. Any QML warning fails the test.
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
 #include "app/features/payment/presentation/payment_flow_page.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_page_context.h"
@@ -11,6 +12,7 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -150,6 +152,27 @@ class TestPaymentView : public QObject {
     host_.key(Qt::Key_Space);
     QCOMPARE(retries.size(), 2);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // The in-progress and failure animations stand on the page's own ground in both palettes (their
+  // white ground was a glaring box on the dark page).
+  void picturesStandOnThePagesGround() {
+    const std::pair<const char*, const char*> screens[] = {{"PaymentLoadingScreen", "loadingPicture"},
+                                                           {"PaymentErrorScreen", "errorPicture"}};
+    for (const AppPalette* palette : {&AppPalette::velmora(), &AppPalette::dark()}) {
+      AppColors::setPalette(*palette);
+      for (const auto& [screen, picture] : screens) {
+        test::WarningGuard guard;
+        show(screen, {});
+        const QUrl source = host_.item(picture)->property("source").toUrl();
+        const QImage frame(":" + source.path());
+        QVERIFY2(!frame.isNull(), qPrintable(source.toString()));
+        QCOMPARE(frame.pixelColor(0, 0), AppColors::paper());
+        VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+        host_.close();
+      }
+    }
+    AppColors::setPalette(AppPalette::velmora());
   }
 
   // The entrances count their delays from the first frame, not from when the screen was made: in
