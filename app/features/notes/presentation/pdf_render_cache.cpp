@@ -89,6 +89,8 @@ QImage renderPage(QPdfDocument* document, int page, QSize pixels, bool dark, Pdf
 PdfRenderCache::PdfRenderCache(QObject* parent) : QObject(parent) {
   // One worker: the PDF engine renders one page at a time anyway.
   pool_.setMaxThreadCount(1);
+  trimTimer_.setSingleShot(true);
+  connect(&trimTimer_, &QTimer::timeout, this, &PdfRenderCache::trimNow);
 }
 
 PdfRenderCache::~PdfRenderCache() {
@@ -111,14 +113,22 @@ void PdfRenderCache::pagesDropped() {
 #ifdef __GLIBC__
   // Freed page images (and the textures that showed them) leave page-sized holes that the
   // allocator keeps resident: a scroll through 500 pages kept about 85 MB more than one through 10.
-  // At most once a second while pages are dropped, the free memory goes back to the system, on the
-  // worker between renders.
-  if (trimDue_) return;
-  trimDue_ = true;
-  QTimer::singleShot(trimAfterMs, this, [this] {
-    trimDue_ = false;
-    pool_.start([] { malloc_trim(0); });
-  });
+  // The free memory goes back to the system once pages have stopped leaving for a second, and
+  // every 10 s during a long scroll; each trim makes the next page-sized buffers fresh memory,
+  // which is slow to map here, so not more often.
+  if (!trimDue_) {
+    trimDue_ = true;
+    sinceTrim_.start();
+  }
+  trimTimer_.start(sinceTrim_.elapsed() >= trimEveryMs ? 0 : trimAfterMs);
+#endif
+}
+
+void PdfRenderCache::trimNow() {
+#ifdef __GLIBC__
+  trimDue_ = false;
+  // On the worker, between renders.
+  pool_.start([] { malloc_trim(0); });
 #endif
 }
 

@@ -3,12 +3,14 @@
 #include "app/features/notes/presentation/pdf_page_buffers.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <limits>
 #include <list>
@@ -95,8 +97,10 @@ class PdfRenderCache : public QObject {
   void touch(const Key& key);
   // Hands every page held to the spare buffers (those still shown elsewhere are just dropped).
   void releaseImages();
-  // Pages left the cache: the allocator's free memory goes back to the system a moment later.
+  // Pages left the cache: the allocator's free memory goes back to the system once they stop
+  // leaving for a moment (`trimNow`).
   void pagesDropped();
+  void trimNow();
 
   QPointer<QPdfDocument> document_;
   QThreadPool pool_;
@@ -110,6 +114,9 @@ class PdfRenderCache : public QObject {
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
   static constexpr int trimAfterMs = 1000;
+  static constexpr int trimEveryMs = 10000;
+  QTimer trimTimer_;
+  QElapsedTimer sinceTrim_;  // since the first drop after the last trim
   bool trimDue_ = false;
 };
 
