@@ -116,13 +116,11 @@ bool until(F done) {
   return true;
 }
 
-// Runs the event loop for `ms`.
+// Runs the event loop for `ms` (under 10 s).
 void runFor(int ms) {
   QElapsedTimer t;
   t.start();
-  QTimer wake;
-  wake.start(50);
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  until([&] { return t.elapsed() >= ms; });
 }
 
 // The library's own floor: a bare QPdfDocument renders every page of a document at `pixels` on a
@@ -212,21 +210,20 @@ std::unique_ptr<Viewer> open(test::ScreenHost& host, const QString& url, double*
     double sync = 0, uploaded = 0, swapped = 0;
   };
   std::vector<Frame> frames(1);
-  const QMetaObject::Connection traced[] = {QObject::connect(
-                                                &window, &QQuickWindow::beforeSynchronizing, &window,
-                                                [&] { frames.back().sync = now(); }, Qt::DirectConnection),
-                                            QObject::connect(
-                                                &window, &QQuickWindow::beforeRenderPassRecording, &window,
-                                                [&] { frames.back().uploaded = now(); }, Qt::DirectConnection),
-                                            QObject::connect(
-                                                &window, &QQuickWindow::frameSwapped, &window,
-                                                [&] {
-                                                  frames.back().swapped = now();
-                                                  frames.emplace_back();
-                                                },
-                                                Qt::DirectConnection)};
+  const auto synced = QObject::connect(
+      &window, &QQuickWindow::beforeSynchronizing, &window, [&] { frames.back().sync = now(); }, Qt::DirectConnection);
+  const auto uploaded = QObject::connect(
+      &window, &QQuickWindow::beforeRenderPassRecording, &window, [&] { frames.back().uploaded = now(); },
+      Qt::DirectConnection);
+  const auto swapped = QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [&] {
+        frames.back().swapped = now();
+        frames.emplace_back();
+      },
+      Qt::DirectConnection);
   *ms = at.drawn = drawnAt(window, *v, 1, t);
-  for (const auto& c : traced) QObject::disconnect(c);
+  for (const auto& c : {synced, uploaded, swapped}) QObject::disconnect(c);
   if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
     std::printf("    frames (sync / uploaded / swapped, ms):");
     for (const Frame& f : frames)

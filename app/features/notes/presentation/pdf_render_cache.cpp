@@ -113,14 +113,10 @@ void PdfRenderCache::pagesDropped() {
 #ifdef __GLIBC__
   // Freed page images (and the textures that showed them) leave page-sized holes that the
   // allocator keeps resident: a scroll through 500 pages kept about 85 MB more than one through 10.
-  // The free memory goes back to the system once pages have stopped leaving for a second, and
-  // every 10 s during a long scroll; each trim makes the next page-sized buffers fresh memory,
-  // which is slow to map here, so not more often.
-  if (!trimDue_) {
-    trimDue_ = true;
-    sinceTrim_.start();
-  }
-  trimTimer_.start(sinceTrim_.elapsed() >= trimEveryMs ? 0 : trimAfterMs);
+  // The free memory goes back to the system once pages have stopped leaving for a second. Not
+  // during a scroll: after a trim the next page-sized buffers are fresh memory, slow to map here.
+  trimDue_ = true;
+  trimTimer_.start(trimAfterMs);
 #endif
 }
 

@@ -3,7 +3,6 @@
 #include "app/features/notes/presentation/pdf_page_buffers.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -97,8 +96,8 @@ class PdfRenderCache : public QObject {
   void touch(const Key& key);
   // Hands every page held to the spare buffers (those still shown elsewhere are just dropped).
   void releaseImages();
-  // Pages left the cache: the allocator's free memory goes back to the system once they stop
-  // leaving for a moment (`trimNow`).
+  // Pages left the cache: the allocator's free memory goes back to the system (`trimNow`) once
+  // they stop leaving for a second.
   void pagesDropped();
   void trimNow();
 
@@ -114,9 +113,7 @@ class PdfRenderCache : public QObject {
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
   static constexpr int trimAfterMs = 1000;
-  static constexpr int trimEveryMs = 10000;
   QTimer trimTimer_;
-  QElapsedTimer sinceTrim_;  // since the first drop after the last trim
   bool trimDue_ = false;
 };
 
