@@ -30,8 +30,8 @@
 // neither runs in page-sized memory the other just freed (here a fresh page-sized buffer costs
 // as much as the render).
 //
-// The memory after each scroll is read at once, 2 s later (the viewer hands free memory back once
-// pages leave its cache), and after a malloc_trim of the benchmark's own.
+// The memory after each scroll is read at once, 2 s later (the viewer hands free memory back a
+// second after pages stop leaving its cache), and after a malloc_trim of the benchmark's own.
 //
 //   bench_notes floor
 //
