@@ -30,14 +30,15 @@
 // neither runs in page-sized memory the other just freed (here a fresh page-sized buffer costs
 // as much as the render).
 //
-// The memory after each scroll is read at once, 2 s later (the viewer hands free memory back once
-// pages leave its cache), and after a malloc_trim of the benchmark's own.
+// The memory after each scroll is read at once, 2 s later (the viewer hands free memory back a
+// second after pages stop leaving its cache), and after a malloc_trim of the benchmark's own.
 //
 //   bench_notes floor
 //
 // measures the library's own floor instead: a bare QPdfDocument renders every page of the 10-page
 // and then the 500-page document at the viewer's size, holding the last 9 pages; resident memory
-// after each, before and after a malloc_trim.
+// after each, before and after a malloc_trim. With BENCH_TRACE set, each first show also prints
+// its frames: when each began, had its textures uploaded and was swapped.
 //
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each scroll frame is timed on this thread from the scroll step to its
@@ -115,13 +116,11 @@ bool until(F done) {
   return true;
 }
 
-// Runs the event loop for `ms`.
+// Runs the event loop for `ms` (under 10 s).
 void runFor(int ms) {
   QElapsedTimer t;
   t.start();
-  QTimer wake;
-  wake.start(50);
-  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  until([&] { return t.elapsed() >= ms; });
 }
 
 // The library's own floor: a bare QPdfDocument renders every page of a document at `pixels` on a
@@ -205,38 +204,32 @@ std::unique_ptr<Viewer> open(test::ScreenHost& host, const QString& url, double*
   v->root.reset(host.place("Velmora.Notes", "PdfViewerScreen", {{"page", QVariant::fromValue(v->page.get())}}, &error));
   if (!v->root) qFatal("%s", qPrintable(error));
   at.created = now();
-  std::vector<std::pair<double, double>> frames;
-  double syncAt = 0;
-  const auto c1 = QObject::connect(
-      &window, &QQuickWindow::beforeSynchronizing, &window, [&] { syncAt = now(); }, Qt::DirectConnection);
-  std::vector<double> marks;
-  const auto c2 = QObject::connect(
+  // BENCH_TRACE: each frame of the first show, as when its sync began, when its textures were
+  // uploaded (its render pass began) and when it was swapped.
+  struct Frame {
+    double sync = 0, uploaded = 0, swapped = 0;
+  };
+  std::vector<Frame> frames(1);
+  const auto synced = QObject::connect(
+      &window, &QQuickWindow::beforeSynchronizing, &window, [&] { frames.back().sync = now(); }, Qt::DirectConnection);
+  const auto uploaded = QObject::connect(
+      &window, &QQuickWindow::beforeRenderPassRecording, &window, [&] { frames.back().uploaded = now(); },
+      Qt::DirectConnection);
+  const auto swapped = QObject::connect(
       &window, &QQuickWindow::frameSwapped, &window,
       [&] {
-        frames.push_back({syncAt, now()});
-        marks.push_back(-1);
+        frames.back().swapped = now();
+        frames.emplace_back();
       },
       Qt::DirectConnection);
-  const auto c3 = QObject::connect(
-      &window, &QQuickWindow::afterSynchronizing, &window, [&] { marks.push_back(now()); }, Qt::DirectConnection);
-  const auto c4 = QObject::connect(
-      &window, &QQuickWindow::beforeRenderPassRecording, &window, [&] { marks.push_back(now()); },
-      Qt::DirectConnection);
-  const auto c5 = QObject::connect(
-      &window, &QQuickWindow::afterRendering, &window, [&] { marks.push_back(now()); }, Qt::DirectConnection);
   *ms = at.drawn = drawnAt(window, *v, 1, t);
-  QObject::disconnect(c1);
-  QObject::disconnect(c2);
+  for (const auto& c : {synced, uploaded, swapped}) QObject::disconnect(c);
   if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
-    std::printf("    frames:");
-    for (auto [a, b] : frames) std::printf(" %.1f-%.1f", a, b);
-    std::printf("\n    marks:");
-    for (double m : marks) std::printf(m < 0 ? " |" : " %.1f", m);
+    std::printf("    frames (sync / uploaded / swapped, ms):");
+    for (const Frame& f : frames)
+      if (f.swapped > 0) std::printf("  %.1f / %.1f / %.1f", f.sync, f.uploaded, f.swapped);
     std::printf("\n");
   }
-  QObject::disconnect(c3);
-  QObject::disconnect(c4);
-  QObject::disconnect(c5);
   return v;
 }
 

@@ -89,6 +89,8 @@ QImage renderPage(QPdfDocument* document, int page, QSize pixels, bool dark, Pdf
 PdfRenderCache::PdfRenderCache(QObject* parent) : QObject(parent) {
   // One worker: the PDF engine renders one page at a time anyway.
   pool_.setMaxThreadCount(1);
+  trimTimer_.setSingleShot(true);
+  connect(&trimTimer_, &QTimer::timeout, this, &PdfRenderCache::trimNow);
 }
 
 PdfRenderCache::~PdfRenderCache() {
@@ -111,14 +113,18 @@ void PdfRenderCache::pagesDropped() {
 #ifdef __GLIBC__
   // Freed page images (and the textures that showed them) leave page-sized holes that the
   // allocator keeps resident: a scroll through 500 pages kept about 85 MB more than one through 10.
-  // At most once a second while pages are dropped, the free memory goes back to the system, on the
-  // worker between renders.
-  if (trimDue_) return;
+  // The free memory goes back to the system once pages have stopped leaving for a second. Not
+  // during a scroll: after a trim the next page-sized buffers are fresh memory, slow to map here.
   trimDue_ = true;
-  QTimer::singleShot(trimAfterMs, this, [this] {
-    trimDue_ = false;
-    pool_.start([] { malloc_trim(0); });
-  });
+  trimTimer_.start(trimAfterMs);
+#endif
+}
+
+void PdfRenderCache::trimNow() {
+#ifdef __GLIBC__
+  trimDue_ = false;
+  // On the worker, between renders.
+  pool_.start([] { malloc_trim(0); });
 #endif
 }
 

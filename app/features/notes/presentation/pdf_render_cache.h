@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <limits>
 #include <list>
@@ -95,8 +96,10 @@ class PdfRenderCache : public QObject {
   void touch(const Key& key);
   // Hands every page held to the spare buffers (those still shown elsewhere are just dropped).
   void releaseImages();
-  // Pages left the cache: the allocator's free memory goes back to the system a moment later.
+  // Pages left the cache: the allocator's free memory goes back to the system (`trimNow`) once
+  // they stop leaving for a second.
   void pagesDropped();
+  void trimNow();
 
   QPointer<QPdfDocument> document_;
   QThreadPool pool_;
@@ -110,6 +113,7 @@ class PdfRenderCache : public QObject {
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
   static constexpr int trimAfterMs = 1000;
+  QTimer trimTimer_;
   bool trimDue_ = false;
 };
 

@@ -169,7 +169,8 @@ class PdfViewerPage : public QObject {
   bool awaitingFirstPage() const;
   // Starts the details' read when it is still to be done and no first page is awaited.
   void readDetailsIfDue();
-  // The band of pages with items: the view and a view's height above and below it.
+  // The band of pages with items: the view and a view's height above and below it (the view
+  // alone while the first page is awaited).
   void setBand();
   void onDetails(Details details);
   void applyDetails(Details details);
