@@ -24,6 +24,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +63,18 @@ int count(const CoursesByCategory& catalogue) {
   return n;
 }
 
+// CPU time used so far, in milliseconds: by the whole process (the rasterizer's threads included)
+// or by this thread alone. The machine's load moves these far less than the wall-clock times.
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct Sample {
   double firstFrameMs = 0;
+  double firstFrameCpuMs = 0;        // the process
+  double firstFrameThreadCpuMs = 0;  // this (the GUI) thread
   std::vector<double> scrollMs;
 };
 
@@ -80,6 +92,8 @@ Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const Q
 
   Sample sample;
   QElapsedTimer clock;
+  const double cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
   clock.start();
   auto* page = new ExplorePage(pages, std::make_shared<SearchCubit>(getCourses, getBranches, cache));
   QString error;
@@ -87,6 +101,8 @@ Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const Q
   if (!screen) qFatal("%s", qPrintable(error));
   if (!nextFrame(window)) qFatal("no first frame");
   sample.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+  sample.firstFrameCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+  sample.firstFrameThreadCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart;
 
   QQuickItem* list = test::findItem(screen, "exploreList");
   const qreal step = 48;
@@ -130,6 +146,7 @@ int main(int argc, char** argv) {
   visit(host, large, branches, 5);
 
   std::vector<double> firstSmall, firstLarge, ratios, scrollSmall, scrollLarge;
+  std::vector<double> cpuSmall, cpuLarge, cpuRatios, threadSmall, threadLarge, threadRatios;
   for (int r = 0; r < rounds; ++r) {
     // The sides in turn first, so drift in the machine's load touches both alike.
     const bool smallFirst = r % 2 == 0;
@@ -140,6 +157,12 @@ int main(int argc, char** argv) {
     firstSmall.push_back(s.firstFrameMs);
     firstLarge.push_back(l.firstFrameMs);
     ratios.push_back(l.firstFrameMs / s.firstFrameMs);
+    cpuSmall.push_back(s.firstFrameCpuMs);
+    cpuLarge.push_back(l.firstFrameCpuMs);
+    cpuRatios.push_back(l.firstFrameCpuMs / s.firstFrameCpuMs);
+    threadSmall.push_back(s.firstFrameThreadCpuMs);
+    threadLarge.push_back(l.firstFrameThreadCpuMs);
+    threadRatios.push_back(l.firstFrameThreadCpuMs / s.firstFrameThreadCpuMs);
     scrollSmall.insert(scrollSmall.end(), s.scrollMs.begin(), s.scrollMs.end());
     scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
   }
@@ -149,6 +172,11 @@ int main(int argc, char** argv) {
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(small), median(firstSmall));
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(large), median(firstLarge));
   std::printf("first frame ratio, large / small: %.2f (median of the rounds' ratios)\n", median(ratios));
+  std::printf(
+      "first frame CPU, process: %.1f against %.1f ms, ratio %.2f; GUI thread: %.1f against %.1f ms, ratio %.2f "
+      "(medians, %d courses against %d)\n",
+      median(cpuLarge), median(cpuSmall), median(cpuRatios), median(threadLarge), median(threadSmall),
+      median(threadRatios), count(large), count(small));
   std::printf("scroll frame, %4d courses: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", count(small),
               median(scrollSmall), percentile(scrollSmall, 0.95), percentile(scrollSmall, 1));
   std::printf("scroll frame, %4d courses: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", count(large),
