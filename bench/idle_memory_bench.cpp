@@ -49,9 +49,7 @@ struct Memory {
   QMap<QByteArray, double> byMapping;  // resident kB per mapping name, anonymous ones together
 };
 
-double kbOf(const QByteArray& line) {
-  return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble();
-}
+double kbOf(const QByteArray& line) { return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble(); }
 
 Memory memoryOf(qint64 pid, bool mappings) {
   Memory m;
@@ -102,8 +100,7 @@ std::optional<Memory> idleRun(const QString& program, const QStringList& args, c
   QByteArray seen;
   while (!seen.contains(marker)) {
     if (clock.elapsed() > 60000 || (!process.waitForReadyRead(50) && process.state() == QProcess::NotRunning)) {
-      std::fprintf(stderr, "%s never reached \"%s\":\n%s\n", qPrintable(program), marker.constData(),
-                   seen.constData());
+      std::fprintf(stderr, "%s never reached \"%s\":\n%s\n", qPrintable(program), marker.constData(), seen.constData());
       return std::nullopt;
     }
     seen += process.readAll();
@@ -114,7 +111,8 @@ std::optional<Memory> idleRun(const QString& program, const QStringList& args, c
   const QString dir = qEnvironmentVariable("BENCH_SMAPS_DIR");
   if (mappings && !dir.isEmpty()) {
     QFile smaps(QStringLiteral("/proc/%1/smaps").arg(process.processId()));
-    QFile copy(dir + QLatin1Char('/') + QString::fromLatin1(marker).remove(QRegularExpression(QStringLiteral("[^a-z]"))) +
+    QFile copy(dir + QLatin1Char('/') +
+               QString::fromLatin1(marker).remove(QRegularExpression(QStringLiteral("[^a-z]"))) +
                QStringLiteral(".smaps"));
     if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(smaps.readAll());
   }
@@ -177,8 +175,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QString::fromLatin1(shell::kAppId));
   QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
   if (argc < 4) {
-    std::fprintf(stderr, "usage: bench_idle_memory <velmora program> <bare window program> <fonts folder> [rounds] "
-                         "[idle seconds]\n");
+    std::fprintf(stderr,
+                 "usage: bench_idle_memory <velmora program> <bare window program> <fonts folder> [rounds] "
+                 "[idle seconds]\n");
     return 2;
   }
   const QString velmora = QString::fromLocal8Bit(argv[1]);
