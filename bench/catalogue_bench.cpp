@@ -6,6 +6,9 @@
 //
 //   bench_catalogue [rounds] [scroll frames per round]
 //
+// With BENCH_SAME_ROW=1 the small catalogue also holds the large one's first nine courses open for
+// pre-registration, so both first frames show the same cards in that row.
+//
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
 #include "app/core/utils/json_parse.h"
@@ -55,6 +58,26 @@ CoursesByCategory firstCourses(const CoursesByCategory& all, int n) {
     if (!part.courses.isEmpty()) out.append(part);
   }
   return out;
+}
+
+// The small catalogue with the large one's first `n` courses open for pre-registration added to
+// their categories: both first frames then show the same cards in that row, so what is left of the
+// ratio is what the catalogue's size costs (BENCH_SAME_ROW=1).
+CoursesByCategory withOpenCourses(CoursesByCategory small, const CoursesByCategory& large, int n) {
+  for (const CategoryCourses& category : large)
+    for (const Course& c : category.courses) {
+      if (n <= 0 || !c.preRegistration() || c.purchased()) continue;
+      auto part = std::find_if(small.begin(), small.end(),
+                               [&](const CategoryCourses& p) { return p.category == category.category; });
+      if (part == small.end()) {
+        small.append(CategoryCourses{category.category, {c}});
+        --n;
+      } else if (!part->courses.contains(c)) {
+        part->courses.append(c);
+        --n;
+      }
+    }
+  return small;
 }
 
 int count(const CoursesByCategory& catalogue) {
@@ -136,7 +159,9 @@ int main(int argc, char** argv) {
   const auto branchesAnswer = test::httpCall("GET", server.apiOrigin() + QStringLiteral("/branches"), {}, headers);
   const CoursesByCategory large = coursesByCategoryFromJson(json::parse(coursesAnswer.body));
   const QList<Branch> branches = branchesFromJson(json::parse(branchesAnswer.body));
-  const CoursesByCategory small = firstCourses(large, 10);
+  const bool sameRow = qEnvironmentVariableIsSet("BENCH_SAME_ROW");
+  const CoursesByCategory small =
+      sameRow ? withOpenCourses(firstCourses(large, 10), large, 9) : firstCourses(large, 10);
   if (count(large) != 1000) qFatal("the large catalogue has %d courses", count(large));
 
   test::ScreenHost host;
@@ -167,8 +192,9 @@ int main(int argc, char** argv) {
     scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
   }
 
-  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 1280 x 800\n",
-              qPrintable(QGuiApplication::platformName()), rounds, frames);
+  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 1280 x 800%s\n",
+              qPrintable(QGuiApplication::platformName()), rounds, frames,
+              sameRow ? ", the small catalogue with the large one's first 9 pre-registration courses" : "");
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(small), median(firstSmall));
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(large), median(firstLarge));
   std::printf("first frame ratio, large / small: %.2f (median of the rounds' ratios)\n", median(ratios));
