@@ -35,6 +35,8 @@
 #include <QQuickView>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -126,6 +128,15 @@ QCoro::Task<void> main(AppHost host) {
   });
 
   configureRoutes(*app, appModules());
+
+  // What a page that went held (its pictures, its views, the splash's art) stays with the
+  // allocator as free memory until it is handed back: a second after the router has settled on a
+  // location it is, as the lesson player does after it goes.
+  auto* handBack = new QTimer(app);
+  handBack->setSingleShot(true);
+  handBack->setInterval(1000);
+  QObject::connect(handBack, &QTimer::timeout, [] { malloc_trim(0); });
+  QObject::connect(&app->router(), &AppRouter::locationChanged, handBack, qOverload<>(&QTimer::start));
 
   auto* root = new VelmoraApp(
       {identity, [app] { return app->sl.get<ApiClient>(); }, deviceIdProvider(*app),

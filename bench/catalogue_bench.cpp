@@ -6,6 +6,9 @@
 //
 //   bench_catalogue [rounds] [scroll frames per round]
 //
+// With BENCH_SAME_ROW=1 the small catalogue also holds the large one's first nine courses open for
+// pre-registration, so both first frames show the same cards in that row.
+//
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
 #include "app/core/utils/json_parse.h"
@@ -23,6 +26,8 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,14 +60,44 @@ CoursesByCategory firstCourses(const CoursesByCategory& all, int n) {
   return out;
 }
 
+// The small catalogue with the large one's first `n` courses open for pre-registration added to
+// their categories: both first frames then show the same cards in that row, so what is left of the
+// ratio is what the catalogue's size costs (BENCH_SAME_ROW=1).
+CoursesByCategory withOpenCourses(CoursesByCategory small, const CoursesByCategory& large, int n) {
+  for (const CategoryCourses& category : large)
+    for (const Course& c : category.courses) {
+      if (n <= 0 || !c.preRegistration() || c.purchased()) continue;
+      auto part = std::find_if(small.begin(), small.end(),
+                               [&](const CategoryCourses& p) { return p.category == category.category; });
+      if (part == small.end()) {
+        small.append(CategoryCourses{category.category, {c}});
+        --n;
+      } else if (!part->courses.contains(c)) {
+        part->courses.append(c);
+        --n;
+      }
+    }
+  return small;
+}
+
 int count(const CoursesByCategory& catalogue) {
   int n = 0;
   for (const CategoryCourses& c : catalogue) n += int(c.courses.size());
   return n;
 }
 
+// CPU time used so far, in milliseconds: by the whole process (the rasterizer's threads included)
+// or by this thread alone. The machine's load moves these far less than the wall-clock times.
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct Sample {
   double firstFrameMs = 0;
+  double firstFrameCpuMs = 0;        // the process
+  double firstFrameThreadCpuMs = 0;  // this (the GUI) thread
   std::vector<double> scrollMs;
 };
 
@@ -80,6 +115,8 @@ Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const Q
 
   Sample sample;
   QElapsedTimer clock;
+  const double cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
   clock.start();
   auto* page = new ExplorePage(pages, std::make_shared<SearchCubit>(getCourses, getBranches, cache));
   QString error;
@@ -87,6 +124,8 @@ Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const Q
   if (!screen) qFatal("%s", qPrintable(error));
   if (!nextFrame(window)) qFatal("no first frame");
   sample.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+  sample.firstFrameCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+  sample.firstFrameThreadCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart;
 
   QQuickItem* list = test::findItem(screen, "exploreList");
   const qreal step = 48;
@@ -120,7 +159,9 @@ int main(int argc, char** argv) {
   const auto branchesAnswer = test::httpCall("GET", server.apiOrigin() + QStringLiteral("/branches"), {}, headers);
   const CoursesByCategory large = coursesByCategoryFromJson(json::parse(coursesAnswer.body));
   const QList<Branch> branches = branchesFromJson(json::parse(branchesAnswer.body));
-  const CoursesByCategory small = firstCourses(large, 10);
+  const bool sameRow = qEnvironmentVariableIsSet("BENCH_SAME_ROW");
+  const CoursesByCategory small =
+      sameRow ? withOpenCourses(firstCourses(large, 10), large, 9) : firstCourses(large, 10);
   if (count(large) != 1000) qFatal("the large catalogue has %d courses", count(large));
 
   test::ScreenHost host;
@@ -130,6 +171,7 @@ int main(int argc, char** argv) {
   visit(host, large, branches, 5);
 
   std::vector<double> firstSmall, firstLarge, ratios, scrollSmall, scrollLarge;
+  std::vector<double> cpuSmall, cpuLarge, cpuRatios, threadSmall, threadLarge, threadRatios;
   for (int r = 0; r < rounds; ++r) {
     // The sides in turn first, so drift in the machine's load touches both alike.
     const bool smallFirst = r % 2 == 0;
@@ -140,15 +182,27 @@ int main(int argc, char** argv) {
     firstSmall.push_back(s.firstFrameMs);
     firstLarge.push_back(l.firstFrameMs);
     ratios.push_back(l.firstFrameMs / s.firstFrameMs);
+    cpuSmall.push_back(s.firstFrameCpuMs);
+    cpuLarge.push_back(l.firstFrameCpuMs);
+    cpuRatios.push_back(l.firstFrameCpuMs / s.firstFrameCpuMs);
+    threadSmall.push_back(s.firstFrameThreadCpuMs);
+    threadLarge.push_back(l.firstFrameThreadCpuMs);
+    threadRatios.push_back(l.firstFrameThreadCpuMs / s.firstFrameThreadCpuMs);
     scrollSmall.insert(scrollSmall.end(), s.scrollMs.begin(), s.scrollMs.end());
     scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
   }
 
-  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 1280 x 800\n",
-              qPrintable(QGuiApplication::platformName()), rounds, frames);
+  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 1280 x 800%s\n",
+              qPrintable(QGuiApplication::platformName()), rounds, frames,
+              sameRow ? ", the small catalogue with the large one's first 9 pre-registration courses" : "");
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(small), median(firstSmall));
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(large), median(firstLarge));
   std::printf("first frame ratio, large / small: %.2f (median of the rounds' ratios)\n", median(ratios));
+  std::printf(
+      "first frame CPU, process: %.1f against %.1f ms, ratio %.2f; GUI thread: %.1f against %.1f ms, ratio %.2f "
+      "(medians, %d courses against %d)\n",
+      median(cpuLarge), median(cpuSmall), median(cpuRatios), median(threadLarge), median(threadSmall),
+      median(threadRatios), count(large), count(small));
   std::printf("scroll frame, %4d courses: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", count(small),
               median(scrollSmall), percentile(scrollSmall, 0.95), percentile(scrollSmall, 1));
   std::printf("scroll frame, %4d courses: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", count(large),

@@ -10,7 +10,14 @@ Rectangle {
     property int index: 0
 
     readonly property bool wide: width >= 700
-    readonly property url art: ViewKit.assetUrl("assets/images/login_" + (index + 1) + ".png")
+    // The art is read into plain 8-bit pixels at about the width it is drawn at (in steps of 160
+    // pixels, so a resize reads it again only now and then), never above its own 960 × 800: four
+    // slides at full size held about 37 MB of decoded pictures and textures.
+    readonly property url art: ViewKit.shippedPicture("assets/images/login_" + (index + 1) + ".png")
+    readonly property real artAspect: 960 / 800
+    function artWidth(shown: real): int {
+        return Math.min(960, 160 * Math.max(1, Math.ceil(shown * Screen.devicePixelRatio / 160)));
+    }
     readonly property var titleStyle: AppText.headline
     readonly property var bodyStyle: AppText.body
 
@@ -59,6 +66,8 @@ Rectangle {
             width: parent.width / 2 - 24 * AppScale.factor - 48 * AppScale.factor
             height: parent.height - y
             source: page.wide ? page.art : ""
+            // Fitted: never drawn wider than the box.
+            sourceSize.width: page.artWidth(width)
             fillMode: Image.PreserveAspectFit
             verticalAlignment: Image.AlignBottom
             horizontalAlignment: Image.AlignHCenter
@@ -78,6 +87,8 @@ Rectangle {
             width: parent.width
             height: Math.max(0, parent.height - y)
             source: page.wide ? "" : page.art
+            // Cropped: as wide as the box, or wider where the box is taller than the art.
+            sourceSize.width: page.artWidth(Math.max(width, height * page.artAspect))
             fillMode: Image.PreserveAspectCrop
             verticalAlignment: Image.AlignTop
             horizontalAlignment: Image.AlignHCenter

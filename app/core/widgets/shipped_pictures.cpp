@@ -56,14 +56,16 @@ QImage ShippedPictures::read(const QString& path, const QSize& requestedSize) {
 }
 
 QImage ShippedPictures::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const bool natural = requestedSize.width() <= 0 && requestedSize.height() <= 0;
   std::shared_future<QImage> pending;
   {
+    // A read ahead serves its first request only: the provider keeps no picture past it, so the
+    // picture goes once no view shows it.
     const QMutexLocker lock(&mutex_);
-    pending = pending_.value(id);
+    if (natural) pending = pending_.take(id);
   }
   QImage image;
-  const bool natural = requestedSize.width() <= 0 && requestedSize.height() <= 0;
-  if (pending.valid() && natural)
+  if (pending.valid())
     image = pending.get();
   else
     image = read(id, requestedSize);

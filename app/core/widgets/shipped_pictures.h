@@ -22,7 +22,8 @@ class ShippedPictures : public QQuickImageProvider {
   ShippedPictures();
   ~ShippedPictures() override;
 
-  // Starts reading `path` on a worker thread, once; a later request waits for it.
+  // Starts reading `path` on a worker thread, once; the next request at its natural size waits
+  // for it and takes it.
   void prefetch(const QString& path);
 
   // The address of `path` through the provider of `engine`, or the plain resource address where

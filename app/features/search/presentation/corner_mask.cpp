@@ -2,13 +2,34 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace velmora {
 
-CornerMask::CornerMask(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setAntialiasing(true);
-  connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-  connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+namespace {
+
+// The four corners' image nodes over one texture, which this node owns; the texture is made
+// again only when the corner's pixel size or colour changes.
+class CornerNodes : public QSGNode {
+ public:
+  std::unique_ptr<QSGTexture> texture;
+  int pixels = 0;
+  QColor color;
+  QSGImageNode* corners[4] = {};
+};
+
+}  // namespace
+
+CornerMask::CornerMask(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
 }
 
 void CornerMask::setColor(const QColor& color) {
@@ -25,14 +46,56 @@ void CornerMask::setRadius(qreal radius) {
   update();
 }
 
-void CornerMask::paint(QPainter* painter) {
-  if (width() <= 0 || height() <= 0 || radius_ <= 0) return;
-  painter->setRenderHint(QPainter::Antialiasing);
+QImage CornerMask::cornerImage(int pixels, const QColor& color) {
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath outside;
-  outside.addRect(QRectF(0, 0, width(), height()));
-  QPainterPath inside;
-  inside.addRoundedRect(QRectF(0, 0, width(), height()), radius_, radius_);
-  painter->fillPath(outside.subtracted(inside), color_);
+  outside.moveTo(0, 0);
+  outside.lineTo(pixels, 0);
+  outside.arcTo(QRectF(0, 0, 2.0 * pixels, 2.0 * pixels), 90, 90);
+  outside.closeSubpath();
+  painter.fillPath(outside, color);
+  return image;
+}
+
+QSGNode* CornerMask::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // A rounded rectangle's radius is at most half its shorter side.
+  const qreal r = std::min({radius_, width() / 2, height() / 2});
+  QQuickWindow* view = window();
+  if (r <= 0 || !view) {
+    delete old;
+    return nullptr;
+  }
+  auto* node = static_cast<CornerNodes*>(old);
+  if (!node) {
+    node = new CornerNodes;
+    for (QSGImageNode*& corner : node->corners) {
+      corner = view->createImageNode();
+      corner->setFiltering(QSGTexture::Linear);
+      corner->setOwnsTexture(false);
+      node->appendChildNode(corner);
+    }
+  }
+  const int pixels = std::max(1, int(std::ceil(r * view->effectiveDevicePixelRatio())));
+  if (!node->texture || pixels != node->pixels || color_ != node->color) {
+    std::unique_ptr<QSGTexture> texture(view->createTextureFromImage(cornerImage(pixels, color_)));
+    for (QSGImageNode* corner : node->corners) corner->setTexture(texture.get());
+    node->texture = std::move(texture);
+    node->pixels = pixels;
+    node->color = color_;
+  }
+  const qreal right = width() - r;
+  const qreal bottom = height() - r;
+  node->corners[0]->setRect(QRectF(0, 0, r, r));
+  node->corners[1]->setRect(QRectF(right, 0, r, r));
+  node->corners[1]->setTextureCoordinatesTransform(QSGImageNode::MirrorHorizontally);
+  node->corners[2]->setRect(QRectF(0, bottom, r, r));
+  node->corners[2]->setTextureCoordinatesTransform(QSGImageNode::MirrorVertically);
+  node->corners[3]->setRect(QRectF(right, bottom, r, r));
+  node->corners[3]->setTextureCoordinatesTransform(QSGImageNode::MirrorHorizontally | QSGImageNode::MirrorVertically);
+  return node;
 }
 
 }  // namespace velmora

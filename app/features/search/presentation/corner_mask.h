@@ -2,15 +2,17 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace velmora {
 
-// Rounds the corners of whatever lies below it by painting the four corners outside a rounded
-// rectangle of `radius` in `color`, the colour the shape sits on. Qt Quick clips only to
+// Rounds the corners of whatever lies below it by covering the four corners outside a rounded
+// rectangle of `radius` with `color`, the colour the shape sits on. Qt Quick clips only to
 // rectangles without shader effects (which the software renderer lacks); this keeps cards and
-// thumbnails, pictures included, in their rounded shape at the cost of one small painted item.
-class CornerMask : public QQuickPaintedItem {
+// thumbnails, pictures included, in their rounded shape. One corner is painted once, into a
+// texture of the radius's size, and drawn mirrored at the four corners: a screen of many cards
+// paints and uploads a few hundred pixels per card instead of a whole card-sized picture.
+class CornerMask : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
@@ -24,11 +26,16 @@ class CornerMask : public QQuickPaintedItem {
   qreal radius() const { return radius_; }
   void setRadius(qreal radius);
 
-  void paint(QPainter* painter) override;
+  // The top-left corner outside a circle of `pixels` radius, `pixels` square, in `color`; the
+  // other corners are this one mirrored.
+  static QImage cornerImage(int pixels, const QColor& color);
 
  signals:
   void colorChanged();
   void radiusChanged();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
  private:
   QColor color_ = Qt::white;

@@ -29,20 +29,25 @@ void ExplorePage::follow() {
   look_ = state.data.isFailure() ? Failure : state.data.isLoading() ? Loading : Content;
   message_ = state.data.message();
 
-  categories_.clear();
-  QList<Course> all;
-  QList<Course> open;
-  if (catalogue) {
-    for (const CategoryCourses& category : *catalogue) {
+  // The same catalogue as last time (the programmes or the look changed, or a load answered with
+  // what the view cache already held) is not flattened again: with a large catalogue that is
+  // thousands of course copies and comparisons before the screen's first frame.
+  const CoursesByCategory current = catalogue ? *catalogue : CoursesByCategory{};
+  if (!flattened_ || !current.isSharedWith(*flattened_)) {
+    categories_.clear();
+    QList<Course> all;
+    QList<Course> open;
+    for (const CategoryCourses& category : current) {
       categories_ << category.category;
       for (const Course& c : category.courses) {
         all.append(c);
         if (c.preRegistration() && !c.purchased()) open.append(c);
       }
     }
+    courses_->setCourses(std::move(all));
+    preRegistration_->setCourses(std::move(open));
+    flattened_ = current;
   }
-  courses_->setCourses(std::move(all));
-  preRegistration_->setCourses(std::move(open));
 
   branches_.clear();
   for (const Branch& b : state.branches)

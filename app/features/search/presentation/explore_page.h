@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/search/presentation/course_list_model.h"
+#include "app/features/subject/domain/entities/subject_detail.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -73,6 +75,8 @@ class ExplorePage : public QObject {
   QString message_;
   QStringList categories_;
   QVariantList branches_;
+  // The catalogue the lists were last made from (shares its data with the state's).
+  std::optional<CoursesByCategory> flattened_;
 };
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -74,6 +76,36 @@ class TestCatalogueScreensView : public QObject {
     host_.close();
     page_.reset();
     QCoro::waitFor(ThemeController::setMode(QStringLiteral("light")));
+  }
+
+  // A corner mask covers each of the four corners outside its rounded rectangle in its colour
+  // (one corner drawn mirrored) and leaves the rest to what lies below, on the view tests'
+  // renderer.
+  void cornerMaskCoversTheFourCorners() {
+    test::WarningGuard guard;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Velmora.Search\nRectangle { width: 100; height: 80; color: \"red\"\n"
+        "  CornerMask { anchors.fill: parent; radius: 20; color: \"white\" } }",
+        QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(item, qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(100, 80);
+    item->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(test::waitForFrame(&window));
+    const QImage shot = window.grabWindow();
+    for (const QPoint corner : {QPoint(1, 1), QPoint(98, 1), QPoint(1, 78), QPoint(98, 78)})
+      QVERIFY2(shot.pixelColor(corner) == QColor(Qt::white), qPrintable(QString::number(corner.x())));
+    for (const QPoint inside :
+         {QPoint(50, 40), QPoint(22, 1), QPoint(77, 78), QPoint(1, 40), QPoint(98, 40), QPoint(10, 10), QPoint(89, 69)})
+      QVERIFY2(shot.pixelColor(inside) == QColor(Qt::red),
+               qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+    item.reset();
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
   void exploreLoadingThenFailureThenRetry() {
