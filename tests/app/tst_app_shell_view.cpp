@@ -158,12 +158,10 @@ class TestAppShellView : public QObject {
     QTRY_COMPARE(app_.router().location(), QString("/search"));
     QCOMPARE(app_.router().depth(), 2);
 
-    // Home is shown again: the rail's search button that had the focus is gone at this width, so
-    // the page's first control takes it.
+    // Home is a new page here (the tab area's root was replaced): nothing on it has the focus yet,
+    // so the first Tab goes to the bottom bar's first item.
     show("/home", 480);
-    QTRY_COMPARE(view_->activeFocusItem(), find("bottomTab0"));
-    QVERIFY(test::showsFocus(find("bottomTab0")));
-    QCOMPARE(tabTo("bottomTab3"), (QStringList{"bottomTab1", "bottomTab2", "bottomTab3"}));
+    QCOMPARE(tabTo("bottomTab3"), (QStringList{"bottomTab0", "bottomTab1", "bottomTab2", "bottomTab3"}));
     QTest::keyClick(view_.get(), Qt::Key_Enter);
     QTRY_COMPARE(app_.router().location(), QString("/cart"));
     VELMORA_VERIFY_NO_QML_WARNINGS(warnings_);

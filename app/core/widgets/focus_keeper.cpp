@@ -119,6 +119,7 @@ void FocusKeeper::follow(QQuickItem* item) {
   for (const QMetaObject::Connection& connection : std::as_const(itemConnections_)) disconnect(connection);
   itemConnections_.clear();
   focused_ = item;
+  followed_ = true;
   key_ = keeperKey(scope_, item);
   reference_ = keeperReference(scope_, item);
   place_ = keeperRect(item, reference_);
@@ -155,6 +156,7 @@ void FocusKeeper::lost() {
 }
 
 void FocusKeeper::restore() {
+  if (!followed_) return;
   returning_ = true;
   lost();
 }

@@ -77,6 +77,9 @@ class FocusKeeper : public QObject {
   QPointer<QQuickItem> fallback_;
   bool pending_ = false;
   bool returning_ = false;
+  // A control of the scope has had the focus at some time (a page shown for the first time keeps
+  // its own focus).
+  bool followed_ = false;
   // The lost control lies in a list with a keeper of its own, or in an overlay.
   bool handledInside_ = false;
   bool enabled_ = false;

@@ -131,7 +131,17 @@ void OverlayScope::release() {
   QQuickWindow* host = hostWindow();
   QPointer<QQuickItem> before = before_;
   before_ = nullptr;
-  if (!before || !lostFocus(host ? host->activeFocusItem() : nullptr)) return;
+  if (!lostFocus(host ? host->activeFocusItem() : nullptr)) return;
+  // The opener may go with the opening (an applied coupon replaces the link that opened its
+  // sheet): then the focus leaves the closed overlay for the scope around it, so that Tab goes on
+  // from the page rather than staying on a control nobody sees.
+  QTimer::singleShot(0, this, [this, before] {
+    if (open_ || canTakeFocus(before)) return;
+    QQuickWindow* window = hostWindow();
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (focused && holds(focused) && parentItem()) parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+  });
+  if (!before) return;
   if (canTakeFocus(before)) before->forceActiveFocus(Qt::PopupFocusReason);
   // A closing popup hands the focus to the window's root after its content let it go, and a control
   // the overlay covered may be enabled again only as the bindings that closed it settle: once they
