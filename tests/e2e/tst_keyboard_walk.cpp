@@ -221,14 +221,15 @@ class TestKeyboardWalk : public QObject {
     app_.press(Qt::Key_Tab);
     EXPECT_FOCUS("quizOption_1_0");
     // The third answer sends the attempt. An answer rebuilds the quiz and takes its options out of
-    // the chain, and the focus falls back to the page for now; once a rebuilt list keeps the focus
-    // nearby, the Tabs below go on from the answered question rather than from the page's start.
+    // the chain: the focus stays in the quiz, on the next control after the answered question, so
+    // the next question is a few Tabs on.
     for (int question = 1; question <= 3; ++question) {
       const QString option = QStringLiteral("quizOption_%1_0").arg(question);
       TAB_TO(option);
       app_.press(Qt::Key_Space);
       // Answered: the question's options show the verdict and take no more presses.
       QTRY_VERIFY(!app_.find(option)->isEnabled());
+      if (question < 3) EXPECT_FOCUS(QStringLiteral("quizOption_%1_0").arg(question + 1));
     }
     QTRY_VERIFY_WITH_TIMEOUT(app_.find("quizVerdict") && app_.find("quizVerdict")->isVisible(), 10000);
     QCOMPARE(textOf("quizScore"), QString("100%"));
@@ -255,8 +256,8 @@ class TestKeyboardWalk : public QObject {
       app_.press(Qt::Key_Return);
       QVERIFY(app_.waitFor("question_ds-101-u1-q2-1"));
     }
-    // Opening the section rebuilds the list (the focus falls back to the page for now, and this
-    // Tab walk starts over from the top bar).
+    // Opening the section rebuilds the list; the focus stays on its header.
+    EXPECT_FOCUS("sectionHeader0");
     TAB_TO("question_ds-101-u1-q2-1/questionSave");
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(requests("PUT", "/bookmarks").size(), 1);
@@ -264,8 +265,8 @@ class TestKeyboardWalk : public QObject {
         QJsonDocument::fromJson(requests("PUT", "/bookmarks")[0].toObject().value("body").toString().toUtf8()).object();
     QCOMPARE(saved.value("resource_id").toString(), QString("ds-101-u1-q2-1"));
     QTRY_VERIFY(app_.find("question_ds-101-u1-q2-1")->property("saved").toBool());
-    // The save rebuilds the list too: the focus is on the page until a rebuilt list keeps it on
-    // the save button; the walk goes on with Escape, which works from anywhere on the page.
+    // The save rebuilds the list too, and the focus stays on the save button.
+    EXPECT_FOCUS("question_ds-101-u1-q2-1/questionSave");
   }
 
   void theFavouriteOpens() {

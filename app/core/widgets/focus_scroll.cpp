@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -50,7 +51,13 @@ void scrollAxis(QQuickItem* view, const Axis& axis, qreal lo, qreal hi, qreal st
 }  // namespace
 
 FocusScroll::FocusScroll(QObject* parent) : QObject(parent), view_(qobject_cast<QQuickItem*>(parent)) {
-  if (view_ != nullptr) connect(view_, &QQuickItem::windowChanged, this, &FocusScroll::watch);
+  if (view_ == nullptr) return;
+  connect(view_, &QQuickItem::windowChanged, this, &FocusScroll::watch);
+  // A page shown again (the one above it went) has its focus back before its layout settles: the
+  // focused control is brought into view once more when it has.
+  connect(view_, &QQuickItem::visibleChanged, this, [this] {
+    if (view_ != nullptr && view_->isVisible()) QTimer::singleShot(0, this, &FocusScroll::focusMoved);
+  });
 }
 
 FocusScroll* FocusScroll::qmlAttachedProperties(QObject* object) { return new FocusScroll(object); }
