@@ -375,9 +375,8 @@ class TestKeyboardWalk : public QObject {
     EXPECT_FOCUS("language_hi");
     app_.press(Qt::Key_Return);
     QTRY_VERIFY(accessibleName(app_.find("settingsBack")) != "Back");
-    // The choice rebuilds the list and the focus falls back to the page for now; once a rebuilt
-    // list keeps the focus on the same row this is EXPECT_FOCUS("language_hi").
-    TAB_TO("language_hi");
+    // The choice rebuilds the list; the focus stays on the same row.
+    EXPECT_FOCUS("language_hi");
     app_.press(Qt::Key_Up);
     EXPECT_FOCUS("language_en");
     app_.press(Qt::Key_Space);

@@ -18,6 +18,8 @@ SettingsFrame {
 
     body: Flickable {
         FocusScroll.enabled: true
+        // Choosing a language rebuilds the rows in the new language.
+        FocusKeeper.enabled: true
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height + 24 * screen.s
