@@ -33,33 +33,6 @@ using namespace velmora::test;
 
 namespace tst_keyboard_walk {
 
-namespace {
-
-// Runs a script in a web view, in a world apart from the page's; its result as text.
-QString runInPage(QQuickItem* web, const QString& script) {
-  QQmlComponent runner(qmlEngine(web));
-  runner.setData(R"(
-import QtQml
-QtObject {
-    property var view
-    property string script
-    property string result
-    property bool done: false
-    function run() {
-        view.runJavaScript(script, 1, function(value) { result = String(value); done = true; });
-    }
-})",
-                 QUrl());
-  std::unique_ptr<QObject> probe(
-      runner.createWithInitialProperties({{"view", QVariant::fromValue(web)}, {"script", script}}));
-  if (!probe) return {};
-  QMetaObject::invokeMethod(probe.get(), "run");
-  if (!QTest::qWaitFor([&] { return probe->property("done").toBool(); }, 10000)) return {};
-  return probe->property("result").toString();
-}
-
-}  // namespace
-
 class TestKeyboardWalk : public QObject {
   Q_OBJECT
 
@@ -85,7 +58,7 @@ class TestKeyboardWalk : public QObject {
   QQuickItem* openedCheckout() {
     QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
     const QString loaded = "location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete'";
-    if (!web || !QTest::qWaitFor([&] { return runInPage(web, loaded) == "true"; }, 15000)) return nullptr;
+    if (!web || !QTest::qWaitFor([&] { return runInWebView(web, loaded) == "true"; }, 15000)) return nullptr;
     if (!QTest::qWaitFor([&] { return app_.hasFocus("checkoutWeb"); }, 5000)) {
       std::fprintf(stderr, "the checkout's page has no focus: %s", qPrintable(app_.focusChain(3)));
       return nullptr;
@@ -346,7 +319,7 @@ class TestKeyboardWalk : public QObject {
     QQuickItem* web = openedCheckout();
     QVERIFY(web);
     app_.press(Qt::Key_Tab);
-    QTRY_COMPARE(runInPage(web, "document.activeElement ? document.activeElement.id : ''"), QString("payButton"));
+    QTRY_COMPARE(runInWebView(web, "document.activeElement ? document.activeElement.id : ''"), QString("payButton"));
     app_.press(Qt::Key_Return);
     QVERIFY(app_.waitUntilGone("checkoutWeb", 15000));
     QVERIFY(app_.waitFor("paymentSuccessScreen", 15000));

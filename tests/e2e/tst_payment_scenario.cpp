@@ -38,29 +38,6 @@ namespace {
 const QString kCheckoutReady =
     QStringLiteral("location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete'");
 
-// Runs a script in the checkout's web view, in a world apart from the page's; its result as text.
-QString runInPage(QQuickItem* web, const QString& script) {
-  QQmlComponent runner(qmlEngine(web));
-  runner.setData(R"(
-import QtQml
-QtObject {
-    property var view
-    property string script
-    property string result
-    property bool done: false
-    function run() {
-        view.runJavaScript(script, 1, function(value) { result = String(value); done = true; });
-    }
-})",
-                 QUrl());
-  std::unique_ptr<QObject> probe(
-      runner.createWithInitialProperties({{"view", QVariant::fromValue(web)}, {"script", script}}));
-  if (!probe) return {};
-  QMetaObject::invokeMethod(probe.get(), "run");
-  if (!QTest::qWaitFor([&] { return probe->property("done").toBool(); }, 10000)) return {};
-  return probe->property("result").toString();
-}
-
 }  // namespace
 
 class TestPaymentScenario : public QObject {
@@ -98,19 +75,19 @@ class TestPaymentScenario : public QObject {
     if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
     QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
     if (!web) return nullptr;
-    if (!QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return runInWebView(web, kCheckoutReady) == "true"; }, 15000)) return nullptr;
     return web;
   }
 
   // A real mouse click on the page's button.
   bool press(QQuickItem* web, const QString& button) {
     const QString rect =
-        runInPage(web, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                                      "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
-                           .arg(button));
+        runInWebView(web, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                         "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
+                              .arg(button));
     const QJsonArray at = QJsonDocument::fromJson(rect.toUtf8()).array();
     if (at.size() != 2) {
-      qWarning() << "no button" << button << "in" << runInPage(web, "location.pathname + ' ' + document.title");
+      qWarning() << "no button" << button << "in" << runInWebView(web, "location.pathname + ' ' + document.title");
       return false;
     }
     const QPoint where = web->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint();
@@ -182,7 +159,7 @@ class TestPaymentScenario : public QObject {
     QVERIFY(app_.click("retryPayment"));
     web = app_.waitFor("checkoutWeb", 15000);
     QVERIFY(web);
-    QVERIFY(QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return runInWebView(web, kCheckoutReady) == "true"; }, 15000));
     QVERIFY(press(web, "cancelButton"));
     // Given up on a payment the flow started by itself: the page closes.
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
@@ -195,7 +172,7 @@ class TestPaymentScenario : public QObject {
   void anotherOriginCannotSpeak() {
     QQuickItem* web = payFor("os-204", "Operating Systems", 549);
     QVERIFY(web);
-    runInPage(web, QStringLiteral("location.href = '%1/gateway'; 'ok'").arg(otherOrigin_.origin()));
+    runInWebView(web, QStringLiteral("location.href = '%1/gateway'; 'ok'").arg(otherOrigin_.origin()));
     QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QString("posted"), 15000);
     QVERIFY(app_.find("paymentLoadingScreen"));
     QVERIFY(app_.find("checkoutWeb"));
@@ -230,7 +207,7 @@ class TestPaymentScenario : public QObject {
     QVERIFY(app_.click("retryPayment"));
     web = app_.waitFor("checkoutWeb", 15000);
     QVERIFY(web);
-    QVERIFY(QTest::qWaitFor([&] { return runInPage(web, kCheckoutReady) == "true"; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return runInWebView(web, kCheckoutReady) == "true"; }, 15000));
     QTRY_VERIFY(focusIn(web));
     app_.pressKey(Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);

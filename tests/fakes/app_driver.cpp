@@ -245,4 +245,26 @@ void warmUpWebEngine() {
   delete warmUp.create();
 }
 
+QString runInWebView(QQuickItem* web, const QString& script) {
+  QQmlComponent runner(qmlEngine(web));
+  runner.setData(R"(
+import QtQml
+QtObject {
+    property var view
+    property string script
+    property string result
+    property bool done: false
+    function run() {
+        view.runJavaScript(script, 1, function(value) { result = String(value); done = true; });
+    }
+})",
+                 QUrl());
+  std::unique_ptr<QObject> probe(
+      runner.createWithInitialProperties({{"view", QVariant::fromValue(web)}, {"script", script}}));
+  if (!probe) return {};
+  QMetaObject::invokeMethod(probe.get(), "run");
+  if (!QTest::qWaitFor([&] { return probe->property("done").toBool(); }, 10000)) return {};
+  return probe->property("result").toString();
+}
+
 }  // namespace velmora::test

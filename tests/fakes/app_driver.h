@@ -98,4 +98,8 @@ class AppDriver {
 // before a warning guard starts counting, so screens are judged on their own warnings.
 void warmUpWebEngine();
 
+// Runs a script in a web view (a QtWebEngine WebView item), in a world apart from the page's; its
+// result as text, or an empty text when it gave none within ten seconds.
+QString runInWebView(QQuickItem* web, const QString& script);
+
 }  // namespace velmora::test
