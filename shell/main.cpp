@@ -10,8 +10,23 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+namespace {
+
+// Qt Quick packs small pictures into one texture atlas, sized from the window: 2048 × 1024 for a
+// window 1280 wide, 8 MB made whole with the first icon (system memory with a software renderer
+// or an integrated GPU). The app's icons and thumbnails fill a small part of it; 1024 × 1024 holds
+// them, and larger pictures take textures of their own as before. A value in the environment wins.
+void sizeTextureAtlas() {
+  for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+    if (!qEnvironmentVariableIsSet(name)) qputenv(name, "1024");
+  }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   velmora::shell::quietFontScriptNotes();
+  sizeTextureAtlas();
   // What web views need before the application object exists, without starting the web engine:
   // it loads with the first web view (a legal page, the checkout), not with every start.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
