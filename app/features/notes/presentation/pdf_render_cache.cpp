@@ -113,16 +113,23 @@ void PdfRenderCache::pagesDropped() {
 #ifdef __GLIBC__
   // Freed page images (and the textures that showed them) leave page-sized holes that the
   // allocator keeps resident: a scroll through 500 pages kept about 85 MB more than one through 10.
-  // The free memory goes back to the system once pages have stopped leaving for a second. Not
-  // during a scroll: after a trim the next page-sized buffers are fresh memory, slow to map here.
+  // The free memory goes back to the system once pages have stopped leaving for a second, and
+  // during a long scroll every five seconds. Not more often: after a trim the next page-sized
+  // buffers are fresh memory, slow to map here (a trim every second made scroll frames 2 ms
+  // dearer), while without one a scroll through 500 pages held up to 80 MB more until it ended.
+  if (!trimDue_) dropping_.start();
   trimDue_ = true;
-  trimTimer_.start(trimAfterMs);
+  if (dropping_.elapsed() >= trimAtLeastEveryMs)
+    trimNow();
+  else
+    trimTimer_.start(trimAfterMs);
 #endif
 }
 
 void PdfRenderCache::trimNow() {
 #ifdef __GLIBC__
   trimDue_ = false;
+  trimTimer_.stop();
   // On the worker, between renders.
   pool_.start([] { malloc_trim(0); });
 #endif

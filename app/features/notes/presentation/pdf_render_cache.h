@@ -3,6 +3,7 @@
 #include "app/features/notes/presentation/pdf_page_buffers.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -97,7 +98,7 @@ class PdfRenderCache : public QObject {
   // Hands every page held to the spare buffers (those still shown elsewhere are just dropped).
   void releaseImages();
   // Pages left the cache: the allocator's free memory goes back to the system (`trimNow`) once
-  // they stop leaving for a second.
+  // they stop leaving for a second, or once they have been leaving for five.
   void pagesDropped();
   void trimNow();
 
@@ -113,7 +114,9 @@ class PdfRenderCache : public QObject {
   qint64 bytes_ = 0;
   qint64 budget_ = 48ll * 1024 * 1024;
   static constexpr int trimAfterMs = 1000;
+  static constexpr int trimAtLeastEveryMs = 5000;
   QTimer trimTimer_;
+  QElapsedTimer dropping_;  // since the first page left after the last hand-back
   bool trimDue_ = false;
 };
 
