@@ -9,6 +9,12 @@
 // With BENCH_SAME_ROW=1 the small catalogue also holds the large one's first nine courses open for
 // pre-registration, so both first frames show the same cards in that row.
 //
+// With BENCH_SETTLE_MS=<ms> the event loop runs that long before each visit: a visit's scroll asks
+// for the pictures of the rows it passes, and their fetching and decoding (the devserver draws
+// them, the picture reader decodes them) otherwise runs on into the next visit's first frame (the
+// small catalogue's scroll passes the demo courses' pictures again and again). Left out, the
+// figures are comparable with the earlier ones in docs/ARCHITECTURE.md.
+//
 // Run it where the app runs (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; frames are drawn by
 // the basic render loop, so each one is timed on this thread from the scroll step to its swap.
 #include "app/core/utils/json_parse.h"
@@ -103,8 +109,12 @@ struct Sample {
 
 // One visit of the explore tab with the catalogue already shown once before (the view cache
 // holds it, as on every visit after the first), then a scroll down the list frame by frame.
-Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const QList<Branch>& branches, int frames) {
+Sample visit(test::ScreenHost& host, const CoursesByCategory& catalogue, const QList<Branch>& branches, int frames,
+             int settleMs) {
   QQuickWindow& window = *host.window();
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < settleMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   ViewCache cache;
   cache.put(SearchCubit::cacheKey, catalogue);
   auto getCourses = std::make_shared<test::FakeGetCourses>();
@@ -160,6 +170,7 @@ int main(int argc, char** argv) {
   const CoursesByCategory large = coursesByCategoryFromJson(json::parse(coursesAnswer.body));
   const QList<Branch> branches = branchesFromJson(json::parse(branchesAnswer.body));
   const bool sameRow = qEnvironmentVariableIsSet("BENCH_SAME_ROW");
+  const int settle = std::max(0, qEnvironmentVariableIntValue("BENCH_SETTLE_MS"));
   const CoursesByCategory small =
       sameRow ? withOpenCourses(firstCourses(large, 10), large, 9) : firstCourses(large, 10);
   if (count(large) != 1000) qFatal("the large catalogue has %d courses", count(large));
@@ -167,16 +178,16 @@ int main(int argc, char** argv) {
   test::ScreenHost host;
   if (!host.open({1280, 800})) qFatal("the window shows nothing");
   // One visit of each before measuring: the QML types and the font caches are warm.
-  visit(host, small, branches, 5);
-  visit(host, large, branches, 5);
+  visit(host, small, branches, 5, settle);
+  visit(host, large, branches, 5, settle);
 
   std::vector<double> firstSmall, firstLarge, ratios, scrollSmall, scrollLarge;
   std::vector<double> cpuSmall, cpuLarge, cpuRatios, threadSmall, threadLarge, threadRatios;
   for (int r = 0; r < rounds; ++r) {
     // The sides in turn first, so drift in the machine's load touches both alike.
     const bool smallFirst = r % 2 == 0;
-    Sample a = visit(host, smallFirst ? small : large, branches, frames);
-    Sample b = visit(host, smallFirst ? large : small, branches, frames);
+    Sample a = visit(host, smallFirst ? small : large, branches, frames, settle);
+    Sample b = visit(host, smallFirst ? large : small, branches, frames, settle);
     Sample& s = smallFirst ? a : b;
     Sample& l = smallFirst ? b : a;
     firstSmall.push_back(s.firstFrameMs);
@@ -192,8 +203,8 @@ int main(int argc, char** argv) {
     scrollLarge.insert(scrollLarge.end(), l.scrollMs.begin(), l.scrollMs.end());
   }
 
-  std::printf("platform %s, %d rounds, %d scroll frames a visit, window 1280 x 800%s\n",
-              qPrintable(QGuiApplication::platformName()), rounds, frames,
+  std::printf("platform %s, %d rounds, %d scroll frames a visit, %d ms settled before each, window 1280 x 800%s\n",
+              qPrintable(QGuiApplication::platformName()), rounds, frames, settle,
               sameRow ? ", the small catalogue with the large one's first 9 pre-registration courses" : "");
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(small), median(firstSmall));
   std::printf("first frame, %4d courses: %.1f ms (median)\n", count(large), median(firstLarge));

@@ -90,6 +90,8 @@ TextStyle AppText::brand() {
   return s;
 }
 
+TextStyle AppText::courseTag() { return sans(10.8, {.color = AppColors::blackPearl(), .lh = 21.6, .ls = 0.27}); }
+
 AppText::AppText() {
   connect(Scale::instance(), &Scale::factorChanged, this, &AppText::stylesChanged);
   connect(AppColors::instance(), &AppColors::paletteChanged, this, &AppText::stylesChanged);

@@ -42,6 +42,8 @@ class AppText : public QObject {
   static TextStyle body();
   static TextStyle headline();
   static TextStyle brand();
+  // The course tag's label (`CourseTag`).
+  static TextStyle courseTag();
   // A design size scaled; an absent value stays absent.
   static std::optional<double> px(std::optional<double> value);
 
@@ -64,12 +66,14 @@ class AppTextQml : public QObject {
   Q_PROPERTY(velmora::TextStyle body READ body NOTIFY stylesChanged FINAL)
   Q_PROPERTY(velmora::TextStyle headline READ headline NOTIFY stylesChanged FINAL)
   Q_PROPERTY(velmora::TextStyle brand READ brand NOTIFY stylesChanged FINAL)
+  Q_PROPERTY(velmora::TextStyle courseTag READ courseTag NOTIFY stylesChanged FINAL)
  public:
   static AppTextQml* create(QQmlEngine* engine, QJSEngine*);
 
   TextStyle body() const { return AppText::body(); }
   TextStyle headline() const { return AppText::headline(); }
   TextStyle brand() const { return AppText::brand(); }
+  TextStyle courseTag() const { return AppText::courseTag(); }
 
   Q_INVOKABLE velmora::TextStyle sans(double size, const QVariantMap& options = {});
   Q_INVOKABLE velmora::TextStyle display(double size, const QVariantMap& options = {});

@@ -5,7 +5,7 @@ import Velmora
 Rectangle {
     id: tag
     required property string label
-    readonly property var st: AppText.sans(10.8, {color: AppColors.blackPearl, ls: 0.27, lh: 21.6})
+    readonly property var st: AppText.courseTag
 
     width: 85.32
     height: 28.08

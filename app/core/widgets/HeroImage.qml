@@ -3,16 +3,13 @@ import Velmora
 
 // A full-width cover picture (a server address, through the address rule) over the placeholder grey, which shows while a
 // network picture loads and when it fails.
-Item {
+Rectangle {
     id: hero
     property string source: ""
 
     implicitHeight: 200
+    color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
 
-    Rectangle {
-        anchors.fill: parent
-        color: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
-    }
     Image {
         objectName: "picture"
         anchors.fill: parent

@@ -5,7 +5,7 @@ import Velmora.Search
 // A course as a card, `CatalogueViews.courseCardHeight` high with corners rounded 20: the cover
 // picture across the top, the title, the code and, at the bottom, the tag when there is one. The
 // whole card emits `tap`.
-Item {
+Rectangle {
     id: card
     required property string title
     required property string code
@@ -18,12 +18,11 @@ Item {
 
     readonly property real s: AppScale.factor
     readonly property real pad: 14 * s
-    readonly property var titleStyle: AppText.sans(14, {weight: 600, color: AppColors.blackPearl, lh: 18})
-    readonly property var codeStyle: AppText.sans(13, {color: AppColors.textBlack60, lh: 18})
 
     implicitWidth: 168 * s
     implicitHeight: CatalogueViews.courseCardHeight
     height: CatalogueViews.courseCardHeight
+    color: AppColors.cardGray
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
@@ -31,43 +30,38 @@ Item {
     Keys.onReturnPressed: card.tap()
     Keys.onSpacePressed: card.tap()
 
-    Rectangle {
-        anchors.fill: parent
-        color: AppColors.cardGray
-    }
     HeroImage {
         width: parent.width
         height: 108 * card.s
         source: card.image
     }
-    Column {
+    // The title, then the code 2 below it (placed by hand: a Column would be one more item per card).
+    Text {
+        id: cardTitle
+        objectName: "cardTitle"
         x: card.pad
-        y: 108 * card.s + 8 * card.s
-        width: parent.width - 2 * card.pad
-        spacing: 2 * card.s
-
-        Text {
-            objectName: "cardTitle"
-            width: parent.width
-            text: card.title
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            font: card.titleStyle.font
-            color: card.titleStyle.color
-            lineHeight: card.titleStyle.lineHeight
-            lineHeightMode: Text.ProportionalHeight
-        }
-        Text {
-            width: parent.width
-            text: card.code
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            font: card.codeStyle.font
-            color: card.codeStyle.color
-        }
+        y: 116 * card.s
+        width: card.width - 2 * card.pad
+        text: card.title
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font: CatalogueViews.titleStyle.font
+        color: CatalogueViews.titleStyle.color
+        lineHeight: CatalogueViews.titleStyle.lineHeight
+        lineHeightMode: Text.ProportionalHeight
+    }
+    Text {
+        x: card.pad
+        y: cardTitle.y + cardTitle.height + 2 * card.s
+        width: cardTitle.width
+        text: card.code
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        font: CatalogueViews.codeStyle.font
+        color: CatalogueViews.codeStyle.color
     }
     CourseTag {
         objectName: "cardTag"

@@ -11,7 +11,6 @@ Item {
     signal tap
 
     readonly property real s: AppScale.factor
-    readonly property var nameStyle: AppText.sans(14, {weight: 600, color: AppColors.blackPearl, lh: 18})
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
@@ -53,9 +52,9 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font: tile.nameStyle.font
-        color: tile.nameStyle.color
-        lineHeight: tile.nameStyle.lineHeight
+        font: CatalogueViews.titleStyle.font
+        color: CatalogueViews.titleStyle.color
+        lineHeight: CatalogueViews.titleStyle.lineHeight
         lineHeightMode: Text.ProportionalHeight
     }
     MouseArea {

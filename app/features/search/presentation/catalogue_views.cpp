@@ -3,6 +3,8 @@
 #include "app/core/course/course.h"
 #include "app/core/layout/scale.h"
 #include "app/core/strings/app_strings.h"
+#include "app/core/theme/app_colors.h"
+#include "app/core/theme/app_text.h"
 
 #include <initializer_list>
 
@@ -34,6 +36,12 @@ bool containsAny(const QString& text, std::initializer_list<const char*> parts) 
 
 double courseCardHeight() { return ScaleNum::s(218); }
 
+TextStyle catalogueTitleStyle() {
+  return AppText::sans(14, {.color = AppColors::blackPearl(), .lh = 18, .weight = 600});
+}
+
+TextStyle catalogueCodeStyle() { return AppText::sans(13, {.color = AppColors::textBlack60(), .lh = 18}); }
+
 int categoryIcon(const QString& name) {
   const QString n = name.toLower();
   if (n.contains(QLatin1String("elective"))) return glyph::shapes;
@@ -62,6 +70,7 @@ QString tagFor(const Course& course) {
 
 CatalogueViews::CatalogueViews(QObject* parent) : QObject(parent) {
   connect(Scale::instance(), &Scale::factorChanged, this, &CatalogueViews::courseCardHeightChanged);
+  connect(AppText::instance(), &AppText::stylesChanged, this, &CatalogueViews::stylesChanged);
 }
 
 }  // namespace velmora

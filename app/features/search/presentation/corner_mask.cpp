@@ -1,5 +1,6 @@
 #include "app/features/search/presentation/corner_mask.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -9,16 +10,55 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-// The four corners' image nodes over one texture, which this node owns; the texture is made
-// again only when the corner's pixel size or colour changes.
+// The corner textures in use, one per window, pixel size and colour: every mask of a screen
+// draws from the same texture, so the scene graph uploads it once and draws the corners of all
+// its cards together. A texture lives as long as a node holds it and is deleted with the last
+// one, on the thread that renders its window (nodes are deleted there); the table only looks up.
+// Windows rendered on threads of their own reach the table at once, hence the lock.
+struct CornerKey {
+  const QQuickWindow* window;
+  int pixels;
+  QRgb color;
+  bool operator==(const CornerKey&) const = default;
+};
+
+class CornerTextures {
+ public:
+  std::shared_ptr<QSGTexture> get(QQuickWindow* window, int pixels, const QColor& color) {
+    const CornerKey key{window, pixels, color.rgba()};
+    QMutexLocker lock(&mutex_);
+    std::erase_if(entries_, [](const Entry& e) { return e.texture.expired(); });
+    for (const Entry& e : entries_)
+      if (e.key == key) return e.texture.lock();
+    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(CornerMask::cornerImage(pixels, color)));
+    entries_.push_back({key, texture});
+    return texture;
+  }
+
+ private:
+  struct Entry {
+    CornerKey key;
+    std::weak_ptr<QSGTexture> texture;
+  };
+  QMutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+CornerTextures& cornerTextures() {
+  static CornerTextures textures;
+  return textures;
+}
+
+// The four corners' image nodes over the shared texture, which this node holds.
 class CornerNodes : public QSGNode {
  public:
-  std::unique_ptr<QSGTexture> texture;
+  std::shared_ptr<QSGTexture> texture;
   int pixels = 0;
   QColor color;
   QSGImageNode* corners[4] = {};
@@ -80,7 +120,7 @@ QSGNode* CornerMask::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   const int pixels = std::max(1, int(std::ceil(r * view->effectiveDevicePixelRatio())));
   if (!node->texture || pixels != node->pixels || color_ != node->color) {
-    std::unique_ptr<QSGTexture> texture(view->createTextureFromImage(cornerImage(pixels, color_)));
+    std::shared_ptr<QSGTexture> texture = cornerTextures().get(view, pixels, color_);
     for (QSGImageNode* corner : node->corners) corner->setTexture(texture.get());
     node->texture = std::move(texture);
     node->pixels = pixels;

@@ -10,8 +10,9 @@ namespace velmora {
 // rectangle of `radius` with `color`, the colour the shape sits on. Qt Quick clips only to
 // rectangles without shader effects (which the software renderer lacks); this keeps cards and
 // thumbnails, pictures included, in their rounded shape. One corner is painted once, into a
-// texture of the radius's size, and drawn mirrored at the four corners: a screen of many cards
-// paints and uploads a few hundred pixels per card instead of a whole card-sized picture.
+// texture of the radius's size, and drawn mirrored at the four corners. Masks of the same window,
+// pixel radius and colour share that texture: a screen of many cards paints and uploads it once,
+// and the scene graph draws all their corners in one batch.
 class CornerMask : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT

@@ -108,6 +108,51 @@ class TestCatalogueScreensView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // Masks of one window with the same radius share their corner texture: each still draws its
+  // own colour, a colour change reaches only its own mask, and one mask going leaves the other's.
+  void cornerMasksShareATextureButKeepTheirColours() {
+    test::WarningGuard guard;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Velmora.Search\nRectangle { width: 200; height: 80; color: \"red\"\n"
+        "  CornerMask { objectName: \"a\"; width: 100; height: 80; radius: 20; color: \"white\" }\n"
+        "  CornerMask { objectName: \"b\"; x: 100; width: 100; height: 80; radius: 20; color: \"white\" }\n"
+        "  CornerMask { objectName: \"c\"; x: 100; width: 100; height: 80; radius: 20; color: \"white\" } }",
+        QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(item, qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(200, 80);
+    item->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(test::waitForFrame(&window));
+    auto corners = [&window](int left) {
+      const QImage shot = window.grabWindow();
+      QList<QColor> out;
+      for (const QPoint corner : {QPoint(1, 1), QPoint(98, 1), QPoint(1, 78), QPoint(98, 78)})
+        out << shot.pixelColor(corner + QPoint(left, 0));
+      out << shot.pixelColor(QPoint(left + 50, 40));
+      return out;
+    };
+    const QList<QColor> white{Qt::white, Qt::white, Qt::white, Qt::white, Qt::red};
+    const QList<QColor> blue{Qt::blue, Qt::blue, Qt::blue, Qt::blue, Qt::red};
+    QCOMPARE(corners(0), white);
+    QCOMPARE(corners(100), white);
+    delete findItem(item.get(), "c");
+    findItem(item.get(), "b")->setProperty("color", QColor(Qt::blue));
+    QVERIFY(test::waitForFrame(&window));
+    QCOMPARE(corners(0), white);
+    QCOMPARE(corners(100), blue);
+    findItem(item.get(), "a")->setProperty("color", QColor(Qt::blue));
+    QVERIFY(test::waitForFrame(&window));
+    QCOMPARE(corners(0), blue);
+    QCOMPARE(corners(100), blue);
+    item.reset();
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void exploreLoadingThenFailureThenRetry() {
     test::WarningGuard guard;
     courses_->p.hold();
