@@ -3,6 +3,7 @@
 // What the benchmarks report: percentiles of their timings and the memory the process holds.
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 #include <algorithm>
@@ -27,6 +28,28 @@ inline double residentMb() {
   for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   return 0;
+}
+
+// The kB a figure of /proc/<pid>/smaps gives ("Rss:", "Private_Dirty:", …) per mapping name,
+// the anonymous mappings together under "[anonymous]"; empty where the file cannot be read.
+inline QMap<QByteArray, double> kbByMapping(const QString& smapsPath, const QByteArray& figure) {
+  QMap<QByteArray, double> out;
+  QFile smaps(smapsPath);
+  if (!smaps.open(QIODevice::ReadOnly)) return out;
+  QByteArray name;
+  for (const QByteArray& line : smaps.readAll().split('\n')) {
+    if (line.isEmpty()) continue;
+    // A mapping's line: its address range first, then a space before any colon (a figure's line
+    // is "Name:" first).
+    const qsizetype space = line.indexOf(' ');
+    if (space > 0 && space < line.indexOf(':')) {
+      const QList<QByteArray> parts = line.simplified().split(' ');
+      name = parts.size() > 5 ? parts.mid(5).join(' ') : QByteArray("[anonymous]");
+    } else if (line.startsWith(figure)) {
+      out[name] += line.mid(figure.size()).trimmed().split(' ').first().toDouble();
+    }
+  }
+  return out;
 }
 
 }  // namespace velmora::bench

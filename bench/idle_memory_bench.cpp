@@ -61,21 +61,7 @@ Memory memoryOf(qint64 pid, bool mappings) {
       if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:")) m.privateMb += kbOf(line) / 1024;
       if (line.startsWith("Anonymous:")) m.anonymous = kbOf(line) / 1024;
     }
-  if (!mappings) return m;
-  QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
-  if (!smaps.open(QIODevice::ReadOnly)) return m;
-  QByteArray name;
-  for (const QByteArray& line : smaps.readAll().split('\n')) {
-    if (line.isEmpty()) continue;
-    // A mapping's line starts with its address range, and a space comes before any colon.
-    const qsizetype space = line.indexOf(' ');
-    if (space > 0 && space < line.indexOf(':')) {
-      const QList<QByteArray> parts = line.simplified().split(' ');
-      name = parts.size() > 5 ? parts.mid(5).join(' ') : QByteArray("[anonymous]");
-    } else if (line.startsWith("Rss:")) {
-      m.byMapping[name] += kbOf(line);
-    }
-  }
+  if (mappings) m.byMapping = bench::kbByMapping(QStringLiteral("/proc/%1/smaps").arg(pid), "Rss:");
   return m;
 }
 

@@ -133,26 +133,8 @@ Memory memoryNow() {
   return m;
 }
 
-// Resident kB per mapping name (anonymous ones together), from /proc/self/smaps.
-QMap<QByteArray, double> mappings() {
-  QMap<QByteArray, double> out;
-  QFile smaps(QStringLiteral("/proc/self/smaps"));
-  if (!smaps.open(QIODevice::ReadOnly)) return out;
-  QByteArray name;
-  for (const QByteArray& line : smaps.readAll().split('\n')) {
-    if (line.isEmpty()) continue;
-    // A mapping's line: its address range first, then a space before any colon (a figure's line
-    // is "Name:" first).
-    const qsizetype space = line.indexOf(' ');
-    if (space > 0 && space < line.indexOf(':')) {
-      const QList<QByteArray> parts = line.simplified().split(' ');
-      name = parts.size() > 5 ? parts.mid(5).join(' ') : QByteArray("[anonymous]");
-    } else if (line.startsWith("Private_Dirty:")) {
-      out[name] += line.mid(14).trimmed().split(' ').first().toDouble();
-    }
-  }
-  return out;
-}
+// Private dirty kB per mapping name (anonymous ones together), from /proc/self/smaps.
+QMap<QByteArray, double> mappings() { return bench::kbByMapping(QStringLiteral("/proc/self/smaps"), "Private_Dirty:"); }
 
 void printGrowth(const QMap<QByteArray, double>& before, const QMap<QByteArray, double>& after) {
   QList<std::pair<double, QByteArray>> grown;

@@ -40,6 +40,30 @@ CoursesByCategory catalogue() {
   };
 }
 
+// A scene written inline (its QML after the imports of QtQuick and Velmora.Search) in a window
+// of the root item's size, shown until its first frame. The item goes before the window, the
+// window before the engine.
+struct InlineScene {
+  QQmlEngine engine;
+  QQuickWindow window;
+  std::unique_ptr<QQuickItem> item;
+
+  bool show(const QByteArray& qml) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Velmora.Search\n" + qml, QUrl());
+    item.reset(qobject_cast<QQuickItem*>(component.create()));
+    if (!item) {
+      qWarning("%s", qPrintable(component.errorString()));
+      return false;
+    }
+    window.resize(int(item->width()), int(item->height()));
+    item->setParentItem(window.contentItem());
+    window.show();
+    return test::waitForFrame(&window);
+  }
+};
+
 }  // namespace
 
 class TestCatalogueScreensView : public QObject {
@@ -83,28 +107,18 @@ class TestCatalogueScreensView : public QObject {
   // renderer.
   void cornerMaskCoversTheFourCorners() {
     test::WarningGuard guard;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport Velmora.Search\nRectangle { width: 100; height: 80; color: \"red\"\n"
-        "  CornerMask { anchors.fill: parent; radius: 20; color: \"white\" } }",
-        QUrl());
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
-    QVERIFY2(item, qPrintable(component.errorString()));
-    QQuickWindow window;
-    window.resize(100, 80);
-    item->setParentItem(window.contentItem());
-    window.show();
-    QVERIFY(test::waitForFrame(&window));
-    const QImage shot = window.grabWindow();
+    InlineScene scene;
+    QVERIFY(
+        scene.show("Rectangle { width: 100; height: 80; color: \"red\"\n"
+                   "  CornerMask { anchors.fill: parent; radius: 20; color: \"white\" } }"));
+    const QImage shot = scene.window.grabWindow();
     for (const QPoint corner : {QPoint(1, 1), QPoint(98, 1), QPoint(1, 78), QPoint(98, 78)})
       QVERIFY2(shot.pixelColor(corner) == QColor(Qt::white), qPrintable(QString::number(corner.x())));
     for (const QPoint inside :
          {QPoint(50, 40), QPoint(22, 1), QPoint(77, 78), QPoint(1, 40), QPoint(98, 40), QPoint(10, 10), QPoint(89, 69)})
       QVERIFY2(shot.pixelColor(inside) == QColor(Qt::red),
                qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
-    item.reset();
+    scene.item.reset();
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
@@ -112,22 +126,14 @@ class TestCatalogueScreensView : public QObject {
   // own colour, a colour change reaches only its own mask, and one mask going leaves the other's.
   void cornerMasksShareATextureButKeepTheirColours() {
     test::WarningGuard guard;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport Velmora.Search\nRectangle { width: 200; height: 80; color: \"red\"\n"
+    InlineScene scene;
+    QVERIFY(scene.show(
+        "Rectangle { width: 200; height: 80; color: \"red\"\n"
         "  CornerMask { objectName: \"a\"; width: 100; height: 80; radius: 20; color: \"white\" }\n"
         "  CornerMask { objectName: \"b\"; x: 100; width: 100; height: 80; radius: 20; color: \"white\" }\n"
-        "  CornerMask { objectName: \"c\"; x: 100; width: 100; height: 80; radius: 20; color: \"white\" } }",
-        QUrl());
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
-    QVERIFY2(item, qPrintable(component.errorString()));
-    QQuickWindow window;
-    window.resize(200, 80);
-    item->setParentItem(window.contentItem());
-    window.show();
-    QVERIFY(test::waitForFrame(&window));
+        "  CornerMask { objectName: \"c\"; x: 100; width: 100; height: 80; radius: 20; color: \"white\" } }"));
+    QQuickWindow& window = scene.window;
+    QQuickItem* item = scene.item.get();
     auto corners = [&window](int left) {
       const QImage shot = window.grabWindow();
       QList<QColor> out;
@@ -140,16 +146,16 @@ class TestCatalogueScreensView : public QObject {
     const QList<QColor> blue{Qt::blue, Qt::blue, Qt::blue, Qt::blue, Qt::red};
     QCOMPARE(corners(0), white);
     QCOMPARE(corners(100), white);
-    delete findItem(item.get(), "c");
-    findItem(item.get(), "b")->setProperty("color", QColor(Qt::blue));
+    delete findItem(item, "c");
+    findItem(item, "b")->setProperty("color", QColor(Qt::blue));
     QVERIFY(test::waitForFrame(&window));
     QCOMPARE(corners(0), white);
     QCOMPARE(corners(100), blue);
-    findItem(item.get(), "a")->setProperty("color", QColor(Qt::blue));
+    findItem(item, "a")->setProperty("color", QColor(Qt::blue));
     QVERIFY(test::waitForFrame(&window));
     QCOMPARE(corners(0), blue);
     QCOMPARE(corners(100), blue);
-    item.reset();
+    scene.item.reset();
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
