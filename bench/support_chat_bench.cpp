@@ -95,7 +95,7 @@ double open(Open& o, test::ScreenHost& host, const TicketChat& chat, test::FakeP
     return drawn;
   };
   ChatPage::Deps deps{std::make_shared<ChatCubit>(std::make_shared<AtOnceGetChat>(chat), std::make_shared<NoSend>()),
-                      std::make_shared<NoUploader>(), false, QString()};
+                      std::make_shared<NoUploader>(), false, nullptr};
   o.page = new ChatPage(pages, std::move(deps), QStringLiteral("long-chat"), false);
   QString error;
   o.screen = host.place("Velmora.Support", "ChatScreen", {{"page", QVariant::fromValue(o.page)}}, &error);

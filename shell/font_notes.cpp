@@ -1,5 +1,6 @@
 #include "shell/font_notes.h"
 
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <cstdio>
@@ -8,6 +9,8 @@ namespace velmora::shell {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcQtNotes, "velmora.qtnotes", QtWarningMsg)
+
 QtMessageHandler previousHandler = nullptr;
 bool installed = false;
 
@@ -15,6 +18,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
   if (isFontScriptNote(type, message) || isWebEngineTypeNote(type, message) ||
       isMediaDiagnostic(type, context.category))
     return;
+  if (isRuntimeNote(type, context.category, message) && !lcQtNotes().isDebugEnabled()) return;
   if (previousHandler) {
     previousHandler(type, context, message);
     return;
@@ -42,6 +46,12 @@ bool isWebEngineTypeNote(QtMsgType type, const QString& message) {
 bool isMediaDiagnostic(QtMsgType type, const char* category) {
   return (type == QtDebugMsg || type == QtInfoMsg) && category &&
          QLatin1String(category).startsWith(QLatin1String("qt.multimedia"));
+}
+
+bool isRuntimeNote(QtMsgType type, const char* category, const QString& message) {
+  if (type == QtInfoMsg && category && qstrcmp(category, "qt.webenginecontext") == 0) return true;
+  if (type == QtInfoMsg && message == QLatin1String("Sandboxing disabled by user.")) return true;
+  return type == QtWarningMsg && message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
 }
 
 void quietFontScriptNotes() {

@@ -23,6 +23,13 @@ bool isWebEngineTypeNote(QtMsgType type, const QString& message);
 // debugs Qt's GStreamer backend, not for the student's terminal.
 bool isMediaDiagnostic(QtMsgType type, const char* category);
 
+// Notes Qt prints on every run of a working program: the web engine's context block
+// (qt.webenginecontext, at info level), "Sandboxing disabled by user." where the local run turns the
+// web pages' sandbox off, and "PulseAudioService: pa_context_connect() failed" where no sound server
+// runs (the app then plays without one). They are kept for whoever turns on the logging category
+// velmora.qtnotes at debug level (QT_LOGGING_RULES="velmora.qtnotes.debug=true").
+bool isRuntimeNote(QtMsgType type, const char* category, const QString& message);
+
 // Keeps those notes off the terminal; every other message goes where it went before.
 void quietFontScriptNotes();
 

@@ -51,6 +51,14 @@ class TestFontNotes : public QObject {
     QTest::newRow("media warning") << int(QtWarningMsg) << QByteArray("qt.multimedia.player")
                                    << "Warning: \"Failed to connect: Connection refused\"" << false;
     QTest::newRow("our own debug") << int(QtDebugMsg) << QByteArray("velmora.video") << "seek" << false;
+    QTest::newRow("web engine context") << int(QtInfoMsg) << QByteArray("qt.webenginecontext")
+                                        << "\nGLImplementation: desktop\nSurface Type: OpenGL" << true;
+    QTest::newRow("sandbox off") << int(QtInfoMsg) << QByteArray("default") << "Sandboxing disabled by user." << true;
+    QTest::newRow("no sound server")
+        << int(QtWarningMsg) << QByteArray("default") << "PulseAudioService: pa_context_connect() failed" << true;
+    QTest::newRow("another info") << int(QtInfoMsg) << QByteArray("default") << "Sandboxing on." << false;
+    QTest::newRow("a sound warning of another kind")
+        << int(QtWarningMsg) << QByteArray("default") << "PulseAudioService: stream failed" << false;
   }
   void whichMessagesAreQtsOwnNotes() {
     QFETCH(int, type);
@@ -58,7 +66,8 @@ class TestFontNotes : public QObject {
     QFETCH(QString, message);
     QFETCH(bool, dropped);
     QCOMPARE(velmora::shell::isWebEngineTypeNote(QtMsgType(type), message) ||
-                 velmora::shell::isMediaDiagnostic(QtMsgType(type), category.constData()),
+                 velmora::shell::isMediaDiagnostic(QtMsgType(type), category.constData()) ||
+                 velmora::shell::isRuntimeNote(QtMsgType(type), category.constData(), message),
              dropped);
   }
 
@@ -68,8 +77,13 @@ class TestFontNotes : public QObject {
     velmora::shell::quietFontScriptNotes();  // twice is once
     qWarning("  OpenType support missing for \"Funnel Sans\", script 11");
     qWarning("a real problem");
+    qInfo("Sandboxing disabled by user.");
+    // Whoever wants Qt's own notes back turns their category on.
+    QLoggingCategory::setFilterRules(QStringLiteral("velmora.qtnotes.debug=true"));
+    qInfo("Sandboxing disabled by user.");
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(before);
-    QCOMPARE(seen, QStringList{"a real problem"});
+    QCOMPARE(seen, (QStringList{"a real problem", "Sandboxing disabled by user."}));
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QtQml/qqml.h>
 #include <QCoro/QCoroSignal>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -50,10 +51,13 @@ QCoro::Task<FileChoice> pictureFileDialog() {
   const auto [window, engine] = appWindowAndEngine();
   if (!engine) co_return FileChoice{};
   QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/assets/qml/PictureFileDialog.qml")));
+  // It opens in the Pictures folder, or at home where there is none; never in the folder the program
+  // happened to be started from.
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString folder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
   QVariantMap properties{{QStringLiteral("parentWindow"), QVariant::fromValue(static_cast<QWindow*>(window))},
-                         {QStringLiteral("title"), AppStrings::chooseFromYourLibrary()}};
-  if (!pictures.isEmpty()) properties.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(pictures));
+                         {QStringLiteral("title"), AppStrings::chooseFromYourLibrary()},
+                         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)}};
   std::unique_ptr<QObject> dialog(component.createWithInitialProperties(properties));
   if (!dialog) {
     qWarning().noquote() << component.errorString();

@@ -15,6 +15,8 @@ namespace velmora {
 
 namespace {
 const QString kCancelled = QStringLiteral("Sign-in was cancelled.");
+const QString kNoBrowser = QStringLiteral(
+    "Google sign-in opens in your web browser, and none could be opened. Install a web browser and try again.");
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -89,6 +91,9 @@ QCoro::Task<platform::GoogleSignInAccount> RemoteAuthDataSource::googleAccount()
   } catch (const platform::GoogleSignInError& e) {
     if (e.code() == platform::GoogleSignInErrorCode::canceled)
       throw ApiException(0, QStringLiteral("cancelled"), kCancelled);
+    // The sign-in page opens in the web browser: with none to open, say what is missing.
+    if (e.code() == platform::GoogleSignInErrorCode::uiUnavailable)
+      throw ApiException(0, QStringLiteral("google"), kNoBrowser);
     throw ApiException(0, QStringLiteral("google"),
                        QStringLiteral("Google sign-in failed (%1). Try again.").arg(e.codeName()));
   }

@@ -147,7 +147,8 @@ class TestAuthData : public QObject {
   }
 
   void googleFailures_data() {
-    // 0 cancelled, 1 other client error, 2 no ID token, 3 other error, 4 the client's set-up fails
+    // 0 cancelled, 1 other client error, 2 no ID token, 3 other error, 4 the client's set-up fails,
+    // 5 no web browser to open the sign-in page in
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("cancelled") << 0 << kCancelled;
@@ -156,6 +157,9 @@ class TestAuthData : public QObject {
                                  << "Google didn\u2019t return an ID token. Check the web client id configuration.";
     QTest::newRow("other error passes on") << 3 << "browser gone";
     QTest::newRow("no client id") << 4 << "Google sign-in failed (clientConfigurationError). Try again.";
+    QTest::newRow("no web browser") << 5
+                                    << "Google sign-in opens in your web browser, and none could be opened. Install a "
+                                       "web browser and try again.";
   }
   // The same messages from a sign-in and from a registration that has to sign in with Google first.
   void googleFailures() {
@@ -168,6 +172,7 @@ class TestAuthData : public QObject {
       if (kind == 2) rig.google.account.idToken.clear();
       if (kind == 3) rig.google.other = std::make_exception_ptr(std::runtime_error("browser gone"));
       if (kind == 4) rig.google.failInitialize = true;
+      if (kind == 5) rig.google.failWith = GoogleSignInError(GoogleSignInErrorCode::uiUnavailable, "x");
       QString got;
       FailureKind failure = FailureKind::other;
       if (registration) {

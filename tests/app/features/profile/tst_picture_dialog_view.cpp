@@ -8,6 +8,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -24,6 +25,48 @@ class TestPictureDialogView : public QObject {
     auto s = test::settle(pictureFileDialog());
     QVERIFY(s.done && !s.error);
     QCOMPARE(s.value->kind, FileChoice::unavailable);
+  }
+
+  // The names the dialog lists, folders left out.
+  static QStringList listedFiles(QQuickWindow* window) {
+    QStringList names;
+    QQuickItem* list = test::findItem(window->contentItem(), "fileDialogListView");
+    if (!list) return names;
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>{})
+      if (row->property("fileName").isValid() && !row->property("fileIsDir").toBool())
+        names << row->property("fileName").toString();
+    names.sort();
+    return names;
+  }
+
+  // Opened from a program started elsewhere, it shows the Pictures folder, pictures only.
+  void opensInPicturesShowingPicturesOnly() {
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Pictures/holidays")));
+    for (const char* name : {"Pictures/a.png", "Pictures/notes.txt", "Pictures/b.jpeg", "elsewhere.png"}) {
+      QFile f(home.filePath(QString::fromLatin1(name)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+      qputenv("HOME", oldHome);
+      oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { visible: true; width: 480; height: 600 }");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    std::optional<FileChoice> choice;
+    auto run = [](std::optional<FileChoice>& out) -> QCoro::Task<void> {
+      auto asking = pictureFileDialog();
+      out = co_await std::move(asking);
+    }(choice);
+    QTRY_COMPARE(listedFiles(window), (QStringList{"a.png", "b.jpeg"}));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(choice.has_value());
   }
 
   void opensOverTheWindowAndEscapeCancels() {
