@@ -54,8 +54,8 @@ class TestFontNotes : public QObject {
     QTest::newRow("web engine context") << int(QtInfoMsg) << QByteArray("qt.webenginecontext")
                                         << "\nGLImplementation: desktop\nSurface Type: OpenGL" << true;
     QTest::newRow("sandbox off") << int(QtInfoMsg) << QByteArray("default") << "Sandboxing disabled by user." << true;
-    QTest::newRow("no sound server")
-        << int(QtWarningMsg) << QByteArray("default") << "PulseAudioService: pa_context_connect() failed" << true;
+    QTest::newRow("no sound server") << int(QtWarningMsg) << QByteArray("default")
+                                     << "PulseAudioService: pa_context_connect() failed" << true;
     QTest::newRow("another info") << int(QtInfoMsg) << QByteArray("default") << "Sandboxing on." << false;
     QTest::newRow("a sound warning of another kind")
         << int(QtWarningMsg) << QByteArray("default") << "PulseAudioService: stream failed" << false;
