@@ -55,9 +55,12 @@ QCoro::Task<FileChoice> pictureFileDialog() {
   // happened to be started from.
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString folder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-  QVariantMap properties{{QStringLiteral("parentWindow"), QVariant::fromValue(static_cast<QWindow*>(window))},
-                         {QStringLiteral("title"), AppStrings::chooseFromYourLibrary()},
-                         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)}};
+  QVariantMap properties{
+      {QStringLiteral("parentWindow"), QVariant::fromValue(static_cast<QWindow*>(window))},
+      {QStringLiteral("title"), AppStrings::chooseFromYourLibrary()},
+      {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
+      {QStringLiteral("nameFilters"),
+       QStringList{AppStrings::pictureFiles() + QStringLiteral(" (*.png *.jpg *.jpeg *.webp *.gif *.bmp)")}}};
   std::unique_ptr<QObject> dialog(component.createWithInitialProperties(properties));
   if (!dialog) {
     qWarning().noquote() << component.errorString();

@@ -27,14 +27,14 @@ class TestPictureDialogView : public QObject {
     QCOMPARE(s.value->kind, FileChoice::unavailable);
   }
 
-  // The names the dialog lists, folders left out.
+  // The names the dialog shows, folders left out (rows kept for reuse are hidden).
   static QStringList listedFiles(QQuickWindow* window) {
     QStringList names;
     QQuickItem* list = test::findItem(window->contentItem(), "fileDialogListView");
     if (!list) return names;
     auto* content = list->property("contentItem").value<QQuickItem*>();
     for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>{})
-      if (row->property("fileName").isValid() && !row->property("fileIsDir").toBool())
+      if (row->isVisible() && row->property("fileName").isValid() && !row->property("fileIsDir").toBool())
         names << row->property("fileName").toString();
     names.sort();
     return names;
@@ -64,7 +64,8 @@ class TestPictureDialogView : public QObject {
       auto asking = pictureFileDialog();
       out = co_await std::move(asking);
     }(choice);
-    QTRY_COMPARE(listedFiles(window), (QStringList{"a.png", "b.jpeg"}));
+    const QStringList pictures{"a.png", "b.jpeg"};
+    QTRY_VERIFY2(listedFiles(window) == pictures, qPrintable(listedFiles(window).join(u',')));
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(choice.has_value());
   }
