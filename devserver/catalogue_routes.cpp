@@ -112,7 +112,7 @@ Json DevServer::unitJson(const Json& course, const Json& u, const Student& s) co
   out["overview"] = u.value("overview", "");
   out["outcomes"] = u.value("outcomes", Json::array());
   out["purchasable"] = locked;
-  out["locked_message"] = locked ? Json("Units 3 and 4 open with a course package.") : Json(nullptr);
+  out["locked_message"] = locked ? Json("Units 3 to 5 open with a course package.") : Json(nullptr);
   return out;
 }
 
