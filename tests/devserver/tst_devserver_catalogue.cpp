@@ -336,7 +336,11 @@ class TestDevServerCatalogue : public QObject {
     }
     const QJsonObject course = get("/courses/ds-101", demo_).object();
     answers += QJsonDocument(course).toJson(QJsonDocument::Compact);
+    const QJsonObject unit = get("/courses/ds-101/units/u1", demo_).object();
+    answers += QJsonDocument(unit).toJson(QJsonDocument::Compact);
     QVERIFY(!answers.contains("{media}"));
+    for (const QJsonValue& v : unit.value("videos").toArray())
+      QVERIFY(v.toObject().value("image").toString().contains("/media/pictures/lesson/"));
 
     for (const QJsonValue& c : get("/courses", demo_).array())
       for (const char* key : {"image", "thumbnail"}) QVERIFY2(!c.toObject().value(key).toString().isEmpty(), key);
