@@ -112,7 +112,7 @@ Json DevServer::unitJson(const Json& course, const Json& u, const Student& s) co
   out["overview"] = u.value("overview", "");
   out["outcomes"] = u.value("outcomes", Json::array());
   out["purchasable"] = locked;
-  out["locked_message"] = locked ? Json("Units 3 and 4 open with a course package.") : Json(nullptr);
+  out["locked_message"] = locked ? Json("Units 3 to 5 open with a course package.") : Json(nullptr);
   return out;
 }
 
@@ -232,7 +232,8 @@ void DevServer::installCatalogueRoutes() {
                               {"watched", s->opened.count(unitKey + v.value("id", "")) > 0 ||
                                               s->progress.value(v.value("id", ""), 0) >= 100},
                               {"url", mediaUrl("videos/" + v.value("file", ""))},
-                              {"duration", v.value("duration", "")}});
+                              {"duration", v.value("duration", "")},
+                              {"image", v.value("image", "")}});
     constexpr int kOpenInPreview = 2;
     int questionsSeen = 0;
     Json sections = Json::array();
@@ -352,6 +353,10 @@ void DevServer::installMedia() {
                }
                courses = Json{{"courses", Json::array()}};
                if (const Json* course = findCourse(req.matches[2])) courses["courses"].push_back(*course);
+               // A lesson's picture is named by the video's id, which starts with its course's.
+               if (req.matches[1] == "lesson")
+                 for (const auto& c : catalogue_.value("courses", Json::array()))
+                   if (req.matches[2].str().rfind(c.value("id", "") + "-u", 0) == 0) courses["courses"].push_back(c);
              }
              // Drawn without the lock: a picture takes a moment, and other requests go on meanwhile.
              std::optional<std::string> png = drawDemoPicture(req.matches[1], req.matches[2], courses);

@@ -363,6 +363,21 @@ std::string courseArt(const Json& course, bool square) {
   return c.png();
 }
 
+// A lesson's still, 16:9 and opaque: the course's motif on a screen, on a ground that each
+// lesson of the course tints its own way.
+std::string lessonArt(const Json& course, const std::string& videoId) {
+  const Rgba ground =
+      shade(parseColour(course.value("image_color", ""), rgb(0xF2C14E)), double(hashOf(videoId) % 5) * 0.08 - 0.16);
+  Canvas c(480, 270, ground);
+  const Rgba screen = shade(ground, 0.45);
+  c.rect(120, 42, 240, 160, 14, shade(ground, -0.35));
+  c.rect(128, 50, 224, 144, 8, screen);
+  c.rect(222, 202, 36, 22, 4, shade(ground, -0.35));
+  c.rect(180, 222, 120, 10, 5, shade(ground, -0.35));
+  motifOfCourse(course.value("id", ""))(Pen{c, 240, 122, 120, kInk, kCream, shade(ground, -0.3)});
+  return c.png();
+}
+
 std::string portrait(const std::string& name) {
   static const std::array<unsigned, 6> grounds = {0x7FB7BE, 0xB8A1D9, 0xF4A6B7, 0x8CC084, 0x90B8F8, 0xF6D186};
   static const std::array<unsigned, 4> skins = {0x8D5524, 0xC68B59, 0xE0AC69, 0x6B4226};
@@ -419,6 +434,11 @@ std::optional<std::string> art(const std::string& name) {
 std::optional<std::string> drawDemoPicture(const std::string& kind, const std::string& name, const Json& catalogue) {
   if (kind == "person") return portrait(name);
   if (kind == "art") return art(name);
+  if (kind == "lesson") {
+    for (const auto& course : catalogue.value("courses", Json::array()))
+      if (name.rfind(course.value("id", "") + "-u", 0) == 0) return lessonArt(course, name);
+    return std::nullopt;
+  }
   if (kind != "course" && kind != "thumb") return std::nullopt;
   for (const auto& course : catalogue.value("courses", Json::array()))
     if (course.value("id", "") == name) return courseArt(course, kind == "thumb");

@@ -4,10 +4,15 @@
 #include "tests/fakes/test_support.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace velmora::test;
 
@@ -24,6 +29,15 @@ Headers bearer(const QByteArray& token, const QByteArray& device = {}) {
 }
 
 QJsonObject errorOf(const HttpAnswer& a) { return a.json().object().value("error").toObject(); }
+
+// A process that exists and has not ended (an ended one waits as a zombie until it is reaped).
+bool running(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype state = line.lastIndexOf(')') + 2;
+  return state > 1 && state < line.size() && line[state] != 'Z' && line[state] != 'X';
+}
 
 }  // namespace
 
@@ -61,6 +75,38 @@ class TestDevServer : public QObject {
   void initTestCase() { QVERIFY2(server_.start(), qPrintable(server_.error())); }
 
   void cleanup() { httpCall("DELETE", api("/_dev/faults")); }
+
+  // A test killed mid-run takes its stand-in with it. This test runs itself again as the one to be
+  // killed (VELMORA_HOLD_STAND_IN set), which says its stand-in's process and waits.
+  void theStandInEndsWithAKilledTest() {
+    if (qEnvironmentVariableIsSet("VELMORA_HOLD_STAND_IN")) {
+      std::printf("stand-in %lld\n", server_.processId());
+      std::fflush(stdout);
+      QTest::qWait(60000);
+      return;
+    }
+    QProcess held;
+    endWithThisProgram(held);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMORA_HOLD_STAND_IN"), QStringLiteral("1"));
+    held.setProcessEnvironment(env);
+    held.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("tst_devserver"), QTest::currentTestFunction()});
+    qint64 standIn = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          while (held.canReadLine()) {
+            const QByteArray line = held.readLine();
+            if (line.startsWith("stand-in ")) standIn = line.mid(9).trimmed().toLongLong();
+          }
+          return standIn > 0;
+        }(),
+        20000);
+    QVERIFY(running(standIn));
+    ::kill(pid_t(held.processId()), SIGKILL);
+    QVERIFY(held.waitForFinished(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!running(standIn), 5000);
+  }
 
   void versionNeedsNoTokenAndFollowsTheMinimumBuild() {
     auto a = httpCall("GET", api("/version?platform=linux&version=0.1.0&build=1"));

@@ -1,6 +1,7 @@
 // The demo catalogue as the devserver serves it: courses follow the student, units carry every
 // kind of resource, generated notes match their contents, and the demo fixtures point at things
 // that exist.
+#include "app/features/packages/presentation/packages_sheet_state.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/test_support.h"
 
@@ -91,7 +92,7 @@ class TestDevServerCatalogue : public QObject {
     QCOMPARE(bought.value("units").toArray().at(0).toObject().value("progress").toInt(), 90);
 
     const QJsonArray units = get("/courses/ml-310", student_).object().value("units").toArray();
-    QCOMPARE(units.size(), 4);
+    QCOMPARE(units.size(), 5);
     for (const auto& v : units) {
       const QJsonObject u = v.toObject();
       const bool paid = u.value("index").toInt() >= 3;
@@ -104,6 +105,26 @@ class TestDevServerCatalogue : public QObject {
          {"/courses/no-such-course", "/courses/ds-101/units/u9", "/courses/no-such-course/packages"})
       QCOMPARE(get(missing, student_, 404).object().value("error").toObject().value("code").toString(),
                QString("not_found"));
+  }
+
+  // The packages sheet names the units a package unlocks from the packages' sessional text; for
+  // every course those are the units it has locked, and its last unit.
+  void thePackagesNameTheUnitsTheyUnlock() {
+    for (const auto& c : get("/courses", student_).array()) {
+      const QString id = c.toObject().value("id").toString();
+      if (id == "ds-101") continue;  // bought
+      const QJsonValue sessional = get("/courses/" + id + "/packages", student_).object().value("sessional");
+      const QStringList range =
+          PackagesSheetState::unitRange(sessional.isString() ? std::optional(sessional.toString()) : std::nullopt)
+              .split('-');
+      QList<int> locked;
+      const QJsonArray units = get("/courses/" + id, student_).object().value("units").toArray();
+      for (const auto& u : units)
+        if (u.toObject().value("locked").toBool()) locked << u.toObject().value("index").toInt();
+      QVERIFY2(!locked.isEmpty(), qPrintable(id));
+      QCOMPARE(QStringList({QString::number(locked.first()), QString::number(locked.last())}), range);
+      QCOMPARE(units.last().toObject().value("index").toInt(), range.last().toInt());
+    }
   }
 
   void aUnitCarriesEveryKindOfResource() {
@@ -315,7 +336,11 @@ class TestDevServerCatalogue : public QObject {
     }
     const QJsonObject course = get("/courses/ds-101", demo_).object();
     answers += QJsonDocument(course).toJson(QJsonDocument::Compact);
+    const QJsonObject unit = get("/courses/ds-101/units/u1", demo_).object();
+    answers += QJsonDocument(unit).toJson(QJsonDocument::Compact);
     QVERIFY(!answers.contains("{media}"));
+    for (const QJsonValue& v : unit.value("videos").toArray())
+      QVERIFY(v.toObject().value("image").toString().contains("/media/pictures/lesson/"));
 
     for (const QJsonValue& c : get("/courses", demo_).array())
       for (const char* key : {"image", "thumbnail"}) QVERIFY2(!c.toObject().value(key).toString().isEmpty(), key);

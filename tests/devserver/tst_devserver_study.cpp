@@ -10,9 +10,11 @@
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/settle.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velmora;
@@ -51,6 +53,24 @@ struct StudentRig {
   }
   bool ok(QCoro::Task<Result<void>> task) { return message(std::move(task)) == "ok"; }
 };
+
+// A mind map that points into the unit's notes ("section 1.1 … notes <id> page 2") names the page
+// the notes' contents give that section.
+void verifyMindmapsPointAtTheirSections(const UnitResources& r) {
+  static const QRegularExpression pointer(QStringLiteral("section (\\d+\\.\\d+)\\.?\" notes (\\S+) page (\\d+)"));
+  for (const MindmapItem& map : r.mindmaps)
+    for (auto it = pointer.globalMatch(map.source); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const auto note =
+          std::find_if(r.notes.begin(), r.notes.end(), [&](const NoteItem& n) { return n.id == m.captured(2); });
+      QVERIFY2(note != r.notes.end(), qPrintable(map.id + ": no notes " + m.captured(2)));
+      const auto entry = std::find_if(note->toc.begin(), note->toc.end(), [&](const TocEntry& e) {
+        return e.title.startsWith(m.captured(1) + QLatin1Char(' '));
+      });
+      QVERIFY2(entry != note->toc.end(), qPrintable(map.id + ": no section " + m.captured(1)));
+      QCOMPARE(m.captured(3).toInt(), entry->page);
+    }
+}
 
 }  // namespace
 
@@ -122,6 +142,7 @@ class TestDevServerStudy : public QObject {
           QCOMPARE(r.unit, u);
           QCOMPARE(r.preview, u.locked);
           QVERIFY(!r.notes.isEmpty() && !r.sections.isEmpty());
+          verifyMindmapsPointAtTheirSections(r);
           if (!u.locked) {
             QVERIFY(!r.videos.isEmpty() && !r.quiz.isEmpty());
             QCOMPARE(s->value(s->repository.getQuiz(c.id(), u.id)), r.quiz);

@@ -99,6 +99,23 @@ class TestHomeScenario : public QObject {
              QString("enrolled"));
   }
 
+  // On a wide window home asks for the wide promotions only, also when it leaves the window for
+  // another tab and comes back: a screen off the window keeps its width class.
+  void aWideWindowAsksOnlyForTheWidePromotions() {
+    QVERIFY(app_.waitForSettled("sideTab3"));
+    QVERIFY(app_.click("sideTab3"));
+    QTRY_COMPARE(app_.location(), QString("/cart"));
+    QTRY_VERIFY(!requests("GET", "/cart").isEmpty());
+    QVERIFY(app_.waitForSettled("cartScreen"));
+    QVERIFY(app_.click("sideTab0"));
+    QTRY_COMPARE(app_.location(), QString("/home"));
+    QVERIFY(app_.waitForSettled("courseTile_ds-101"));
+    const QJsonArray asked = requests("GET", "/promotions");
+    QVERIFY(!asked.isEmpty());
+    for (const auto& r : asked)
+      QCOMPARE(r.toObject().value("query").toObject().value("surface").toString(), QString("desktop"));
+  }
+
   void anotherCategoryAndACourse() {
     QVERIFY(app_.waitForSettled("categoryTab_Program Elective"));
     QVERIFY(app_.click("categoryTab_Program Elective"));

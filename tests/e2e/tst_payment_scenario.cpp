@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,9 +35,12 @@ namespace tst_payment_scenario {
 
 namespace {
 
-// The checkout page (not the blank page before it) has loaded.
-const QString kCheckoutReady =
-    QStringLiteral("location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete'");
+// The checkout page (not the blank page before it) has loaded, laid out at the view's size: until
+// the page has been told the view's size, it lays out for another, and a click aimed at a button
+// from its layout lands elsewhere.
+const QString kCheckoutReady = QStringLiteral(
+    "location.pathname.indexOf('/pay/') === 0 && document.readyState === 'complete' && "
+    "Math.abs(window.innerWidth - %1) <= 1 && Math.abs(window.innerHeight - %2) <= 1");
 
 }  // namespace
 
@@ -61,8 +65,23 @@ class TestPaymentScenario : public QObject {
     return {};
   }
 
+  // The checkout page in `web` is ready for clicks; false once the view has gone.
+  static bool pageReady(const QPointer<QQuickItem>& web) {
+    return web && runInWebView(web, kCheckoutReady.arg(web->width()).arg(web->height())) == "true";
+  }
+
+  // The checkout view of a new session, once its page is ready. The view of the session before
+  // goes only after the screen that follows it shows, so a test waits for it to go before it
+  // starts the next checkout (or it finds the old view).
+  QQuickItem* newCheckout() {
+    QPointer<QQuickItem> web = app_.waitFor("checkoutWeb", 15000);
+    if (!web || !QTest::qWaitFor([&] { return pageReady(web); }, 15000)) return nullptr;
+    return web;
+  }
+
   // Puts the course in the cart, opens the cart tab and presses "Pay Now"; the checkout page shows.
   QQuickItem* payFor(const char* id, const char* title, qint64 price) {
+    if (!app_.waitUntilGone("checkoutWeb")) return nullptr;
     auto cart = app_.app()->sl.get<CourseCart>();
     const Course course(
         {.id = id, .code = "CS", .title = title, .category = "Program core", .description = "", .price = price});
@@ -73,26 +92,42 @@ class TestPaymentScenario : public QObject {
     if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
     if (!QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 5000)) return nullptr;
     if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
-    QQuickItem* web = app_.waitFor("checkoutWeb", 15000);
-    if (!web) return nullptr;
-    if (!QTest::qWaitFor([&] { return runInWebView(web, kCheckoutReady) == "true"; }, 15000)) return nullptr;
-    return web;
+    return newCheckout();
   }
 
-  // A real mouse click on the page's button.
-  bool press(QQuickItem* web, const QString& button) {
-    const QString rect =
-        runInWebView(web, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                                         "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
-                              .arg(button));
-    const QJsonArray at = QJsonDocument::fromJson(rect.toUtf8()).array();
-    if (at.size() != 2) {
-      qWarning() << "no button" << button << "in" << runInWebView(web, "location.pathname + ' ' + document.title");
-      return false;
+  // A real mouse click on the page's button. The page notes what the press reached: a click the
+  // web view let fall (a view under load may, before its page has settled in) is sent again, and
+  // one the page took never is. False when the press reached something else.
+  bool press(QQuickItem* item, const QString& button) {
+    const QPointer<QQuickItem> web(item);
+    const QString aim =
+        QStringLiteral(
+            "(function(){window.velmoraPressed='';if(!window.velmoraWatching){window.velmoraWatching=true;"
+            "document.addEventListener('mousedown',function(e){window.velmoraPressed=e.target.id||"
+            "e.target.tagName;},true);}var r=document.getElementById('%1').getBoundingClientRect();"
+            "return JSON.stringify([r.x+r.width/2, r.y+r.height/2]);})()")
+            .arg(button);
+    for (int attempt = 0; attempt < 3 && web; ++attempt) {
+      const QJsonArray at = QJsonDocument::fromJson(runInWebView(web, aim).toUtf8()).array();
+      if (!web) break;
+      if (at.size() != 2) {
+        qWarning() << "no button" << button << "in" << runInWebView(web, "location.pathname + ' ' + document.title");
+        return false;
+      }
+      QTest::mouseClick(app_.window(), Qt::LeftButton, {},
+                        web->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint());
+      QString pressed;
+      // A view that went (or left the window) went because its page had told the app the outcome.
+      const bool taken = QTest::qWaitFor(
+          [&] {
+            if (!web || !web->window()) return true;
+            pressed = runInWebView(web, QStringLiteral("window.velmoraPressed"));
+            return !pressed.isEmpty();
+          },
+          3000);
+      if (taken) return pressed.isEmpty() || pressed == button;
     }
-    const QPoint where = web->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint();
-    QTest::mouseClick(app_.window(), Qt::LeftButton, {}, where);
-    return true;
+    return !web;
   }
 
  private slots:
@@ -153,13 +188,13 @@ class TestPaymentScenario : public QObject {
     QVERIFY(app_.waitFor("paymentErrorScreen", 15000));
     QCOMPARE(textOf("errorCode"), QString("Error Code: payment_declined"));
     QVERIFY(textOf("errorPaymentId").startsWith("Payment ID: PAY_"));
+    QVERIFY(app_.waitUntilGone("checkoutWeb"));
 
     // The checkout itself failed: retry makes a new order and shows the checkout again.
     QVERIFY(app_.waitForSettled("retryPayment"));
     QVERIFY(app_.click("retryPayment"));
-    web = app_.waitFor("checkoutWeb", 15000);
+    web = newCheckout();
     QVERIFY(web);
-    QVERIFY(QTest::qWaitFor([&] { return runInWebView(web, kCheckoutReady) == "true"; }, 15000));
     QVERIFY(press(web, "cancelButton"));
     // Given up on a payment the flow started by itself: the page closes.
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
@@ -178,6 +213,7 @@ class TestPaymentScenario : public QObject {
     QVERIFY(app_.find("checkoutWeb"));
     QVERIFY(app_.click("checkoutClose"));
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
+    QVERIFY(app_.waitUntilGone("checkoutWeb"));
     QVERIFY(!student().value("purchased").toArray().contains(QJsonValue("os-204")));
   }
 
@@ -205,9 +241,8 @@ class TestPaymentScenario : public QObject {
 
     QVERIFY(app_.waitForSettled("retryPayment"));
     QVERIFY(app_.click("retryPayment"));
-    web = app_.waitFor("checkoutWeb", 15000);
+    web = newCheckout();
     QVERIFY(web);
-    QVERIFY(QTest::qWaitFor([&] { return runInWebView(web, kCheckoutReady) == "true"; }, 15000));
     QTRY_VERIFY(focusIn(web));
     app_.pressKey(Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);

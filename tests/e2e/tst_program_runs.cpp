@@ -104,6 +104,7 @@ class TestProgramRuns : public QObject {
         << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
     app.setEnvironment(env);
     app.setProcessChannelMode(QProcess::MergedChannels);
+    endWithThisProgram(app);
     app.start(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/bin/velmora");
     QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
 
@@ -136,6 +137,7 @@ class TestProgramRuns : public QObject {
         << QStringLiteral("QT_LOGGING_RULES=velmora.router.debug=true");
     app.setEnvironment(env);
     app.setProcessChannelMode(QProcess::MergedChannels);
+    endWithThisProgram(app);
     app.start(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/bin/velmora");
     QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
 

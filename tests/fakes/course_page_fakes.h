@@ -3,6 +3,7 @@
 #include "app/core/payments/course_cart.h"
 #include "app/core/payments/packages_sheet.h"
 #include "app/core/widgets/modal_sheet_host.h"
+#include "tests/fakes/fake_catalogue.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_page_context.h"
 
@@ -19,7 +20,7 @@ namespace velmora::test {
 
 // A page context whose sheets stay open until closed, like the app's: on a real sheet host (a
 // view test's may be its app context's, drawn by ModalSheetLayer). With `holdPushes`, a pushed
-// page stays until `popPushed` (a plain object's name change is the latch).
+// page stays until `popPushed`.
 class SheetPageContext : public FakePageContext {
  public:
   explicit SheetPageContext(ModalSheetHost& sheetHost) : host(sheetHost) {}
@@ -31,13 +32,15 @@ class SheetPageContext : public FakePageContext {
     pushed << location;
     pushedExtras << extra;
     if (holdPushes) {
-      auto popping = qCoro(&latch_, &QObject::objectNameChanged);
+      // A plain signal of its own: a signal with a private-signal argument (objectNameChanged)
+      // reaches QCoro as a null reference.
+      auto popping = qCoro(&latch_, &AnswerGate::opened);
       co_await std::move(popping);
     }
     co_return QVariant(pushResult);
   }
   void popPushed() {
-    latch_.setObjectName(latch_.objectName() + QLatin1Char('.'));
+    latch_.open();
     drainEvents();
   }
 
@@ -54,7 +57,7 @@ class SheetPageContext : public FakePageContext {
   QString openSheet() const { return host.isOpen() ? host.content().fileName() : QString(); }
 
  private:
-  QObject latch_;
+  AnswerGate latch_;
 };
 
 // The shared cart: records what was added and answers with `answer`. A failed add leaves `held` as

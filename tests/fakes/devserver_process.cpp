@@ -38,6 +38,7 @@ bool DevServerProcess::start(const QStringList& extraArgs, const QString& emulat
   if (QFileInfo(media).isDir()) args << QStringLiteral("--media") << QFileInfo(media).canonicalFilePath();
   args << extraArgs;
   process_.setProcessChannelMode(QProcess::SeparateChannels);
+  endWithThisProgram(process_);
   process_.start(programPath(), args);
   if (!process_.waitForStarted(5000)) {
     error_ = QStringLiteral("cannot start %1: %2").arg(programPath(), process_.errorString());

@@ -13,7 +13,8 @@
 namespace velmora::test {
 
 // The stand-in backend (velmora-devserver) run as a child process on free ports, for tests that
-// talk to it over HTTP. Stopped when the object goes.
+// talk to it over HTTP. Stopped when the object goes, and killed when the test program ends
+// without stopping it.
 class DevServerProcess {
  public:
   DevServerProcess() = default;
@@ -33,6 +34,7 @@ class DevServerProcess {
   QString updateOrigin() const { return update_; }
   QString error() const { return error_; }
   QString log() const;
+  qint64 processId() const { return process_.processId(); }
 
   static QString programPath();
 

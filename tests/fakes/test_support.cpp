@@ -1,9 +1,15 @@
 #include "tests/fakes/test_support.h"
 
 #include <QMutex>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace velmora::test {
 
@@ -54,5 +60,14 @@ void isolateUserFolders() {
 }
 
 QString sourceDir() { return qEnvironmentVariable("VELMORA_SOURCE_DIR"); }
+
+void endWithThisProgram(QProcess& process) {
+  const pid_t parent = ::getpid();
+  process.setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have gone before the line above took effect.
+    if (::getppid() != parent) ::_exit(127);
+  });
+}
 
 }  // namespace velmora::test

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace velmora::test {
 
 // Collects every warning Qt prints while it lives; view and end-to-end tests fail when any QML
@@ -26,6 +28,10 @@ void isolateUserFolders();
 
 // The source tree, for tests that read fixtures.
 QString sourceDir();
+
+// Makes `process`, when it is started next, end with this test program however the program ends
+// (a test killed mid-run included): the system kills it once its parent is gone.
+void endWithThisProgram(QProcess& process);
 
 }  // namespace velmora::test
 

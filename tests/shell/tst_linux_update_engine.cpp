@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,7 +146,9 @@ RunResult runInstall(LinuxUpdateEngine::Options options, int installs = 1) {
     result.states << call.arguments.toMap();
     reply(platform::MethodResponse::success());
   });
-  LinuxUpdateEngine* engine = nullptr;
+  // The updater deletes an engine that does not start (an http: feed, say) inside `install`: the
+  // wait must see that end, not read the engine after it.
+  QPointer<LinuxUpdateEngine> engine;
   {
     shell::VelmoraUpdater updater;
     updater.channel = channel.hostEnd();

@@ -35,7 +35,8 @@ std::shared_ptr<ApiClient> makeApiClient(AppContext& app) {
       co_return co_await guarded->idToken();
     };
   }
-  options.onDeviceMismatch = [&app] { return app.guard().endBecauseOtherDevice(); };
+  options.session = [&app] { return app.guard().session(); };
+  options.onDeviceMismatch = [&app](quint64 session) { return app.guard().endBecauseOtherDevice(session); };
   return std::make_shared<ApiClient>(std::move(options));
 }
 

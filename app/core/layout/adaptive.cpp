@@ -20,7 +20,10 @@ void AdaptiveAttached::follow(QQuickWindow* window) {
 }
 
 void AdaptiveAttached::update() {
-  const bool wide = window_ && Adaptive::isWide(window_->width());
+  // An item taken out of its window (a page the router has moved off screen) keeps its last width
+  // class: nothing it shows may switch layouts, or start loading, because it left.
+  if (!window_) return;
+  const bool wide = Adaptive::isWide(window_->width());
   if (wide == wide_) return;
   wide_ = wide;
   emit isWideChanged();

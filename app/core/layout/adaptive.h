@@ -9,7 +9,8 @@ class QQuickWindow;
 
 namespace velmora {
 
-// `Adaptive.isWide` on any item in QML: whether the item's window is wide.
+// `Adaptive.isWide` on any item in QML: whether the item's window is wide. Out of a window it
+// keeps the class it last had (narrow when it never had one).
 class AdaptiveAttached : public QObject {
   Q_OBJECT
   QML_ANONYMOUS

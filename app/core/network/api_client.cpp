@@ -107,6 +107,7 @@ ApiClient::ApiClient(Options options)
       network_(options.network),
       headerTimeout_(options.headerTimeout),
       bodyIdleTimeout_(options.bodyIdleTimeout),
+      session_(std::move(options.session)),
       onDeviceMismatch_(std::move(options.onDeviceMismatch)) {
   while (baseUrl_.endsWith(QLatin1Char('/'))) baseUrl_.chop(1);
   if (!deviceId_) {
@@ -132,6 +133,8 @@ QCoro::Task<Json> ApiClient::request(QString method, QString path, RequestOption
   }
   if (!url.isValid() || !sameOrigin(url, origin_)) throw std::invalid_argument("API path leaves the API origin");
 
+  // Before the token is asked for: a request that takes a token of the session is of that session.
+  const quint64 session = session_ ? session_() : 0;
   QNetworkRequest req(url);
   req.setRawHeader("content-type", options.bytes ? options.contentType.toUtf8() : QByteArray("application/json"));
   req.setRawHeader("accept", "application/json");
@@ -215,7 +218,8 @@ QCoro::Task<Json> ApiClient::request(QString method, QString path, RequestOption
   }
   if (error && error->is_object()) {
     const auto code = error->find("code");
-    if (code != error->end() && *code == "device_mismatch" && onDeviceMismatch_) detached(onDeviceMismatch_);
+    if (code != error->end() && *code == "device_mismatch" && onDeviceMismatch_)
+      detached([hook = onDeviceMismatch_, session] { return hook(session); });
     throw ApiException(status, json::asText(*error, "code"), json::asText(*error, "message"));
   }
   throw ApiException(status, QStringLiteral("error"), QString::fromUtf16(ApiException::genericMessage));

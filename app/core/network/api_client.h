@@ -83,8 +83,13 @@ class ApiClient {
     std::chrono::milliseconds headerTimeout{30000};
     // How long the body may go without a byte once the headers are in.
     std::chrono::milliseconds bodyIdleTimeout{30000};
-    // Called, without waiting, by every answer whose error code is "device_mismatch".
-    std::function<QCoro::Task<void>()> onDeviceMismatch;
+    // The session a request is sent in, read before anything else of the request; handed back
+    // with the answer to `onDeviceMismatch`, so that an answer of a session that has ended since
+    // is known as such.
+    std::function<quint64()> session;
+    // Called, without waiting, by every answer whose error code is "device_mismatch", with the
+    // session its request was sent in.
+    std::function<QCoro::Task<void>(quint64 session)> onDeviceMismatch;
   };
 
   // What the running app hands the client: the configured API origin and the registered platform
@@ -119,7 +124,8 @@ class ApiClient {
   QNetworkAccessManager* network_;
   std::chrono::milliseconds headerTimeout_;
   std::chrono::milliseconds bodyIdleTimeout_;
-  std::function<QCoro::Task<void>()> onDeviceMismatch_;
+  std::function<quint64()> session_;
+  std::function<QCoro::Task<void>(quint64)> onDeviceMismatch_;
 };
 
 }  // namespace velmora

@@ -26,14 +26,17 @@ QCoro::Task<void> SessionGuard::signOutLocally() {
   const Step clearCredentials = []() { return clearDesktopGoogleCredentials(); };
   co_await runIgnoringFailure(clearCredentials);
   co_await runIgnoringFailure(steps.identitySignOut);
+  // Requests sent from here on carry no token of the session that ended; the ones sent before
+  // carry its number.
+  ++session_;
   try {
     if (steps.clearViewCache) steps.clearViewCache();
   } catch (...) {
   }
 }
 
-QCoro::Task<void> SessionGuard::endBecauseOtherDevice() {
-  if (busy_) co_return;
+QCoro::Task<void> SessionGuard::endBecauseOtherDevice(std::optional<quint64> session) {
+  if (busy_ || (session && *session != session_)) co_return;
   busy_ = true;
   try {
     co_await signOutLocally();

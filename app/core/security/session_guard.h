@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -30,11 +32,18 @@ class SessionGuard {
   // Set once at start, when the services are known.
   void configure(Steps steps) { steps_ = std::move(steps); }
 
-  // Never fails: each step's failure is ignored and the next one runs.
+  // Never fails: each step's failure is ignored and the next one runs. The session ends once the
+  // identity sign-out has run.
   QCoro::Task<void> signOutLocally();
-  // One at a time: a call while one runs returns at once.
-  QCoro::Task<void> endBecauseOtherDevice();
+  // One at a time: a call while one runs returns at once. `session` is the session the server's
+  // verdict is about (a request's, see `session()`); a verdict about a session that has ended
+  // since is an old answer, not a new device change, and is ignored. None means the current one.
+  QCoro::Task<void> endBecauseOtherDevice(std::optional<quint64> session = std::nullopt);
   bool isBusy() const { return busy_; }
+
+  // The current session: a number that grows by one at every local sign-out. A request records
+  // it when it is sent.
+  quint64 session() const { return session_; }
 
   static constexpr const char* kOtherDeviceMessage =
       "You were signed out because this account is now signed in on another device.";
@@ -43,6 +52,7 @@ class SessionGuard {
   PageContext& pages_;
   Steps steps_;
   bool busy_ = false;
+  quint64 session_ = 0;
 };
 
 // Credentials a desktop Google sign-in keeps; this system keeps none.

@@ -166,19 +166,28 @@ class TestApiClient : public QObject {
         s.threw<FormatException>([](const FormatException& e) { QVERIFY(e.text().startsWith("FormatException: ")); }));
   }
 
+  // The hook hears of the session the request was sent in, though another began meanwhile.
   void deviceMismatchCallsTheHookOnceAndStillFails() {
     Rig rig;
-    rig.server.on("GET", "/me", Response::error(409, "device_mismatch", "Signed in elsewhere."));
+    quint64 session = 7;
+    rig.server.on("GET", "/me", [&session](const FakeHttpServer::Request&) {
+      ++session;
+      return Response::error(409, "device_mismatch", "Signed in elsewhere.");
+    });
     int calls = 0;
+    quint64 heard = 0;
     ApiClient::Options options = rig.options();
-    options.onDeviceMismatch = [&calls]() -> QCoro::Task<void> {
+    options.session = [&session] { return session; };
+    options.onDeviceMismatch = [&calls, &heard](quint64 of) -> QCoro::Task<void> {
       ++calls;
+      heard = of;
       throw std::runtime_error("a failing hook must not reach the caller");
       co_return;
     };
     ApiClient api(std::move(options));
     verifyApiException(settle(api.get("/me")), 409, "device_mismatch", "Signed in elsewhere.");
     QCOMPARE(calls, 1);
+    QCOMPARE(heard, quint64(7));
 
     // Other codes leave the hook alone.
     rig.server.on("GET", "/me", Response::error(409, "conflict", "No."));

@@ -55,6 +55,7 @@ Column {
                 title: card.modelData.title
                 blurb: card.modelData.blurb
                 watched: card.modelData.watched
+                image: card.modelData.image
                 saved: card.modelData.saved
                 onTap: content.page.onOpenVideo(card.index)
                 onSave: content.page.onSaveVideo(card.index)

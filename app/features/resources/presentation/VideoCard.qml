@@ -1,15 +1,18 @@
 import QtQuick
 import Velmora
+import Velmora.Search
 
-// One lesson: a rounded box with a play badge (or "Watched"), a round save button in its corner,
-// and the title and blurb under it, dimmed once watched. A tap anywhere but the save button opens
-// the lesson.
+// One lesson: a rounded box with the lesson's still (when it has one) and a play badge (or
+// "Watched"), a round save button in its corner, and the title and blurb under it, dimmed once
+// watched. A tap anywhere but the save button opens the lesson.
 ResourceTapTarget {
     id: card
     property string title: ""
     property string blurb: ""
     property bool watched: false
     property bool saved: false
+    // The still's address; "" for none.
+    property string image: ""
     signal save
 
     readonly property real s: AppScale.factor
@@ -26,6 +29,20 @@ ResourceTapTarget {
         height: 116 * card.s
         radius: 8 * card.s
         color: card.watched ? AppColors.tabDivider : ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.08)
+
+        // The still, under the badge; a watched lesson keeps the plain box with its word.
+        HeroImage {
+            objectName: "videoStill"
+            anchors.fill: parent
+            visible: !card.watched && card.image.length > 0
+            source: visible ? card.image : ""
+        }
+        CornerMask {
+            anchors.fill: parent
+            visible: !card.watched && card.image.length > 0
+            radius: box.radius
+            color: AppColors.paper
+        }
 
         Rectangle {
             anchors.centerIn: parent

@@ -163,6 +163,7 @@ QVariantList ResourcesPage::videos() const {
     out << QVariantMap{{QStringLiteral("title"), v.title},
                        {QStringLiteral("blurb"), v.blurb},
                        {QStringLiteral("watched"), v.watched},
+                       {QStringLiteral("image"), v.image},
                        {QStringLiteral("saved"), saved.contains(v.id)}};
   return out;
 }

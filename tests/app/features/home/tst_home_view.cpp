@@ -168,7 +168,8 @@ class TestHomeView : public QObject {
   }
 
   // The screen holds the wide banner and the narrow pager; only the shown one asks for its
-  // surface's promotions, and the other asks once a resize shows it.
+  // surface's promotions, and the other asks once a resize shows it. A screen taken out of its
+  // window (a page the router moves off) keeps its width class and asks for nothing.
   void onlyTheShownSurfacesPromotionsAreFetched() {
     test::WarningGuard guard;
     AppContext app;
@@ -185,6 +186,14 @@ class TestHomeView : public QObject {
     app.attach(&host.engine());
     showHome(host, kWide);
     QTRY_VERIFY(host.visible("courseTile_ds"));
+    QCOMPARE(asked, QStringList{"desktop"});
+    QQuickItem* screen = host.root();
+    QQuickItem* place = screen->parentItem();
+    screen->setParentItem(nullptr);
+    test::drainEvents();
+    QCOMPARE(asked, QStringList{"desktop"});
+    screen->setParentItem(place);
+    test::drainEvents();
     QCOMPARE(asked, QStringList{"desktop"});
     const auto resize = [&host](QSize size) {
       host.window()->resize(size);

@@ -280,7 +280,8 @@ class TestSubjectReaders : public QObject {
   void unitResourcesItems() {
     const Json answer =
         patched(unitAnswer(),
-                "{'videos': [{'id': 'v1', 'title': 'Arrays', 'blurb': 3, 'watched': true, 'url': 'v.mp4'}],"
+                "{'videos': [{'id': 'v1', 'title': 'Arrays', 'blurb': 3, 'watched': true, 'url': 'v.mp4',"
+                "   'image': 'still.png'}],"
                 " 'sections': [{'marks': 5, 'questions': [{'id': 'q1', 'title': 'Define.', 'answer': '<p>A</p>',"
                 "   'topic': 'arrays and lists', 'has_diagram': true, 'marks': 5, 'locked': 'yes'},"
                 "   {'id': 'q2', 'title': 'T', 'answer': 'A', 'topic': 12, 'marks': 5}]}],"
@@ -290,9 +291,13 @@ class TestSubjectReaders : public QObject {
                 " 'flashcards': [{'id': 7, 'front': 'F', 'back': 'B'}],"
                 " 'mindmaps': [{'id': 'm1', 'title': 'Map', 'source': 'mindmap', 'duration': 5}]}");
     const UnitResources r = unitResourcesFromJson(answer);
-    QCOMPARE(r.videos,
-             QList<VideoItem>{(VideoItem{
-                 .id = "v1", .title = "Arrays", .blurb = "3", .watched = true, .url = "v.mp4", .duration = ""})});
+    QCOMPARE(r.videos, QList<VideoItem>{(VideoItem{.id = "v1",
+                                                   .title = "Arrays",
+                                                   .blurb = "3",
+                                                   .watched = true,
+                                                   .url = "v.mp4",
+                                                   .duration = "",
+                                                   .image = "still.png"})});
     QCOMPARE(r.sections[0].questions[0], (Question{.id = "q1",
                                                    .title = "Define.",
                                                    .answer = "<p>A</p>",

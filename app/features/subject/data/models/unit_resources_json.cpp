@@ -23,7 +23,9 @@ VideoItem videoFromJson(const Json& j) {
   const bool watched = json::flag(j, "watched");
   QString url = json::asText(j, "url");
   QString duration = json::textOr(j, "duration");
-  return VideoItem{.id = id, .title = title, .blurb = blurb, .watched = watched, .url = url, .duration = duration};
+  QString image = json::textOr(j, "image");
+  return VideoItem{
+      .id = id, .title = title, .blurb = blurb, .watched = watched, .url = url, .duration = duration, .image = image};
 }
 
 Question questionFromJson(const Json& j) {

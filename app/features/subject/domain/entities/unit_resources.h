@@ -21,6 +21,7 @@ struct VideoItem {
   bool watched = false;
   QString url;
   QString duration;  // a display text; "" when not given
+  QString image;     // a still of the lesson for its card (an address); "" when none
   bool operator==(const VideoItem&) const = default;
 };
 
