@@ -118,7 +118,7 @@ class ConnectionStream : public httplib::Stream {
   socket_t sock_;
   std::chrono::milliseconds readTimeout_;
   std::chrono::milliseconds writeTimeout_;
-  std::array<char, 16 * 1024> buffer_{};
+  std::array<char, size_t{16} * 1024> buffer_{};
   size_t offset_ = 0;
   size_t filled_ = 0;
   size_t consumed_ = 0;
