@@ -376,13 +376,18 @@ class TestDevServer : public QObject {
     QVERIFY2(second.error().contains("127.0.0.1:" + port + ": the port is taken"), qPrintable(second.error()));
   }
 
-  // Requests answered at once on several connections each log one whole line.
+  // Requests answered at once on many connections each log one whole line.
   void everyRequestLogsOneWholeLine() {
-    QNetworkAccessManager network;
-    const int count = 48;
+    // Each manager opens its own six connections to the server.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    for (int i = 0; i < 8; ++i) managers.push_back(std::make_unique<QNetworkAccessManager>());
+    const int count = 240;
     int finished = 0;
+    QNetworkRequest request(QUrl(api("/log-check")));
+    // Each on a connection of its own, so that no worker waits out a kept-alive one.
+    request.setRawHeader("Connection", "close");
     for (int i = 0; i < count; ++i) {
-      QNetworkReply* reply = network.get(QNetworkRequest(QUrl(api("/log-check"))));
+      QNetworkReply* reply = managers[size_t(i) % managers.size()]->get(request);
       QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &finished] {
         ++finished;
         reply->deleteLater();
