@@ -92,7 +92,9 @@ void DevServer::installControlRoutes() {
 
   api_.Get("/_dev/requests", [this](const httplib::Request&, httplib::Response& res) {
     std::lock_guard lock(mutex_);
-    sendJson(res, 200, Json(requests_));
+    // Paths, queries and headers arrive decoded and may hold any bytes: those that are not UTF-8
+    // are shown as U+FFFD rather than failing the whole answer.
+    res.set_content(Json(requests_).dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
   });
 
   api_.Delete("/_dev/requests", [this](const httplib::Request&, httplib::Response& res) {

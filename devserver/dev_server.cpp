@@ -6,7 +6,6 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 namespace velmora::devserver {
@@ -55,11 +54,12 @@ bool DevServer::start(std::string* error) {
   for (httplib::Server* s : {&api_, &web_}) {
     s->set_keep_alive_timeout(options_.keepAliveSeconds);
     s->set_tcp_nodelay(true);
+    s->set_socket_options(exclusivePortOptions);
     s->set_payload_max_length(size_t{8} * 1024 * 1024);
     s->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
       recordBody(req);
       // Paths only: queries and bodies can carry personal data.
-      std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
+      logLine(req.method + ' ' + req.path + ' ' + std::to_string(res.status));
       saveState();
     });
     s->set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr& ep) {
@@ -70,7 +70,7 @@ bool DevServer::start(std::string* error) {
         what = e.what();
       } catch (...) {
       }
-      std::cerr << "devserver: handler failed: " << what << '\n';
+      logLine("devserver: handler failed: " + what);
       sendError(res, 500, "internal", "Something went wrong on the server.");
     });
   }
@@ -97,12 +97,12 @@ bool DevServer::start(std::string* error) {
   };
   apiPort_ = bind(api_, options_.apiPort);
   if (apiPort_ <= 0) {
-    if (error) *error = "cannot listen on 127.0.0.1:" + std::to_string(options_.apiPort);
+    if (error) *error = bindFailure(options_.apiPort, "--api-port");
     return false;
   }
   webPort_ = bind(web_, options_.webPort);
   if (webPort_ <= 0) {
-    if (error) *error = "cannot listen on 127.0.0.1:" + std::to_string(options_.webPort);
+    if (error) *error = bindFailure(options_.webPort, "--web-port");
     api_.stop();
     return false;
   }
@@ -248,12 +248,17 @@ std::optional<Fault> DevServer::takeFault(const httplib::Request& req, bool web)
 void DevServer::recordBody(const httplib::Request& req) {
   if (req.body.empty()) return;
   const std::string port = req.get_header_value("REMOTE_PORT");
+  // A JSON text holds only UTF-8: other bodies (an uploaded picture) are kept encoded beside it.
+  const bool text = isUtf8(req.body);
   std::lock_guard lock(mutex_);
   for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
     Json& entry = *it;
     if (entry["method"] == req.method && entry["path"] == req.path && entry["body"] == "" &&
-        entry["headers"].value("remote_port", std::string()) == port) {
-      entry["body"] = req.body;
+        !entry.contains("body_base64url") && entry["headers"].value("remote_port", std::string()) == port) {
+      if (text)
+        entry["body"] = req.body;
+      else
+        entry["body_base64url"] = base64UrlEncode(req.body);
       return;
     }
   }

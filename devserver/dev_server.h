@@ -2,6 +2,7 @@
 
 #include "devserver/http_util.h"
 #include "devserver/identity_token.h"
+#include "devserver/ordered_server.h"
 
 #include <httplib.h>
 
@@ -203,8 +204,8 @@ class DevServer {
 
   Options options_;
   IdentityTokenCheck tokens_;
-  httplib::Server api_;
-  httplib::Server web_;
+  OrderedServer api_;
+  OrderedServer web_;
   std::thread apiThread_;
   std::thread webThread_;
   int apiPort_ = 0;

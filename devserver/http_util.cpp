@@ -1,6 +1,35 @@
 #include "devserver/http_util.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
 namespace velmora::devserver {
+
+void logLine(const std::string& line) {
+  static std::mutex mutex;
+  const std::string whole = line + '\n';
+  std::lock_guard lock(mutex);
+  size_t written = 0;
+  while (written < whole.size()) {
+    const ssize_t n = ::write(STDERR_FILENO, whole.data() + written, whole.size() - written);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      return;
+    }
+    written += size_t(n);
+  }
+}
+
+bool isUtf8(const std::string& bytes) {
+  try {
+    (void)Json(bytes).dump();
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
 
 void sendJson(httplib::Response& res, int status, const Json& body) {
   res.status = status;

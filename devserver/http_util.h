@@ -22,6 +22,13 @@ std::optional<Json> objectBody(const httplib::Request& req, httplib::Response& r
 // A member that must be a non-empty string; nothing (and a 400 answer) otherwise.
 std::optional<std::string> requiredString(const Json& body, const char* key, httplib::Response& res);
 
+// Writes one line to standard error in one piece, so that lines written at once by several
+// threads do not mix; `line` has no newline.
+void logLine(const std::string& line);
+
+// Whether `bytes` are well-formed UTF-8 (what a JSON text may hold).
+bool isUtf8(const std::string& bytes);
+
 // Text made safe to place inside HTML.
 std::string htmlEscape(const std::string& text);
 

@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
   if (!server.updateOrigin().empty()) std::cout << " update " << server.updateOrigin();
   std::cout << std::endl;
   if (options.authEmulator.empty())
-    std::cerr << "velmora-devserver: no identity emulator given; every ID token is refused\n";
+    velmora::devserver::logLine("velmora-devserver: no identity emulator given; every ID token is refused");
 
   int signal = 0;
   sigwait(&stopSignals, &signal);

@@ -6,7 +6,6 @@
 
 #include <ctime>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 namespace velmora::devserver {
@@ -140,7 +139,7 @@ void DevServer::saveState() {
     text.replace(at, media.size(), kMediaPlaceholder);
   if (text == savedState_) return;
   if (!writeFileAtomically(options_.statePath, text)) {
-    std::cerr << "devserver: cannot write " << options_.statePath << '\n';
+    logLine("devserver: cannot write " + options_.statePath);
     return;
   }
   savedState_ = std::move(text);
@@ -150,8 +149,7 @@ void DevServer::keepUpload(const std::string& name, const std::string& bytes) co
   if (options_.statePath.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(uploadsFolder(), ec);
-  if (ec || !writeFileAtomically(uploadsFolder() / name, bytes))
-    std::cerr << "devserver: cannot keep the upload " << name << '\n';
+  if (ec || !writeFileAtomically(uploadsFolder() / name, bytes)) logLine("devserver: cannot keep the upload " + name);
 }
 
 }  // namespace velmora::devserver

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 
 namespace velmora::devserver {
 
@@ -62,8 +61,9 @@ bool DevServer::startUpdateFeed(std::string* error) {
   }
   update_->set_keep_alive_timeout(options_.keepAliveSeconds);
   update_->set_tcp_nodelay(true);
+  update_->set_socket_options(exclusivePortOptions);
   update_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-    std::cerr << "update: " << req.method << ' ' << req.path << ' ' << res.status << '\n';
+    logLine("update: " + req.method + ' ' + req.path + ' ' + std::to_string(res.status));
   });
 
   // GET (and HEAD, which the server answers from the same route) of one file; nothing else.
@@ -96,7 +96,7 @@ bool DevServer::startUpdateFeed(std::string* error) {
     updatePort_ = update_->bind_to_port("127.0.0.1", options_.updatePort) ? options_.updatePort : -1;
   if (updatePort_ <= 0) {
     update_.reset();
-    return fail("cannot listen on 127.0.0.1:" + std::to_string(options_.updatePort));
+    return fail(bindFailure(options_.updatePort, "--update-port"));
   }
   updateThread_ = std::thread([this] { update_->listen_after_bind(); });
   return true;

@@ -54,6 +54,7 @@ AppConfig AppConfig::applyFile(AppConfig c, const QString& path) {
   if (path.isEmpty() || !QFileInfo(path).isReadable()) return c;
   QSettings s(path, QSettings::IniFormat);
   read(s, "api/origin", c.apiOrigin);
+  read(s, "api/max_body_bytes", c.apiMaxBodyBytes);
   read(s, "website/origin", c.websiteOrigin);
   read(s, "website/checkout_hosts", c.checkoutHosts);
   read(s, "firebase/api_key", c.firebase.apiKey);

@@ -22,6 +22,9 @@ struct FirebaseOptions {
 // Nothing here is ever logged or shown: some values are keys or secrets.
 struct AppConfig {
   QString apiOrigin;
+  // The most an API answer's body may be, in bytes (INI key `api/max_body_bytes`), far above any
+  // real answer; a longer one is not read further and the call fails as a network failure.
+  qint64 apiMaxBodyBytes = 33554432;
   QString websiteOrigin;
   // Where the hosted checkout page may lead besides the website itself: the payment gateway's
   // hosts (over https) or whole origins ("scheme://host:port"); INI key `website/checkout_hosts`,

@@ -4,10 +4,15 @@
 #include "tests/fakes/test_support.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -344,6 +349,102 @@ class TestDevServer : public QObject {
     QCOMPARE(r.value("has_token"), QJsonValue(true));
     QCOMPARE(r.value("headers").toObject().value("x-device-id").toString(), QString("d1"));
     QVERIFY(!QJsonDocument(log).toJson().contains(token));
+  }
+
+  // An upload's bytes are no JSON text: the log keeps them encoded, and bytes that are not UTF-8
+  // elsewhere in a request (a decoded query) do not break it either.
+  void theRequestLogSurvivesBinaryBodies() {
+    httpCall("DELETE", api("/_dev/requests"));
+    const QByteArray token = seedStudent({{"device_id", "d1"}});
+    const QByteArray png("\x89PNG\r\n\x1a\n\xff\xfe\x00\x01", 12);
+    Headers headers = bearer(token, "d1");
+    headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+    QCOMPARE(httpCall("POST", api("/uploads/avatar"), png, headers).status, 200);
+    QCOMPARE(httpCall("GET", api("/version?platform=%FF&version=1&build=x")).status, 400);
+
+    const auto answer = httpCall("GET", api("/_dev/requests"));
+    QCOMPARE(answer.status, 200);
+    const QJsonArray log = answer.json().array();
+    QCOMPARE(log.size(), 2);
+    const QJsonObject upload = log.first().toObject();
+    QCOMPARE(upload.value("path").toString(), QString("/uploads/avatar"));
+    QCOMPARE(upload.value("body").toString(), QString());
+    QCOMPARE(
+        QByteArray::fromBase64(upload.value("body_base64url").toString().toLatin1(), QByteArray::Base64UrlEncoding),
+        png);
+  }
+
+  // cpp-httplib alone answered only the first of two requests that came in one read, and the
+  // client paired the next answer with the wrong request.
+  void pipelinedRequestsAreAnsweredInOrder() {
+    const QStringList paths{"/media/pictures/thumb/ds-101.png", "/media/pictures/thumb/dbms-202.png",
+                            "/media/pictures/course/ds-101.png"};
+    QList<QByteArray> expected;
+    for (const QString& path : paths) expected << httpCall("GET", api(path)).body;
+    QVERIFY(expected[0].startsWith("\x89PNG") && expected[0] != expected[1] && expected[0] != expected[2]);
+
+    const QUrl origin(server_.apiOrigin());
+    QTcpSocket socket;
+    socket.connectToHost(origin.host(), quint16(origin.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    QByteArray requests;
+    for (const QString& path : paths)
+      requests += "GET " + path.toLatin1() + " HTTP/1.1\r\nHost: " + origin.authority().toLatin1() + "\r\n\r\n";
+    socket.write(requests);  // in one write, all before any answer
+
+    QByteArray received;
+    QList<QByteArray> bodies;
+    QDeadlineTimer deadline(10000);
+    while (bodies.size() < paths.size() && !deadline.hasExpired()) {
+      const qsizetype headEnd = received.indexOf("\r\n\r\n");
+      static const QRegularExpression lengthHeader("(?i)\r\ncontent-length: *(\\d+)");
+      const auto length = lengthHeader.match(QString::fromLatin1(received.left(headEnd)));
+      if (headEnd >= 0 && length.hasMatch() && received.size() >= headEnd + 4 + length.captured(1).toLongLong()) {
+        QVERIFY2(received.startsWith("HTTP/1.1 200"), received.left(headEnd).constData());
+        const qsizetype size = length.captured(1).toLongLong();
+        bodies << received.mid(headEnd + 4, size);
+        received.remove(0, headEnd + 4 + size);
+        continue;
+      }
+      if (!socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)))) break;
+      received += socket.readAll();
+    }
+    QCOMPARE(bodies.size(), paths.size());
+    for (int i = 0; i < paths.size(); ++i) QVERIFY2(bodies[i] == expected[i], qPrintable(paths[i]));
+  }
+
+  // A second stand-in on a taken port would share it (SO_REUSEPORT) and take half the
+  // connections: it refuses to start and says why.
+  void aTakenPortStopsTheStart() {
+    const QString port = QString::number(QUrl(server_.apiOrigin()).port());
+    DevServerProcess second;
+    QVERIFY(!second.start({"--api-port", port}));
+    QVERIFY2(second.error().contains("127.0.0.1:" + port + ": the port is taken"), qPrintable(second.error()));
+  }
+
+  // Requests answered at once on many connections each log one whole line.
+  void everyRequestLogsOneWholeLine() {
+    // Each manager opens its own six connections to the server.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    for (int i = 0; i < 8; ++i) managers.push_back(std::make_unique<QNetworkAccessManager>());
+    const int count = 240;
+    int finished = 0;
+    QNetworkRequest request(QUrl(api("/log-check")));
+    // Each on a connection of its own, so that no worker waits out a kept-alive one.
+    request.setRawHeader("Connection", "close");
+    for (int i = 0; i < count; ++i) {
+      QNetworkReply* reply = managers[size_t(i) % managers.size()]->get(request);
+      QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &finished] {
+        ++finished;
+        reply->deleteLater();
+      });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished, count, 10000);
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += server_.log()).count("/log-check") >= count, 5000);
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts).filter("log-check");
+    for (const QString& line : lines) QCOMPARE(line, QString("GET /log-check 404"));
+    QCOMPARE(lines.size(), count);
   }
 
   void websitePages_data() {

@@ -35,13 +35,15 @@ class TestPlatformBasics : public QObject {
     QVERIFY(c.googleClientSecret.isEmpty());
     QVERIFY(c.updatePublicKey.isEmpty());
     QCOMPARE(c.notesMaxBytes, 268435456);
+    QCOMPARE(c.apiMaxBodyBytes, 33554432);
   }
 
   void filesOverrideKeyByKeyInOrder() {
     QTemporaryDir dir;
     const QString user = qEnvironmentVariable("XDG_CONFIG_HOME") + "/velmora";
     QDir().mkpath(user);
-    write(user + "/velmora.conf", "[api]\norigin=https://api.example.test\n[website]\norigin=https://example.test\n");
+    write(user + "/velmora.conf",
+          "[api]\norigin=https://api.example.test\nmax_body_bytes=1048576\n[website]\norigin=https://example.test\n");
     write(dir.filePath("dev.conf"),
           "[website]\norigin=https://dev.example.test\n[update]\npublic_key=abc\n"
           "max_unpacked_bytes=1000000\nmax_unpacked_entries=-5\n[notes]\nmax_bytes=4096\n");
@@ -57,6 +59,7 @@ class TestPlatformBasics : public QObject {
     QCOMPARE(c.updateMaxUnpackedBytes, 1000000);
     QCOMPARE(c.updateMaxUnpackedEntries, 0);  // not a size: the default stays
     QCOMPARE(c.notesMaxBytes, 4096);
+    QCOMPARE(c.apiMaxBodyBytes, 1048576);
     QCOMPARE(c.authEmulatorHost, QString("127.0.0.1:4000"));
     QCOMPARE(c.firebase, AppConfig::defaults().firebase);
   }

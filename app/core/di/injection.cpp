@@ -26,6 +26,7 @@ std::shared_ptr<ApiClient> makeApiClient(AppContext& app) {
     options = ApiClient::optionsFor(app.config(), *app.host().services);
   } else {
     options.baseUrl = app.config().apiOrigin;
+    options.maxBodyBytes = app.config().apiMaxBodyBytes;
   }
   options.deviceId = deviceIdProvider(app);
   if (auto* identity = app.service<platform::IdentityService>()) {

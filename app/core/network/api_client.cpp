@@ -95,6 +95,7 @@ ApiClient::Options ApiClient::optionsFor(const platform::AppConfig& config,
       .preferences = services.get<platform::Preferences>(),
       .deviceInfo = services.get<platform::DeviceInfo>(),
       .packageInfo = services.get<platform::PackageInfo>(),
+      .maxBodyBytes = config.apiMaxBodyBytes,
   };
 }
 
@@ -108,6 +109,7 @@ ApiClient::ApiClient(Options options)
       headerTimeout_(options.headerTimeout),
       bodyIdleTimeout_(options.bodyIdleTimeout),
       session_(std::move(options.session)),
+      maxBodyBytes_(options.maxBodyBytes > 0 ? options.maxBodyBytes : kDefaultMaxBodyBytes),
       onDeviceMismatch_(std::move(options.onDeviceMismatch)) {
   while (baseUrl_.endsWith(QLatin1Char('/'))) baseUrl_.chop(1);
   if (!deviceId_) {
@@ -195,13 +197,28 @@ QCoro::Task<Json> ApiClient::request(QString method, QString path, RequestOption
   QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &bodyLimit, [&bodyLimit] {
     if (bodyLimit.isActive()) bodyLimit.start();
   });
+  // The body is read whole and decoded on this thread: one past the cap is not read further,
+  // whether its length was announced or not.
+  bool tooLarge = false;
+  auto refuseIfTooLarge = [&tooLarge, cap = maxBodyBytes_, r = reply.get()] {
+    if (tooLarge) return;
+    bool announced = false;
+    const qint64 length = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    if ((announced && length > cap) || r->bytesAvailable() > cap) {
+      tooLarge = true;
+      // Not from inside the reply's own signal: an error answer is still reporting its error there.
+      QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+  };
+  QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), refuseIfTooLarge);
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), refuseIfTooLarge);
   headerLimit.start(headerTimeout_);
   co_await reply.get();
   headerLimit.stop();
   bodyLimit.stop();
 
   const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (timedOut || !statusAttr.isValid()) throw ApiException::network();
+  if (timedOut || tooLarge || !statusAttr.isValid()) throw ApiException::network();
   const int status = statusAttr.toInt();
   // A redirect not followed is no answer to the call (Qt may report it as a refused resend).
   if (status >= 300 && status < 400)

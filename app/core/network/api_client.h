@@ -59,14 +59,16 @@ struct PostOptions {
 
 // The one way to the backend: JSON over HTTPS to the API origin, with the identity token and the
 // device headers, at most 30 s of waiting for an answer and at most 30 s without a byte of its
-// body, and every failure turned into an `ApiException`. Answers decode to any JSON value; an
-// empty body gives JSON null. A request that changes state on the server (anything but GET) is
-// sent at most once per call.
+// body, a body of at most `Options::maxBodyBytes`, and every failure turned into an
+// `ApiException`. Answers decode to any JSON value; an empty body gives JSON null. A request that
+// changes state on the server (anything but GET) is sent at most once per call.
 class ApiClient {
  public:
   // The current ID token, or nothing when nobody is signed in.
   using TokenProvider = std::function<QCoro::Task<std::optional<QString>>()>;
   using DeviceIdProvider = std::function<QCoro::Task<QString>()>;
+
+  static constexpr qint64 kDefaultMaxBodyBytes = qint64{32} * 1024 * 1024;
 
   struct Options {
     // The API origin, without a trailing slash.
@@ -83,6 +85,9 @@ class ApiClient {
     std::chrono::milliseconds headerTimeout{30000};
     // How long the body may go without a byte once the headers are in.
     std::chrono::milliseconds bodyIdleTimeout{30000};
+    // The most an answer's body may hold, in bytes; reading stops past it and the call fails as
+    // a network failure. Real answers are far smaller; 0 or less gives the default.
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
     // The session a request is sent in, read before anything else of the request; handed back
     // with the answer to `onDeviceMismatch`, so that an answer of a session that has ended since
     // is known as such.
@@ -125,6 +130,7 @@ class ApiClient {
   std::chrono::milliseconds headerTimeout_;
   std::chrono::milliseconds bodyIdleTimeout_;
   std::function<quint64()> session_;
+  qint64 maxBodyBytes_;
   std::function<QCoro::Task<void>(quint64)> onDeviceMismatch_;
 };
 

@@ -1,7 +1,5 @@
 #include "app/core/security/address_rule.h"
 
-#include <QHostAddress>
-
 namespace velmora {
 
 namespace {
@@ -11,18 +9,14 @@ AddressRule& addressRuleOfRun() {
   return rule;
 }
 
-bool isLoopbackHost(const QString& host) {
-  if (host == QLatin1String("localhost")) return true;
-  const QHostAddress address(host);
-  return !address.isNull() && address.isLoopback();
-}
-
 }  // namespace
 
 AddressRule::AddressRule(const QStringList& origins) {
-  for (const QString& origin : origins) {
-    const QString host = QUrl(origin).host();
-    if (!host.isEmpty() && !httpHosts_.contains(host)) httpHosts_.append(host);
+  for (const QString& text : origins) {
+    const QUrl origin(text, QUrl::StrictMode);
+    if (!origin.isValid() || origin.scheme() != QLatin1String("http") || origin.host().isEmpty()) continue;
+    const Origin o{origin.host(), origin.port(80)};
+    if (!httpOrigins_.contains(o)) httpOrigins_.append(o);
   }
 }
 
@@ -36,8 +30,8 @@ bool AddressRule::allows(const QUrl& url) const {
   const QString scheme = url.scheme();
   if (scheme == QLatin1String("https")) return true;
   if (scheme != QLatin1String("http")) return false;
-  const QString host = url.host();
-  return isLoopbackHost(host) || httpHosts_.contains(host);
+  // QUrl lowers the scheme and the host, and an absent port is the scheme's own.
+  return httpOrigins_.contains(Origin{url.host(), url.port(80)});
 }
 
 const AddressRule& AddressRule::current() { return addressRuleOfRun(); }

@@ -13,7 +13,10 @@
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace velmora;
@@ -457,6 +460,63 @@ class TestApiClient : public QObject {
     options.bodyIdleTimeout = std::chrono::milliseconds(300);
     ApiClient api(std::move(options));
     verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
+  }
+
+  // An answer is read whole and decoded on the GUI thread, so its size is capped: past the cap it
+  // is a network failure, whatever its status.
+  void bodiesOverTheCapFailAsNetwork_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("at the cap") << 200 << 4096 << false;
+    QTest::newRow("one byte over") << 200 << 4097 << true;
+    QTest::newRow("error answer over") << 500 << 100000 << true;
+  }
+  void bodiesOverTheCapFailAsNetwork() {
+    QFETCH(int, status);
+    QFETCH(int, size);
+    QFETCH(bool, fails);
+    Rig rig;
+    // A JSON text of `size` bytes, quotes included.
+    const QByteArray body = '"' + QByteArray(size - 2, 'x') + '"';
+    Response r = Response::raw(status, body);
+    r.bodyPieces = 4;
+    rig.server.on("GET", "/x", r);
+    auto options = rig.options();
+    options.maxBodyBytes = 4096;
+    ApiClient api(std::move(options));
+    const auto s = settle(api.get("/x"));
+    if (fails) {
+      verifyApiException(s, 0, "network", kNetwork);
+    } else {
+      QVERIFY(s.done && !s.error);
+      QCOMPARE(s.value->get<std::string>().size(), size_t(size - 2));
+    }
+  }
+
+  // A body without an announced length that never ends is not read past the cap (without it the
+  // call would wait and grow for ever, as the body keeps coming).
+  void anEndlessBodyStopsAtTheCap() {
+    QTcpServer endless;
+    QVERIFY(endless.listen(QHostAddress::LocalHost));
+    QObject::connect(&endless, &QTcpServer::newConnection, &endless, [&endless] {
+      QTcpSocket* socket = endless.nextPendingConnection();
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[");
+      auto* feed = new QTimer(socket);
+      QObject::connect(feed, &QTimer::timeout, socket, [socket] {
+        if (socket->bytesToWrite() < 1024 * 1024) socket->write(QByteArray(64 * 1024, '1').replace('1', "1,"));
+      });
+      feed->start(1);
+    });
+    Rig rig;
+    auto options = rig.options();
+    options.baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(endless.serverPort());
+    options.maxBodyBytes = 2 * 1024 * 1024;
+    ApiClient api(std::move(options));
+    QElapsedTimer clock;
+    clock.start();
+    verifyApiException(settle(api.get("/x")), 0, "network", kNetwork);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()) + " ms"));
   }
 
   // Qt's transport sends a request again by itself when the connection drops before the answer;

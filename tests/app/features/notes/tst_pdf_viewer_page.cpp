@@ -3,6 +3,7 @@
 // scrolling flag on a fake clock, jumps, zoom, panels, the theme switch, bookmarks through a hook,
 // links (web addresses only after "Open", places in the document at once, nothing on covered
 // pages), the failure view with its one log line, and the centre kept through a resize.
+#include "app/core/security/address_rule.h"
 #include "app/core/utils/value_notifier.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
 #include "tests/fakes/fake_clock.h"
@@ -83,6 +84,8 @@ class TestPdfViewerPage : public QObject {
  private slots:
   void init() {
     server_ = std::make_unique<FakeHttpServer>();
+    // The documents' origin, as the website origin serves them in a run.
+    AddressRule::setCurrent(AddressRule({server_->origin()}));
     server_->on("GET", "/notes.pdf", FakeHttpServer::Response::raw(200, document(), "application/pdf"));
     nav_ = {};
     clock_ = std::make_shared<test::FakeClock>();

@@ -2,6 +2,7 @@
 // the counter, the covers of a preview with their text, the docked contents on a wide window and
 // the drawer on a narrow one, the bar's buttons, the link dialog and the keyboard. Any QML
 // warning fails the test.
+#include "app/core/security/address_rule.h"
 #include "app/core/theme/theme_controller.h"
 #include "app/features/notes/presentation/pdf_viewer_page.h"
 #include "tests/fakes/fake_clock.h"
@@ -41,6 +42,7 @@ class TestPdfViewerView : public QObject {
   void initTestCase() { test::prepareViewTest(); }
   void init() {
     server_ = std::make_unique<FakeHttpServer>();
+    AddressRule::setCurrent(AddressRule({server_->origin()}));
     test::PdfFixture f;
     f.pages = 12;
     f.outline = {{"Stacks", 1, {{"Push and pop", 2, {}}}}, {"Queues", 5, {}}};

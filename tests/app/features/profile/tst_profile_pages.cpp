@@ -2,6 +2,7 @@
 // avatar change, the invitation, sign-out, and the edit page's fill-once and close-once rules.
 #include "app/core/error/exceptions.h"
 #include "app/core/media/picture_picker_sheet.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/profile/presentation/edit_details_page.h"
 #include "app/features/profile/presentation/profile_page.h"
@@ -103,6 +104,9 @@ class TestProfilePages : public QObject {
   Q_OBJECT
 
  private slots:
+  // The API origin of these tests, the one place plain http may reach.
+  void initTestCase() { AddressRule::setCurrent(AddressRule({"http://127.0.0.1:8080"})); }
+
   void firstShow_data() {
     QTest::addColumn<QString>("build");
     QTest::addColumn<bool>("historyFails");
@@ -178,6 +182,7 @@ class TestProfilePages : public QObject {
     QTest::newRow("plain http elsewhere") << "http://img.test/a.png" << false << "";
     QTest::newRow("own server") << "http://127.0.0.1:8080/uploads/files/a.png" << false
                                 << "http://127.0.0.1:8080/uploads/files/a.png";
+    QTest::newRow("another port of this machine") << "http://127.0.0.1:631/a.png" << false << "";
     QTest::newRow("a file named by the server") << "/etc/passwd" << false << "";
     QTest::newRow("a file picked here") << "file:///home/a/me.png" << true << "";
     QTest::newRow("uploaded here") << "https://img.test/me.png" << true << "data:image/png;base64,UE5H";

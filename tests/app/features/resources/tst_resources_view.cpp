@@ -5,6 +5,7 @@
 // warning fails the test.
 #include "app/core/layout/scale.h"
 #include "app/core/rewards/mudra_reward.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/resources/presentation/resources_page.h"
 #include "tests/fakes/fake_bookmarks_repository.h"
@@ -262,6 +263,7 @@ class TestResourcesView : public QObject {
     const test::FileOpenRecorder recorder({dir.filePath("velmora-forbidden"), QStringLiteral("/dev/zero")});
 
     test::FakeHttpServer server;
+    AddressRule::setCurrent(AddressRule({server.origin()}));
     server.on("GET", "/mark.png", test::FakeHttpServer::Response::raw(200, pngOf({200, 100}), "image/png"));
     // A picture one byte over the default limit of 8 MiB (it would show whole if read).
     QByteArray big = pngOf({400, 1000});

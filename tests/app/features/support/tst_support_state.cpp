@@ -4,6 +4,7 @@
 #include "app/core/error/exceptions.h"
 #include "app/core/media/image_uploader.h"
 #include "app/core/media/picture_picker_sheet.h"
+#include "app/core/security/address_rule.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/support/presentation/chat_message_model.h"
 #include "app/features/support/presentation/support_page.h"
@@ -117,6 +118,9 @@ class TestSupportState : public QObject {
   Q_OBJECT
 
  private slots:
+  // The stand-in's API origin, the one place plain http may reach.
+  void initTestCase() { AddressRule::setCurrent(AddressRule({"http://127.0.0.1:8787"})); }
+
   void theInboxStartsFromTheCacheAndKeepsItOnFailure() {
     ViewCache cache;
     auto use = std::make_shared<FakeGetThreads>();
@@ -336,6 +340,7 @@ class TestSupportState : public QObject {
     QTest::newRow("bare https") << "https://" << none;
     QTest::newRow("stand-in uploads") << "http://127.0.0.1:8787/uploads/files/chat-1.png"
                                       << "http://127.0.0.1:8787/uploads/files/chat-1.png";
+    QTest::newRow("another port of this machine") << "http://127.0.0.1:631/p.png" << none;
     QTest::newRow("asset") << "assets/images/chat_screenshot.png" << none;
     QTest::newRow("asset climbing out") << "assets/../secret.png" << none;
     QTest::newRow("qrc") << "qrc:/assets/images/chat_screenshot.png" << none;

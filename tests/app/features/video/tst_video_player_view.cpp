@@ -4,6 +4,7 @@
 // playing, the failure view; the scrub bar's taps and drags; and the real QtMultimedia controller
 // playing a generated clip from a local HTTP server, alone and into the screen until the screen
 // and the page go. Any QML warning fails the test.
+#include "app/core/security/address_rule.h"
 #include "app/features/video/data/media_player_controller.h"
 #include "app/features/video/presentation/video_player_page.h"
 #include "app/features/video/presentation/video_scrub_bar.h"
@@ -306,6 +307,7 @@ class TestVideoPlayerView : public QObject {
     QFile clip(qEnvironmentVariable("VELMORA_BINARY_DIR") + "/devserver/media/videos/lesson-1.mp4");
     if (!clip.open(QIODevice::ReadOnly)) QSKIP("the generated lesson videos are not built");
     FakeHttpServer server;
+    AddressRule::setCurrent(AddressRule({server.origin()}));
     server.on("GET", "/lesson.mp4", FakeHttpServer::Response::raw(200, clip.readAll(), "video/mp4"));
     test::WarningGuard guard;
     VideoPlayerRequest request;
