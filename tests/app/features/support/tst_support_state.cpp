@@ -387,7 +387,8 @@ class TestSupportState : public QObject {
     QCOMPARE(model.data(model.index(3), ChatMessageModel::PicturesRole).toStringList(),
              QStringList{"qrc:/assets/images/chat_screenshot.png"});
     QCOMPARE(model.data(model.index(4), ChatMessageModel::PicturesRole).toStringList(),
-             (QStringList{"https://img.test/a.png", "", "data:image/png;base64,iVBORw=="}));
+             (QStringList{RemotePictures::url(QUrl("https://img.test/a.png")).toString(), "",
+                          "data:image/png;base64,iVBORw=="}));
 
     // The same messages again change nothing; one more is inserted, not a reset.
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
