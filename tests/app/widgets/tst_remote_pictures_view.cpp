@@ -83,6 +83,8 @@ class PictureServer : public QObject {
 
   PictureServer() {
     server_.listen(QHostAddress::LocalHost);
+    // The server stands where the stand-in backend does: at a configured origin.
+    AddressRule::setCurrent(AddressRule({url({})}));
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
@@ -141,7 +143,7 @@ class TestRemotePicturesView : public QObject {
   // A fresh engine with the app's picture path under `limits`, and `qml` (which imports QtQuick
   // and Velmora) shown in a window of its own.
   void show(const QByteArray& qml, RemotePictureLimits limits = {}, QSize size = {480, 360}) {
-    cleanup();
+    close();
     engine_ = std::make_unique<QQmlEngine>();
     RemotePictures::install(engine_.get(), limits);
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -155,6 +157,13 @@ class TestRemotePicturesView : public QObject {
     root_->setParentItem(window_->contentItem());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void close() {
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+    engine_.reset();
   }
 
   // Every picture item under the root that shows a network picture, in the visual tree's order
@@ -182,16 +191,11 @@ class TestRemotePicturesView : public QObject {
   static bool failed(QQuickItem* picture) { return picture->property("status").toInt() == 3; }
 
  private slots:
-  void initTestCase() {
-    test::prepareViewTest();
-    AddressRule::setCurrent(AddressRule());  // https and loopback http
-  }
+  void initTestCase() { test::prepareViewTest(); }
 
   void cleanup() {
-    delete root_;
-    root_ = nullptr;
-    window_.reset();
-    engine_.reset();
+    close();
+    AddressRule::setCurrent(AddressRule());
   }
 
   // A grid of course cards, each with its own address: every card shows its own colour, and the
