@@ -5,6 +5,7 @@
 #include "app/core/di/app_context.h"
 #include "app/core/di/app_services.h"
 #include "app/core/di/injection.h"
+#include "app/core/media/remote_pictures.h"
 #include "app/core/network/api_client.h"
 #include "app/core/router/app_router.h"
 #include "app/core/router/app_routes.h"
@@ -151,6 +152,8 @@ QCoro::Task<void> main(AppHost host) {
   if (host.view) {
     QQmlEngine* engine = host.view->engine();
     app->attach(engine);
+    // Every server picture comes through the app's own picture path; nothing QML loads pipelines.
+    RemotePictures::install(engine, {.maxBytes = app->config().pictureMaxBytes});
     engine->addImageProvider(QString::fromLatin1(ShippedPictures::kProviderId), pictures.release());
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     host.view->setResizeMode(QQuickView::SizeRootObjectToView);

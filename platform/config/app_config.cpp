@@ -77,6 +77,7 @@ AppConfig AppConfig::applyFile(AppConfig c, const QString& path) {
   read(s, "update/max_unpacked_bytes", c.updateMaxUnpackedBytes);
   read(s, "update/max_unpacked_entries", c.updateMaxUnpackedEntries);
   read(s, "rich_text/max_picture_bytes", c.richTextMaxPictureBytes);
+  read(s, "pictures/max_bytes", c.pictureMaxBytes);
   read(s, "notes/max_bytes", c.notesMaxBytes);
   return c;
 }

@@ -55,6 +55,10 @@ struct AppConfig {
   // The most a picture in server rich text (important questions) may be, in bytes: a longer
   // answer is cut off and the picture not shown. INI key `rich_text/max_picture_bytes`.
   qint64 richTextMaxPictureBytes = 8 * 1024 * 1024;
+  // The most any other server picture (course art, avatars, promotions, chat pictures) may be, in
+  // bytes: a longer answer is cut off and the view shows its placeholder. INI key
+  // `pictures/max_bytes`.
+  qint64 pictureMaxBytes = 8 * 1024 * 1024;
   // The most a notes document may download to, in bytes (INI key `notes/max_bytes`); a bigger one
   // is not read further and the viewer shows its failure.
   qint64 notesMaxBytes = 268435456;

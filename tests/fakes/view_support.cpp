@@ -1,5 +1,6 @@
 #include "tests/fakes/view_support.h"
 
+#include "app/core/media/remote_pictures.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/app_colors.h"
@@ -192,6 +193,7 @@ ScreenHost::~ScreenHost() { close(); }
 QQmlEngine& ScreenHost::engine() {
   if (!engine_) {
     engine_ = std::make_unique<QQmlEngine>();
+    RemotePictures::install(engine_.get());
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
   }
   return *engine_;

@@ -1,5 +1,7 @@
 #include "app/core/widgets/circle_picture.h"
 
+#include "app/core/media/remote_pictures.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -10,9 +12,7 @@ namespace velmora {
 
 CirclePicture::CirclePicture(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
-CirclePicture::~CirclePicture() {
-  if (reply_) reply_->abort();
-}
+CirclePicture::~CirclePicture() { stop(); }
 
 void CirclePicture::setSource(const QUrl& url) {
   if (url == source_) return;
@@ -27,28 +27,46 @@ void CirclePicture::componentComplete() {
   load();
 }
 
-void CirclePicture::load() {
+void CirclePicture::setStatus(Status status) {
+  if (status == status_) return;
+  status_ = status;
+  emit statusChanged();
+}
+
+void CirclePicture::setImage(const QImage& image) {
+  image_ = image;
+  update();
+  setStatus(image.isNull() ? Status::Error : Status::Ready);
+}
+
+void CirclePicture::stop() {
   if (reply_) reply_->abort();
+  // A server picture still loading finishes for the picture cache; it is no longer this one's.
+  if (load_) load_->disconnect(this);
+  load_ = nullptr;
+}
+
+void CirclePicture::load() {
+  stop();
   image_ = {};
   update();
-  const auto setStatus = [this](Status s) {
-    if (s == status_) return;
-    status_ = s;
-    emit statusChanged();
-  };
   if (source_.isEmpty()) return setStatus(Status::Null);
   if (source_.isLocalFile() || source_.scheme() == QLatin1String("qrc")) {
     const QString path = source_.isLocalFile() ? source_.toLocalFile() : QLatin1Char(':') + source_.path();
-    const QImage image(path);
-    if (image.isNull()) return setStatus(Status::Error);
-    image_ = image;
-    update();
-    return setStatus(Status::Ready);
+    return setImage(QImage(path));
   }
   QQmlEngine* engine = qmlEngine(this);
+  if (!RemotePictures::addressOf(source_).isEmpty()) {
+    RemotePictures* pictures = RemotePictures::of(engine);
+    if (!pictures) return setStatus(Status::Error);
+    setStatus(Status::Loading);
+    load_ = pictures->load(RemotePictures::addressOf(source_));
+    connect(load_, &RemotePictureLoad::done, this, [this](const QImage& image) { setImage(image); });
+    return;
+  }
+  // The picture the student just uploaded, which the app encoded itself.
   QNetworkAccessManager* nam = engine ? engine->networkAccessManager() : nullptr;
-  if (!nam || (source_.scheme() != QLatin1String("https") && source_.scheme() != QLatin1String("http")))
-    return setStatus(Status::Error);
+  if (!nam || source_.scheme() != QLatin1String("data")) return setStatus(Status::Error);
   setStatus(Status::Loading);
   QNetworkReply* reply = nam->get(QNetworkRequest(source_));
   reply_ = reply;
@@ -56,11 +74,9 @@ void CirclePicture::load() {
     reply->deleteLater();
     if (reply != reply_) return;  // replaced or aborted
     QImage image;
-    if (reply->error() == QNetworkReply::NoError) image.loadFromData(reply->readAll());
-    image_ = image;
-    status_ = image.isNull() ? Status::Error : Status::Ready;
-    emit statusChanged();
-    update();
+    if (reply->error() == QNetworkReply::NoError)
+      image = decodeRemotePicture(reply->readAll(), {}, RemotePictureLimits{}.maxPixels);
+    setImage(image);
   });
 }
 

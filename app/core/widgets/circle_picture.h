@@ -10,8 +10,11 @@ class QNetworkReply;
 
 namespace velmora {
 
-// A picture covering its square, clipped to a circle. Network pictures come through the QML
-// engine's network manager, which carries no app headers; local files are read directly.
+class RemotePictureLoad;
+
+// A picture covering its square, clipped to a circle. Server pictures come only through the app's
+// picture path ("image://remote/…", `RemotePictures`); the app's own pictures and the bytes the
+// student just uploaded (`data:`) are read directly. Any other network address shows nothing.
 class CirclePicture : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
@@ -41,11 +44,14 @@ class CirclePicture : public QQuickPaintedItem {
  private:
   void load();
   void setImage(const QImage& image);
+  void setStatus(Status status);
+  void stop();
 
   QUrl source_;
   QImage image_;
   Status status_ = Status::Null;
   QPointer<QNetworkReply> reply_;
+  QPointer<RemotePictureLoad> load_;
   bool complete_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "app/core/widgets/view_kit.h"
 
-#include "app/core/security/address_rule.h"
+#include "app/core/media/remote_pictures.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/widgets/course_icon.h"
 #include "app/core/widgets/shipped_pictures.h"
@@ -49,7 +49,7 @@ QVariant ViewKit::foregroundOn(const QColor& background, const QColor& dark) {
   return ink ? QVariant::fromValue(*ink) : QVariant();
 }
 
-QUrl ViewKit::remoteUrl(const QString& address) { return AddressRule::current().check(address); }
+QUrl ViewKit::remoteUrl(const QString& address) { return RemotePictures::fromServer(address); }
 
 QUrl ViewKit::assetUrl(const QString& name) {
   if (!name.startsWith(QLatin1String("assets/")) || name.contains(QLatin1String(".."))) return {};

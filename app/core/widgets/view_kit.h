@@ -44,8 +44,9 @@ class ViewKit : public QObject {
   // consonants reach well past the face's descent, which a line's height does not follow.
   Q_INVOKABLE static qreal inkBelow(const QFont& font, const QString& text);
   Q_INVOKABLE static qreal inkAbove(const QFont& font, const QString& text);
-  // An address that came from the server or the website, through the app's address rule
-  // (`AddressRule`): the URL to show or fetch, or an empty URL when the rule refuses it.
+  // A picture address that came from the server or the website, through the app's address rule
+  // (`AddressRule`): the picture to show through the app's one picture path (`RemotePictures`),
+  // or an empty URL when the rule refuses it.
   Q_INVOKABLE static QUrl remoteUrl(const QString& address);
   // One of the app's own files by its name ("assets/…") as its resource address; an empty URL for
   // anything else. Only names the app itself chose go here, never a server string.

@@ -1,8 +1,8 @@
 #include "app/features/for_you/presentation/for_you_page.h"
 
 #include "app/core/error/exceptions.h"
+#include "app/core/media/remote_pictures.h"
 #include "app/core/router/page_context.h"
-#include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/utils/detached.h"
 #include "app/core/utils/path_segment.h"
@@ -104,7 +104,7 @@ QVariantMap ForYouPage::dashboard() const {
 }
 
 QUrl ForYouPage::relaxPicture(const StudyItem& item) {
-  if (!item.image.isEmpty()) return AddressRule::current().check(item.image);
+  if (!item.image.isEmpty()) return RemotePictures::fromServer(item.image);
   const QString asset = relaxPictureAsset(item.slug);
   return asset.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc:/") + asset);
 }

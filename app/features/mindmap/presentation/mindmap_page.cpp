@@ -1,7 +1,7 @@
 #include "app/features/mindmap/presentation/mindmap_page.h"
 
+#include "app/core/media/remote_pictures.h"
 #include "app/core/router/page_context.h"
-#include "app/core/security/address_rule.h"
 #include "app/core/utils/detached.h"
 #include "app/features/mindmap/domain/parse_mindmap.h"
 
@@ -62,9 +62,9 @@ QVariantMap MindmapPage::detail() const {
   const MindDetail& d = *node->detail;
   if (d.definition) out.insert(QStringLiteral("definition"), *d.definition);
   if (d.example) out.insert(QStringLiteral("example"), *d.example);
-  // The picture loads without the app's headers, through the QML engine's own network access.
+  // The picture loads without the app's headers, through the app's picture path.
   if (d.diagram) {
-    const QUrl diagram = AddressRule::current().check(*d.diagram);
+    const QUrl diagram = RemotePictures::fromServer(*d.diagram);
     if (!diagram.isEmpty()) out.insert(QStringLiteral("diagram"), diagram);
   }
   return out;

@@ -4,9 +4,9 @@
 #include "app/core/error/exceptions.h"
 #include "app/core/format/time_format.h"
 #include "app/core/media/picture_picker_sheet.h"
+#include "app/core/media/remote_pictures.h"
 #include "app/core/network/api_exception.h"
 #include "app/core/router/page_context.h"
-#include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
 #include "app/core/utils/detached.h"
@@ -43,7 +43,7 @@ ProfilePage::Look ProfilePage::look() const {
 
 QString ProfilePage::shownAvatar(const QString& image) const {
   const QString kept = d_.picked ? d_.picked->memoryAddressOf(image) : QString();
-  return kept.isEmpty() ? AddressRule::current().check(image).toString() : kept;
+  return kept.isEmpty() ? RemotePictures::fromServer(image).toString() : kept;
 }
 
 QVariantMap ProfilePage::profile() const {

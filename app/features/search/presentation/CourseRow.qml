@@ -34,6 +34,7 @@ Item {
         height: row.pic
         anchors.verticalCenter: parent.verticalCenter
 
+        // Only the picture shown is loaded: the thumbnail, else the cover.
         CourseThumb {
             visible: row.thumbnail.length > 0
             source: row.thumbnail
@@ -42,7 +43,7 @@ Item {
         HeroImage {
             visible: row.thumbnail.length === 0
             anchors.fill: parent
-            source: row.image
+            source: row.thumbnail.length === 0 ? row.image : ""
         }
         CornerMask {
             anchors.fill: parent

@@ -1,6 +1,6 @@
 #include "app/features/support/presentation/support_pictures.h"
 
-#include "app/core/security/address_rule.h"
+#include "app/core/media/remote_pictures.h"
 
 #include <QUrl>
 
@@ -15,6 +15,6 @@ QString avatarFor(const QString& team) {
   return QStringLiteral("assets/images/avatar_support_team.png");
 }
 
-QString sourceOf(const QString& link) { return AddressRule::current().check(link).toString(); }
+QString sourceOf(const QString& link) { return RemotePictures::fromServer(link).toString(); }
 
 }  // namespace velmora::support_pictures

@@ -11,8 +11,8 @@ namespace support_pictures {
 QString avatarFor(const QString& team);
 
 // A message picture's address for the view: the link as the app's address rule lets it through
-// (`AddressRule`); anything else, local files and the app's own pictures above all, gives "" and
-// the view shows a plain area.
+// (`AddressRule`), through the app's picture path (`RemotePictures`); anything else, local files
+// and the app's own pictures above all, gives "" and the view shows a plain area.
 QString sourceOf(const QString& link);
 
 }  // namespace support_pictures

@@ -1,6 +1,7 @@
 // The for-you and plan pages without QML: where each part of the dashboard leads (ids made path
 // segments, unsafe slugs and ids open nothing), the relax heading's place, the relax focus taken
 // once, the chart's arithmetic, and the plan's day selection, texts and activity locations.
+#include "app/core/media/remote_pictures.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/for_you/presentation/for_you_page.h"
@@ -132,7 +133,7 @@ class TestForYouPages : public QObject {
     QTest::newRow("a slug climbing out") << ""
                                          << "../secret" << QUrl();
     QTest::newRow("a web picture") << "https://img.test/a.png"
-                                   << "x" << QUrl("https://img.test/a.png");
+                                   << "x" << RemotePictures::url(QUrl("https://img.test/a.png"));
     QTest::newRow("a local file") << "file:///etc/passwd"
                                   << "box_breathing" << QUrl();
     QTest::newRow("an app picture named by the server") << "qrc:/assets/images/relax_box_breathing.png"

@@ -1,6 +1,7 @@
 // The mind-map route's page without QML: the canvas or the error screen, the detail dialog (its
 // sections, the bookmark toggle following the hook, the way to the notes), focus on arrival, and
 // the hook disposed exactly once however the route ends.
+#include "app/core/media/remote_pictures.h"
 #include "app/features/mindmap/presentation/mindmap_page.h"
 #include "app/features/mindmap/presentation/open_mindmap.h"
 #include "tests/fakes/fake_clock.h"
@@ -106,7 +107,7 @@ class TestMindmapPage : public QObject {
     const QVariantMap detail = page->detail();
     QCOMPARE(detail.value("definition").toString(), QString("Holds the DNA."));
     QCOMPARE(detail.value("example").toString(), QString("A yolk"));
-    QCOMPARE(detail.value("diagram").toUrl(), QUrl("https://pics.test/n.png"));
+    QCOMPARE(detail.value("diagram").toUrl(), RemotePictures::url(QUrl("https://pics.test/n.png")));
     QCOMPARE(page->notesPage(), 4);
     QVERIFY(page->canGoToNotes());
     QCOMPARE(notes_.calls, QStringList{"n1 4 dry"});

@@ -2,6 +2,7 @@
 // avatar change, the invitation, sign-out, and the edit page's fill-once and close-once rules.
 #include "app/core/error/exceptions.h"
 #include "app/core/media/picture_picker_sheet.h"
+#include "app/core/media/remote_pictures.h"
 #include "app/core/security/address_rule.h"
 #include "app/core/strings/app_strings.h"
 #include "app/features/profile/presentation/edit_details_page.h"
@@ -178,10 +179,11 @@ class TestProfilePages : public QObject {
     QTest::addColumn<bool>("picked");
     QTest::addColumn<QString>("shown");
     QTest::newRow("none") << "" << false << "";
-    QTest::newRow("https") << "https://img.test/a.png" << false << "https://img.test/a.png";
+    const auto remote = [](const char* address) { return RemotePictures::url(QUrl(address)).toString(); };
+    QTest::newRow("https") << "https://img.test/a.png" << false << remote("https://img.test/a.png");
     QTest::newRow("plain http elsewhere") << "http://img.test/a.png" << false << "";
     QTest::newRow("own server") << "http://127.0.0.1:8080/uploads/files/a.png" << false
-                                << "http://127.0.0.1:8080/uploads/files/a.png";
+                                << remote("http://127.0.0.1:8080/uploads/files/a.png");
     QTest::newRow("another port of this machine") << "http://127.0.0.1:631/a.png" << false << "";
     QTest::newRow("a file named by the server") << "/etc/passwd" << false << "";
     QTest::newRow("a file picked here") << "file:///home/a/me.png" << true << "";
@@ -220,7 +222,7 @@ class TestProfilePages : public QObject {
     rig.uploader->release();
     test::settle(std::move(running));
     QVERIFY(!page->photoBusy());
-    QCOMPARE(page->profile()["avatar"].toString(), QString("https://img.test/new.png"));
+    QCOMPARE(page->profile()["avatar"].toString(), RemotePictures::url(QUrl("https://img.test/new.png")).toString());
     QVERIFY(rig.pages.snacks.isEmpty());
 
     rig.uploader->failure = "Pictures must be smaller than 5 MB.";

@@ -4,6 +4,7 @@
 #include "app/core/error/exceptions.h"
 #include "app/core/media/image_uploader.h"
 #include "app/core/media/picture_picker_sheet.h"
+#include "app/core/media/remote_pictures.h"
 #include "app/core/security/address_rule.h"
 #include "app/core/view_state/view_cache.h"
 #include "app/features/support/presentation/chat_message_model.h"
@@ -330,16 +331,16 @@ class TestSupportState : public QObject {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("source");
     const QString none;
+    const auto remote = [](const char* address) { return RemotePictures::url(QUrl(address)).toString(); };
     QTest::newRow("absolute path") << "/etc/passwd" << none;
     QTest::newRow("file url") << "file:///x" << none;
     QTest::newRow("file url of a picture") << "file:///home/a/p.png" << none;
     QTest::newRow("http elsewhere") << "http://img.test/p.png" << none;
     QTest::newRow("bare http") << "http://" << none;
-    QTest::newRow("https") << "https://img.test/p.png"
-                           << "https://img.test/p.png";
+    QTest::newRow("https") << "https://img.test/p.png" << remote("https://img.test/p.png");
     QTest::newRow("bare https") << "https://" << none;
     QTest::newRow("stand-in uploads") << "http://127.0.0.1:8787/uploads/files/chat-1.png"
-                                      << "http://127.0.0.1:8787/uploads/files/chat-1.png";
+                                      << remote("http://127.0.0.1:8787/uploads/files/chat-1.png");
     QTest::newRow("another port of this machine") << "http://127.0.0.1:631/p.png" << none;
     QTest::newRow("asset") << "assets/images/chat_screenshot.png" << none;
     QTest::newRow("asset climbing out") << "assets/../secret.png" << none;
@@ -391,7 +392,8 @@ class TestSupportState : public QObject {
     QCOMPARE(model.data(model.index(3), ChatMessageModel::PicturesRole).toStringList(),
              QStringList{"qrc:/assets/images/chat_screenshot.png"});
     QCOMPARE(model.data(model.index(4), ChatMessageModel::PicturesRole).toStringList(),
-             (QStringList{"https://img.test/a.png", "", "data:image/png;base64,iVBORw=="}));
+             (QStringList{RemotePictures::url(QUrl("https://img.test/a.png")).toString(), "",
+                          "data:image/png;base64,iVBORw=="}));
 
     // The same messages again change nothing; one more is inserted, not a reset.
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
