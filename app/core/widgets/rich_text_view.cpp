@@ -60,13 +60,19 @@ QImage decodedPicture(const QByteArray& bytes) {
 
 }  // namespace
 
-RichTextView::RichTextView(QQuickItem* parent) : QQuickPaintedItem(parent), document_(new ResourcelessDocument(this)) {
+RichTextView::RichTextView(QQuickItem* parent) : QQuickPaintedItem(parent), document_(newDocument()) {
   setAntialiasing(true);
-  document_->setDocumentMargin(0);
-  QTextOption option = document_->defaultTextOption();
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  document_->setDefaultTextOption(option);
   document_->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+}
+
+QTextDocument* RichTextView::newDocument() {
+  auto* document = new ResourcelessDocument(this);
+  document->setUndoRedoEnabled(false);
+  document->setDocumentMargin(0);
+  QTextOption option = document->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document->setDefaultTextOption(option);
+  return document;
 }
 
 RichTextView::~RichTextView() {
@@ -102,7 +108,8 @@ void RichTextView::setLineHeight(qreal lineHeight) {
   emit lineHeightChanged();
 }
 
-QString RichTextView::plainText() const { return document_->toPlainText(); }
+// Without the zero-width spaces that let a long run break.
+QString RichTextView::plainText() const { return document_->toPlainText().remove(QChar(0x200B)); }
 
 void RichTextView::componentComplete() {
   QQuickPaintedItem::componentComplete();
@@ -112,25 +119,35 @@ void RichTextView::componentComplete() {
 
 void RichTextView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.width() != oldGeometry.width()) relayout();
+  if (newGeometry.width() != oldGeometry.width()) relayout(false);
 }
 
 void RichTextView::rebuild() {
   if (!complete_) return;
-  document_->setDefaultFont(font_);
-  document_->setHtml(cleanRichText(html_));
+  // A new document, formatted before it has a layout: a document with a layout lays itself out
+  // again after every edit (a table in full, nested tables each time over), so this one is laid
+  // out once, when it gets its width.
+  QTextDocument* document = newDocument();
+  document->setDefaultFont(font_);
+  document->setHtml(cleanRichText(html_));
   // As Qt Quick's Text does for rich text: the line height on every block.
   QTextBlockFormat lines;
   lines.setLineHeight(lineHeight_ * 100, QTextBlockFormat::ProportionalHeight);
-  for (QTextBlock block = document_->begin(); block.isValid(); block = block.next())
-    QTextCursor(block).mergeBlockFormat(lines);
-  relayout();
+  QTextCursor cursor(document);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    cursor.setPosition(block.position());
+    cursor.mergeBlockFormat(lines);
+  }
+  document->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+  delete std::exchange(document_, document);
+  relayout(false);
 }
 
-void RichTextView::relayout() {
+void RichTextView::relayout(bool picturesChanged) {
   if (!complete_) return;
   document_->setTextWidth(width() > 0 ? width() : -1);
-  document_->markContentsDirty(0, document_->characterCount());
+  // A picture that arrived changes its object's size, which the layout does not ask again by itself.
+  if (picturesChanged) document_->markContentsDirty(0, document_->characterCount());
   qreal height = document_->size().height();
   // Qt Quick's Text leaves the proportional spacing off the last line of rich text; so does this,
   // so that the two stand alike under each other.
@@ -235,7 +252,7 @@ void RichTextView::finished(const QUrl& address, QNetworkReply* reply) {
   const QByteArray bytes = std::exchange(entry.bytes, {});
   if (!ok || bytes.isEmpty() || reply->bytesAvailable() > 0) return;
   entry.image = decodedPicture(bytes);
-  if (!entry.image.isNull()) relayout();
+  if (!entry.image.isNull()) relayout(true);
 }
 
 }  // namespace velmora

@@ -77,8 +77,9 @@ class RichTextView : public QQuickPaintedItem, public QTextObjectInterface {
     QByteArray bytes;
   };
 
+  QTextDocument* newDocument();
   void rebuild();
-  void relayout();
+  void relayout(bool picturesChanged);
   // The picture at `address`, fetching it the first time it is asked for.
   QImage picture(const QUrl& address);
   void fetch(const QUrl& address);
