@@ -179,10 +179,11 @@ class Cleaner {
  private:
   QChar at(qsizetype i) const { return i < s_.size() ? s_[i] : QChar(); }
 
-  // Text from `from` to `to`, escaped, so nothing in it can become a tag. A run longer than
-  // `kRichTextLongestRun` without a break gets a zero-width space after each such run (never
-  // inside a character's cluster), so the layout may break it anywhere without searching the
-  // whole run for a break on every line.
+  // Text from `from` to `to`, escaped, so nothing in it can become a tag. Past
+  // `kRichTextLongestRun` characters without a break, a zero-width space goes before every other
+  // character (never inside a character's cluster): the rest of the run breaks almost anywhere and
+  // fills its lines, and the layout never searches a whole run for a break on every line. (One
+  // before every character would make the text slower to draw.)
   void writeText(qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i) {
       const QChar c = s_[i];
@@ -191,11 +192,12 @@ class Cleaner {
         out_ += c;
         continue;
       }
-      if (run_ >= kRichTextLongestRun && startsCluster(i)) {
+      if (run_ >= kRichTextLongestRun && sinceBreak_ >= 2 && startsCluster(i)) {
         out_ += QChar(0x200B);
-        run_ = 0;
+        sinceBreak_ = 0;
       }
       ++run_;
+      ++sinceBreak_;
       if (c == u'<') {
         out_ += QLatin1String("&lt;");
       } else if (c == u'>') {
@@ -455,8 +457,9 @@ class Cleaner {
   // for each kind the indexes where it is open, so that finding the nearest never walks the stack.
   std::vector<int> open_;
   std::array<std::vector<qsizetype>, tags::kElements> at_;
-  // Characters written since the last place a line may break.
+  // Characters written since the last place a line may break, and since the last zero-width space.
   qsizetype run_ = 0;
+  qsizetype sinceBreak_ = 0;
 };
 
 }  // namespace

@@ -26,9 +26,9 @@ inline constexpr int kRichTextLongestRun = 64;
 // What it writes is small and cheap to lay out: only the first `kShownTextLimit` characters of the
 // HTML are read (as other long server texts are shown, ended with "…" when cut); the elements are
 // balanced (as a browser closes them) and nest at most `kRichTextMaxDepth` deep, deeper ones
-// flattened to their text; and a run of more than `kRichTextLongestRun` characters without a
-// break gets a zero-width space after each such run, so a word longer than the line breaks
-// anywhere at a linear cost.
+// flattened to their text; and past `kRichTextLongestRun` characters without a break, every other
+// character of the run gets a zero-width space before it, so a word longer than the line breaks
+// almost anywhere at a linear cost.
 QString cleanRichText(const QString& html);
 
 }  // namespace velmora

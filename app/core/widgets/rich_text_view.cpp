@@ -11,6 +11,8 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,10 +60,24 @@ QImage decodedPicture(const QByteArray& bytes) {
   return reader.read();
 }
 
+// How far past the window's edges the drawn strip reaches, so that a scroll within it draws
+// nothing anew.
+constexpr qreal kStripMargin = 400;
+
 }  // namespace
 
-RichTextView::RichTextView(QQuickItem* parent) : QQuickPaintedItem(parent), document_(newDocument()) {
-  setAntialiasing(true);
+// The drawn part of a RichTextView: a picture of the document from its own top to its bottom.
+class RichTextStrip : public QQuickPaintedItem {
+ public:
+  explicit RichTextStrip(RichTextView* view) : QQuickPaintedItem(view), view_(view) { setAntialiasing(true); }
+  void paint(QPainter* painter) override { view_->paintStrip(painter, QRectF(x(), y(), width(), height())); }
+
+ private:
+  RichTextView* view_;
+};
+
+RichTextView::RichTextView(QQuickItem* parent)
+    : QQuickItem(parent), document_(newDocument()), strip_(new RichTextStrip(this)) {
   document_->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
 }
 
@@ -97,7 +113,7 @@ void RichTextView::setFont(const QFont& font) {
 void RichTextView::setColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
-  update();
+  strip_->update();
   emit colorChanged();
 }
 
@@ -112,14 +128,45 @@ void RichTextView::setLineHeight(qreal lineHeight) {
 QString RichTextView::plainText() const { return document_->toPlainText().remove(QChar(0x200B)); }
 
 void RichTextView::componentComplete() {
-  QQuickPaintedItem::componentComplete();
+  QQuickItem::componentComplete();
   complete_ = true;
   rebuild();
 }
 
 void RichTextView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.width() != oldGeometry.width()) relayout(false);
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.width() != oldGeometry.width())
+    relayout(false);
+  else if (newGeometry.height() != oldGeometry.height())
+    placeStrip(false);
+}
+
+void RichTextView::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change != ItemSceneChange) return;
+  disconnect(frames_);
+  // Each frame, before it is drawn: the view may have been scrolled.
+  if (value.window) frames_ = connect(value.window, &QQuickWindow::afterAnimating, this, [this] { placeStrip(false); });
+}
+
+void RichTextView::placeStrip(bool redraw) {
+  const qreal h = height();
+  qreal span = h;
+  qreal top = 0;
+  qreal seenTop = 0;
+  qreal seenBottom = h;
+  if (const QQuickWindow* window = this->window()) {
+    seenTop = std::clamp(mapFromScene(QPointF(0, 0)).y(), 0.0, h);
+    seenBottom = std::clamp(mapFromScene(QPointF(0, window->height())).y(), 0.0, h);
+    span = std::min(h, window->height() + 2 * kStripMargin);
+    top = std::clamp(seenTop - kStripMargin, 0.0, h - span);
+  }
+  const bool covered = strip_->width() == width() && strip_->height() == span && strip_->y() <= seenTop &&
+                       strip_->y() + strip_->height() >= seenBottom;
+  if (covered && !redraw) return;
+  if (!covered) strip_->setPosition({0, top});
+  strip_->setSize({width(), span});
+  strip_->update();
 }
 
 void RichTextView::rebuild() {
@@ -155,14 +202,16 @@ void RichTextView::relayout(bool picturesChanged) {
   if (last && last->lineCount() > 0 && lineHeight_ > 1)
     height -= last->lineAt(last->lineCount() - 1).height() * (lineHeight_ - 1);
   setImplicitSize(std::ceil(document_->idealWidth()), std::ceil(height));
-  update();
+  placeStrip(true);
 }
 
-void RichTextView::paint(QPainter* painter) {
+void RichTextView::paintStrip(QPainter* painter, const QRectF& strip) {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setRenderHint(QPainter::TextAntialiasing);
+  painter->translate(0, -strip.y());
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, color_);
+  context.clip = strip;
   document_->documentLayout()->draw(painter, context);
 }
 

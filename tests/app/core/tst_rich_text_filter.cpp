@@ -171,25 +171,27 @@ class TestRichTextFilter : public QObject {
     QCOMPARE(cleanRichText(html), kept);
   }
 
-  // A run longer than the limit without a break gets a zero-width space after each such run, at a
-  // place that leaves every character whole.
+  // Past the limit without a break, the run may break before every other character (a zero-width
+  // space), but never inside a character's cluster.
   void longRunsGetBreaks_data() {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("kept");
     const QString x = QStringLiteral("x");
+    const QString zxx = QChar(0x200B) + x + x;
     const QChar zw(0x200B);
+    const QChar nbsp(0xA0);
     const int n = kRichTextLongestRun;
     QTest::newRow("words") << (x.repeated(n) + ' ').repeated(3) << (x.repeated(n) + ' ').repeated(3);
-    QTest::newRow("one run") << x.repeated(2 * n + 2) << x.repeated(n) + zw + x.repeated(n) + zw + "xx";
+    QTest::newRow("one run") << x.repeated(n + 4) << x.repeated(n) + zxx.repeated(2);
     QTest::newRow("a run across inline tags")
         << "<b>" + x.repeated(40) + "</b>" + x.repeated(40)
-        << "<b>" + x.repeated(40) + "</b>" + x.repeated(n - 40) + zw + x.repeated(80 - n);
+        << "<b>" + x.repeated(40) + "</b>" + x.repeated(n - 40) + zxx.repeated((80 - n) / 2);
     QTest::newRow("blocks part runs") << "<p>" + x.repeated(40) + "</p><p>" + x.repeated(40) + "</p>"
                                       << "<p>" + x.repeated(40) + "</p><p>" + x.repeated(40) + "</p>";
     QTest::newRow("a reference is one character")
         << QStringLiteral("&amp;").repeated(n + 1) << QStringLiteral("&amp;").repeated(n) + zw + "&amp;";
     QTest::newRow("no-break spaces do not break")
-        << (x + QChar(0xA0)).repeated(n) << (x + QChar(0xA0)).repeated(n / 2) + zw + (x + QChar(0xA0)).repeated(n / 2);
+        << (x + nbsp).repeated(n / 2 + 2) << (x + nbsp).repeated(n / 2) + (zw + x + nbsp).repeated(2);
     // "é" written as e and a combining acute; "क्ष", a conjunct joined by a virama.
     QTest::newRow("not before a combining mark")
         << x.repeated(n - 1) + "e\u0301y" << x.repeated(n - 1) + "e\u0301" + zw + "y";
