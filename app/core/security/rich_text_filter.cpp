@@ -1,8 +1,14 @@
 #include "app/core/security/rich_text_filter.h"
 
+#include "app/core/format/shown_text.h"
 #include "app/core/security/address_rule.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <vector>
 
 namespace velmora {
 
@@ -15,10 +21,30 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // HTML's whitespace in tags: space, tab, line feed, form feed, carriage return.
 bool isTagSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
-bool isKeptTag(const QString& name) {
-  static const QSet<QString> kept{"p",   "br",  "b",     "strong", "i",     "em", "u",  "ul", "ol", "li",
-                                  "sub", "sup", "table", "thead",  "tbody", "tr", "th", "td", "img"};
-  return kept.contains(name);
+// The elements kept; `br` and `img` are void (no end tag, no contents).
+namespace tags {
+enum Element { P, Br, B, Strong, I, Em, U, Ul, Ol, Li, Sub, Sup, Table, Thead, Tbody, Tr, Th, Td, Img, kElements };
+}  // namespace tags
+constexpr std::array<const char*, tags::kElements> kElementNames{"p",     "br", "b",  "strong", "i",   "em",    "u",
+                                                                 "ul",    "ol", "li", "sub",    "sup", "table", "thead",
+                                                                 "tbody", "tr", "th", "td",     "img"};
+
+// The kept element of that (lower-case) name, or -1.
+int elementNamed(const QString& name) {
+  static const QHash<QString, int> elements = [] {
+    QHash<QString, int> out;
+    for (int e = 0; e < tags::kElements; ++e) out.insert(QLatin1String(kElementNames[e]), e);
+    return out;
+  }();
+  return elements.value(name, -1);
+}
+
+QLatin1String nameOf(int element) { return QLatin1String(kElementNames[element]); }
+
+// Elements that lay out as blocks: their edges part words, also when they are flattened.
+bool isBlock(int e) {
+  return e == tags::P || e == tags::Ul || e == tags::Ol || e == tags::Li || e == tags::Table || e == tags::Thead ||
+         e == tags::Tbody || e == tags::Tr || e == tags::Th || e == tags::Td;
 }
 
 // Elements whose contents are not text to show (scripts, style sheets, titles).
@@ -93,31 +119,8 @@ QString decodeReferences(const QString& s) {
   return out;
 }
 
-QString escapedText(QStringView text) {
-  QString out;
-  out.reserve(text.size());
-  const QString whole = text.toString();
-  for (qsizetype i = 0; i < whole.size(); ++i) {
-    const QChar c = whole[i];
-    if (c == u'<') {
-      out += QLatin1String("&lt;");
-    } else if (c == u'>') {
-      out += QLatin1String("&gt;");
-    } else if (c == u'&') {
-      // A well-formed reference stays (it is a character of the text wherever it is written).
-      const qsizetype n = referenceLength(whole, i);
-      if (n > 0) {
-        out += QStringView(whole).mid(i, n);
-        i += n - 1;
-      } else {
-        out += QLatin1String("&amp;");
-      }
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+// A character the layout may break a line at.
+bool breaksLine(QChar c) { return c.isSpace() && c != QChar(0xA0) && c != QChar(0x2007) && c != QChar(0x202F); }
 
 // A whole number of pixels, or nothing.
 QString pixels(const QString& value) {
@@ -144,10 +147,12 @@ QString pictureTag(const QHash<QString, QString>& attributes) {
   return tag + QLatin1Char('>');
 }
 
-// Reads the HTML from start to end, writing what it keeps.
+// Reads the HTML from start to end, writing what it keeps. It keeps the elements open as a
+// browser does, writes the end tags a browser implies and closes what is open when the text ends,
+// so the elements it writes are balanced; those deeper than `kRichTextMaxDepth` are not written.
 class Cleaner {
  public:
-  explicit Cleaner(const QString& html) : s_(html) {}
+  Cleaner(const QString& html, bool cut) : s_(html), cut_(cut) {}
 
   QString run() {
     qsizetype textFrom = 0;
@@ -156,21 +161,177 @@ class Cleaner {
         ++i_;
         continue;
       }
-      out_ += escapedText(QStringView(s_).mid(textFrom, i_ - textFrom));
+      writeText(textFrom, i_);
       const qsizetype before = i_;
       if (!markup()) {
         // A "<" that opens nothing is text ("a < b", "< img").
         i_ = before + 1;
-        out_ += QLatin1String("&lt;");
+        writeText(before, i_);
       }
       textFrom = i_;
     }
-    out_ += escapedText(QStringView(s_).mid(textFrom));
+    writeText(textFrom, s_.size());
+    if (cut_) out_ += QChar(0x2026);
+    closeFrom(0);
     return out_;
   }
 
  private:
   QChar at(qsizetype i) const { return i < s_.size() ? s_[i] : QChar(); }
+
+  // Text from `from` to `to`, escaped, so nothing in it can become a tag. Past
+  // `kRichTextLongestRun` characters without a break, a zero-width space goes before every other
+  // character (never inside a character's cluster): the rest of the run breaks almost anywhere and
+  // fills its lines, and the layout never searches a whole run for a break on every line. (One
+  // before every character would make the text slower to draw.)
+  void writeText(qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) {
+      const QChar c = s_[i];
+      if (breaksLine(c)) {
+        run_ = 0;
+        out_ += c;
+        continue;
+      }
+      if (run_ >= kRichTextLongestRun && sinceBreak_ >= 2 && startsCluster(i)) {
+        out_ += QChar(0x200B);
+        sinceBreak_ = 0;
+      }
+      ++run_;
+      ++sinceBreak_;
+      if (c == u'<') {
+        out_ += QLatin1String("&lt;");
+      } else if (c == u'>') {
+        out_ += QLatin1String("&gt;");
+      } else if (c == u'&') {
+        // A well-formed reference stays (it is a character of the text wherever it is written).
+        const qsizetype n = referenceLength(s_, i);
+        if (n > 0) {
+          out_ += QStringView(s_).mid(i, n);
+          i += n - 1;
+        } else {
+          out_ += QLatin1String("&amp;");
+        }
+      } else {
+        out_ += c;
+      }
+    }
+  }
+
+  // Whether a break before the character at `i` leaves every character's cluster whole: not before
+  // a combining mark, the second half of a surrogate pair or a joiner, nor after a virama or a
+  // joiner.
+  bool startsCluster(qsizetype i) const {
+    const QChar c = s_[i];
+    if (c.isMark() || c.isLowSurrogate() || c == QChar(0x200C) || c == QChar(0x200D)) return false;
+    if (i == 0) return true;
+    const QChar before = s_[i - 1];
+    return before.combiningClass() != 9 && before != QChar(0x200C) && before != QChar(0x200D);
+  }
+
+  // The index of the open element `element` nearest the top, when no element of `bounds` is open
+  // above it; else -1.
+  qsizetype openIndex(int element, std::initializer_list<int> bounds) const {
+    const qsizetype k = nearest(element);
+    for (int bound : bounds)
+      if (nearest(bound) > k) return -1;
+    return k;
+  }
+  qsizetype nearest(int element) const { return at_[element].empty() ? -1 : at_[element].back(); }
+
+  // Closes the open elements from `from` to the top, innermost first. A flattened block leaves a
+  // space, so that its words stay apart from what follows.
+  void closeFrom(qsizetype from) {
+    while (qsizetype(open_.size()) > from) {
+      const int e = open_.back();
+      open_.pop_back();
+      at_[e].pop_back();
+      if (qsizetype(open_.size()) < kRichTextMaxDepth)
+        out_ += QStringLiteral("</%1>").arg(nameOf(e));
+      else if (isBlock(e))
+        out_ += u' ';
+      if (isBlock(e)) run_ = 0;
+    }
+  }
+
+  void closeOpen(int element, std::initializer_list<int> bounds) {
+    const qsizetype k = openIndex(element, bounds);
+    if (k >= 0) closeFrom(k);
+  }
+
+  // What a start tag of `element` closes first, as a browser does: an open paragraph before a
+  // block, an open list item before another of its list, an open cell before another cell, an open
+  // row or row group before another.
+  void closeImplied(int element) {
+    switch (element) {
+      case tags::Li:
+        closeOpen(tags::Li, {tags::Ul, tags::Ol, tags::Table, tags::Thead, tags::Tbody, tags::Tr, tags::Td, tags::Th});
+        closeOpen(tags::P, {tags::Table, tags::Td, tags::Th});
+        break;
+      case tags::P:
+      case tags::Ul:
+      case tags::Ol:
+      case tags::Table:
+        closeOpen(tags::P, {tags::Table, tags::Td, tags::Th});
+        break;
+      case tags::Td:
+      case tags::Th:
+        closeOpen(nearest(tags::Td) > nearest(tags::Th) ? tags::Td : tags::Th, {tags::Table});
+        break;
+      case tags::Tr:
+        closeOpen(tags::Tr, {tags::Table});
+        break;
+      case tags::Thead:
+      case tags::Tbody:
+        closeOpen(nearest(tags::Thead) > nearest(tags::Tbody) ? tags::Thead : tags::Tbody, {tags::Table});
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Deeper than `kRichTextMaxDepth`, an element is kept open but not written: its text stays.
+  void startElement(int element) {
+    if (element == tags::Br) {
+      out_ += QLatin1String("<br>");
+      run_ = 0;
+      return;
+    }
+    closeImplied(element);
+    const qsizetype depth = qsizetype(open_.size());
+    at_[element].push_back(depth);
+    open_.push_back(element);
+    if (depth < kRichTextMaxDepth)
+      out_ += QStringLiteral("<%1>").arg(nameOf(element));
+    else if (isBlock(element))
+      out_ += u' ';
+    if (isBlock(element)) run_ = 0;
+  }
+
+  // An end tag closes the nearest open element of its name, and what is open inside it, but never
+  // reaches out of a table or a cell; else it is nothing.
+  void endElement(int element) {
+    switch (element) {
+      case tags::Br:
+      case tags::Img:
+        break;
+      case tags::Table:
+        closeOpen(tags::Table, {});
+        break;
+      case tags::Thead:
+      case tags::Tbody:
+      case tags::Tr:
+      case tags::Td:
+      case tags::Th:
+        closeOpen(element, {tags::Table});
+        break;
+      case tags::Li:
+        closeOpen(tags::Li, {tags::Ul, tags::Ol, tags::Table, tags::Td, tags::Th});
+        break;
+      default:
+        closeOpen(element, {tags::Table, tags::Td, tags::Th});
+        break;
+    }
+  }
 
   // Skips to just past the next `end`, or to the end of the text.
   void skipPast(QLatin1String end) {
@@ -204,10 +365,9 @@ class Cleaner {
         return true;
       }
       i_ += 2;
-      const QString name = tagName();
+      const int element = elementNamed(tagName());
       skipPast(QLatin1String(">"));
-      if (isKeptTag(name) && name != QLatin1String("img") && name != QLatin1String("br"))
-        out_ += QStringLiteral("</%1>").arg(name);
+      if (element >= 0) endElement(element);
       return true;
     }
     if (!isAsciiLetter(next)) return false;
@@ -219,12 +379,13 @@ class Cleaner {
       i_ = s_.size();
       return true;
     }
+    const int element = elementNamed(name);
     if (dropsContents(name)) {
       skipContentsOf(name);
-    } else if (name == QLatin1String("img")) {
+    } else if (element == tags::Img) {
       out_ += pictureTag(attributes);
-    } else if (isKeptTag(name)) {
-      out_ += QStringLiteral("<%1>").arg(name);
+    } else if (element >= 0) {
+      startElement(element);
     }
     return true;
   }
@@ -289,12 +450,26 @@ class Cleaner {
   }
 
   const QString& s_;
+  const bool cut_;
   qsizetype i_ = 0;
   QString out_;
+  // The elements open, outermost first (those from `kRichTextMaxDepth` on are not written), and
+  // for each kind the indexes where it is open, so that finding the nearest never walks the stack.
+  std::vector<int> open_;
+  std::array<std::vector<qsizetype>, tags::kElements> at_;
+  // Characters written since the last place a line may break, and since the last zero-width space.
+  qsizetype run_ = 0;
+  qsizetype sinceBreak_ = 0;
 };
 
 }  // namespace
 
-QString cleanRichText(const QString& html) { return Cleaner(html).run(); }
+QString cleanRichText(const QString& html) {
+  if (html.size() <= kShownTextLimit) return Cleaner(html, false).run();
+  // Cut as `shownText` cuts, never inside a surrogate pair.
+  const qsizetype cut = html.at(kShownTextLimit - 1).isHighSurrogate() ? kShownTextLimit - 1 : kShownTextLimit;
+  const QString kept = html.left(cut);
+  return Cleaner(kept, true).run();
+}
 
 }  // namespace velmora

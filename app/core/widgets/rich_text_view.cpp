@@ -11,6 +11,8 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,15 +60,35 @@ QImage decodedPicture(const QByteArray& bytes) {
   return reader.read();
 }
 
+// How far past the window's edges the drawn strip reaches, so that a scroll within it draws
+// nothing anew.
+constexpr qreal kStripMargin = 400;
+
 }  // namespace
 
-RichTextView::RichTextView(QQuickItem* parent) : QQuickPaintedItem(parent), document_(new ResourcelessDocument(this)) {
-  setAntialiasing(true);
-  document_->setDocumentMargin(0);
-  QTextOption option = document_->defaultTextOption();
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  document_->setDefaultTextOption(option);
+// The drawn part of a RichTextView: a picture of the document from its own top to its bottom.
+class RichTextStrip : public QQuickPaintedItem {
+ public:
+  explicit RichTextStrip(RichTextView* view) : QQuickPaintedItem(view), view_(view) { setAntialiasing(true); }
+  void paint(QPainter* painter) override { view_->paintStrip(painter, QRectF(x(), y(), width(), height())); }
+
+ private:
+  RichTextView* view_;
+};
+
+RichTextView::RichTextView(QQuickItem* parent)
+    : QQuickItem(parent), document_(newDocument()), strip_(new RichTextStrip(this)) {
   document_->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+}
+
+QTextDocument* RichTextView::newDocument() {
+  auto* document = new ResourcelessDocument(this);
+  document->setUndoRedoEnabled(false);
+  document->setDocumentMargin(0);
+  QTextOption option = document->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document->setDefaultTextOption(option);
+  return document;
 }
 
 RichTextView::~RichTextView() {
@@ -91,7 +113,7 @@ void RichTextView::setFont(const QFont& font) {
 void RichTextView::setColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
-  update();
+  strip_->update();
   emit colorChanged();
 }
 
@@ -102,35 +124,77 @@ void RichTextView::setLineHeight(qreal lineHeight) {
   emit lineHeightChanged();
 }
 
-QString RichTextView::plainText() const { return document_->toPlainText(); }
+// Without the zero-width spaces that let a long run break.
+QString RichTextView::plainText() const { return document_->toPlainText().remove(QChar(0x200B)); }
 
 void RichTextView::componentComplete() {
-  QQuickPaintedItem::componentComplete();
+  QQuickItem::componentComplete();
   complete_ = true;
   rebuild();
 }
 
 void RichTextView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.width() != oldGeometry.width()) relayout();
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.width() != oldGeometry.width())
+    relayout(false);
+  else if (newGeometry.height() != oldGeometry.height())
+    placeStrip(false);
+}
+
+void RichTextView::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change != ItemSceneChange) return;
+  disconnect(frames_);
+  // Each frame, before it is drawn: the view may have been scrolled.
+  if (value.window) frames_ = connect(value.window, &QQuickWindow::afterAnimating, this, [this] { placeStrip(false); });
+}
+
+void RichTextView::placeStrip(bool redraw) {
+  const qreal h = height();
+  qreal span = h;
+  qreal top = 0;
+  qreal seenTop = 0;
+  qreal seenBottom = h;
+  if (const QQuickWindow* window = this->window()) {
+    seenTop = std::clamp(mapFromScene(QPointF(0, 0)).y(), 0.0, h);
+    seenBottom = std::clamp(mapFromScene(QPointF(0, window->height())).y(), 0.0, h);
+    span = std::min(h, window->height() + 2 * kStripMargin);
+    top = std::clamp(seenTop - kStripMargin, 0.0, h - span);
+  }
+  const bool covered = strip_->width() == width() && strip_->height() == span && strip_->y() <= seenTop &&
+                       strip_->y() + strip_->height() >= seenBottom;
+  if (covered && !redraw) return;
+  if (!covered) strip_->setPosition({0, top});
+  strip_->setSize({width(), span});
+  strip_->update();
 }
 
 void RichTextView::rebuild() {
   if (!complete_) return;
-  document_->setDefaultFont(font_);
-  document_->setHtml(cleanRichText(html_));
+  // A new document, formatted before it has a layout: a document with a layout lays itself out
+  // again after every edit (a table in full, nested tables each time over), so this one is laid
+  // out once, when it gets its width.
+  QTextDocument* document = newDocument();
+  document->setDefaultFont(font_);
+  document->setHtml(cleanRichText(html_));
   // As Qt Quick's Text does for rich text: the line height on every block.
   QTextBlockFormat lines;
   lines.setLineHeight(lineHeight_ * 100, QTextBlockFormat::ProportionalHeight);
-  for (QTextBlock block = document_->begin(); block.isValid(); block = block.next())
-    QTextCursor(block).mergeBlockFormat(lines);
-  relayout();
+  QTextCursor cursor(document);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    cursor.setPosition(block.position());
+    cursor.mergeBlockFormat(lines);
+  }
+  document->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+  delete std::exchange(document_, document);
+  relayout(false);
 }
 
-void RichTextView::relayout() {
+void RichTextView::relayout(bool picturesChanged) {
   if (!complete_) return;
   document_->setTextWidth(width() > 0 ? width() : -1);
-  document_->markContentsDirty(0, document_->characterCount());
+  // A picture that arrived changes its object's size, which the layout does not ask again by itself.
+  if (picturesChanged) document_->markContentsDirty(0, document_->characterCount());
   qreal height = document_->size().height();
   // Qt Quick's Text leaves the proportional spacing off the last line of rich text; so does this,
   // so that the two stand alike under each other.
@@ -138,14 +202,16 @@ void RichTextView::relayout() {
   if (last && last->lineCount() > 0 && lineHeight_ > 1)
     height -= last->lineAt(last->lineCount() - 1).height() * (lineHeight_ - 1);
   setImplicitSize(std::ceil(document_->idealWidth()), std::ceil(height));
-  update();
+  placeStrip(true);
 }
 
-void RichTextView::paint(QPainter* painter) {
+void RichTextView::paintStrip(QPainter* painter, const QRectF& strip) {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setRenderHint(QPainter::TextAntialiasing);
+  painter->translate(0, -strip.y());
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, color_);
+  context.clip = strip;
   document_->documentLayout()->draw(painter, context);
 }
 
@@ -235,7 +301,7 @@ void RichTextView::finished(const QUrl& address, QNetworkReply* reply) {
   const QByteArray bytes = std::exchange(entry.bytes, {});
   if (!ok || bytes.isEmpty() || reply->bytesAvailable() > 0) return;
   entry.image = decodedPicture(bytes);
-  if (!entry.image.isNull()) relayout();
+  if (!entry.image.isNull()) relayout(true);
 }
 
 }  // namespace velmora

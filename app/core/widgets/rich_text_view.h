@@ -6,12 +6,16 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTextObjectInterface>
 #include <QUrl>
 
 class QNetworkReply;
 class QTextDocument;
+
+namespace velmora {
+class RichTextStrip;
+}
 
 namespace velmora {
 
@@ -24,8 +28,10 @@ namespace velmora {
 // `kMaxPictures` a text. A picture is as wide as its `width` (else its own width) but never wider
 // than the item, its height following its proportions; one that is loading or refused takes no
 // room. Laid out like a Qt Quick `Text` with `Text.RichText`, `Text.Wrap` and a proportional line
-// height: no margin, the font and colour as the base of the document.
-class RichTextView : public QQuickPaintedItem, public QTextObjectInterface {
+// height: no margin, the font and colour as the base of the document. Only the part of the text
+// in its window, and a margin around it, is drawn at a time (`RichTextStrip`), so a text of many
+// screens costs a frame what one screen costs.
+class RichTextView : public QQuickItem, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
   QML_ELEMENT
@@ -53,8 +59,6 @@ class RichTextView : public QQuickPaintedItem, public QTextObjectInterface {
   void setLineHeight(qreal lineHeight);
   QString plainText() const;
 
-  void paint(QPainter* painter) override;
-
   // Pictures in the document (QTextObjectInterface).
   QSizeF intrinsicSize(QTextDocument* doc, int posInDocument, const QTextFormat& format) override;
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int posInDocument,
@@ -69,6 +73,7 @@ class RichTextView : public QQuickPaintedItem, public QTextObjectInterface {
  protected:
   void componentComplete() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   struct Picture {
@@ -77,8 +82,14 @@ class RichTextView : public QQuickPaintedItem, public QTextObjectInterface {
     QByteArray bytes;
   };
 
+  QTextDocument* newDocument();
   void rebuild();
-  void relayout();
+  void relayout(bool picturesChanged);
+  // Places the drawn strip over the part of the view in its window; `redraw` draws it anew even
+  // where it stays.
+  void placeStrip(bool redraw);
+  friend class RichTextStrip;
+  void paintStrip(QPainter* painter, const QRectF& strip);
   // The picture at `address`, fetching it the first time it is asked for.
   QImage picture(const QUrl& address);
   void fetch(const QUrl& address);
@@ -87,6 +98,8 @@ class RichTextView : public QQuickPaintedItem, public QTextObjectInterface {
   qint64 maxPictureBytes() const;
 
   QTextDocument* document_;
+  RichTextStrip* strip_;
+  QMetaObject::Connection frames_;
   QString html_;
   QFont font_;
   QColor color_ = Qt::black;
