@@ -388,6 +388,11 @@ class TestCatalogueScreensView : public QObject {
     QCOMPARE(left->height(), 218.0);
     QCOMPARE(right->mapToScene({0, 0}).x() - (left->mapToScene({0, 0}).x() + left->width()), 14.0);
     QCOMPARE(right->mapToScene({0, 0}).y(), left->mapToScene({0, 0}).y());
+    // Tab reads the header's back button before the courses.
+    QStringList stops;
+    const QString fault = test::readingOrderFault(host_.window(), &stops);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + ": " + stops.join(" ")));
+    QCOMPARE(stops.value(0), QString("categoryBack"));
     host_.click(right);
     host_.click(host_.item("categoryBack"));
     QCOMPARE(pages_.pushed, QStringList{"/subject/os"});
