@@ -98,7 +98,8 @@ void sendCheckoutPage(httplib::Response& res, int status, const std::string& htm
   res.set_content(html, "text/html; charset=utf-8");
 }
 
-// The stand-in gateway's page. Every button first tells the website how the payment went (with the
+// The stand-in gateway's page. It opens with the focus on its first button, ringed, as the app's
+// own controls are, so a keyboard user sees where they are at once. Every button first tells the website how the payment went (with the
 // student's token from the address fragment), then posts the outcome to the app.
 const char kCheckoutPage[] = R"HTML(<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
@@ -109,11 +110,12 @@ h1{font-size:22px;margin:0 0 4px} p{color:#555;margin:0 0 24px}
 .amount{font-size:40px;font-weight:700;margin:8px 0 24px}
 button{display:block;width:100%;font-size:17px;padding:14px;margin:0 0 12px;border-radius:28px;border:1.5px solid #0b162d;background:#fff;color:#0b162d}
 button.pay{background:#0b162d;color:#fff}
+button:focus{outline:3px solid #0b162d;outline-offset:3px}
 #note{color:#b3261e;min-height:20px}
 </style></head><body>
 <h1>Velmora courses</h1><p>Payment {{payment_id}}</p>
 <div class="amount">&#8377;{{amount}}</div>
-<button id="payButton" class="pay">Pay &#8377;{{amount}}</button>
+<button id="payButton" class="pay" autofocus>Pay &#8377;{{amount}}</button>
 <button id="slowButton">Pay, bank confirms later</button>
 <button id="failButton">Payment fails</button>
 <button id="cancelButton">Cancel payment</button>

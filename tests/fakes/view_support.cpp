@@ -116,6 +116,37 @@ QString ringFault(QQuickItem* control) {
   return {};
 }
 
+QString readingOrderFault(QQuickWindow* window, QStringList* stops) {
+  if (!window) return QStringLiteral("no window");
+  const auto nameOf = [](QQuickItem* item) {
+    return item->objectName().isEmpty() ? accessibleName(item) : item->objectName();
+  };
+  const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  // The chain's start: the first stop after the window's root, as Tab reaches it from nowhere.
+  QQuickItem* start = window->contentItem()->nextItemInFocusChain(true);
+  if (!start) return QStringLiteral("no Tab stop");
+  start->forceActiveFocus(Qt::TabFocusReason);
+  QQuickItem* first = nullptr;
+  QQuickItem* last = nullptr;
+  QString fault;
+  for (int i = 0; i < 300; ++i) {
+    if (i > 0) QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* now = window->activeFocusItem();
+    if (!now || now == first) break;
+    if (!first) first = now;
+    if (stops) *stops << nameOf(now);
+    if (last && fault.isEmpty()) {
+      const QRectF before = box(last);
+      const QRectF after = box(now);
+      const bool sameLine = after.top() < before.bottom() && after.bottom() > before.top();
+      if (after.bottom() <= before.top() || (sameLine && after.right() <= before.left()))
+        fault = QStringLiteral("%1 comes after %2").arg(nameOf(now), nameOf(last));
+    }
+    last = now;
+  }
+  return fault;
+}
+
 QString focusedRingFault(QQuickItem* control) {
   if (!control || !control->window()) return QStringLiteral("a control not shown");
   // Still for a fifth of a second: a rising sheet has come to rest (and moved the focus into
@@ -144,6 +175,30 @@ QString focusedRingFault(QQuickItem* control) {
 QString accessibleName(QQuickItem* item) {
   QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
   return face ? face->text(QAccessible::Name) : QString();
+}
+
+namespace {
+void walk(QAccessibleInterface* face, QStringList path, QList<AccessibleNode>& out) {
+  if (!face || !face->isValid() || face->state().invisible) return;
+  AccessibleNode node;
+  node.role = face->role();
+  node.name = face->text(QAccessible::Name);
+  node.checked = face->state().checked;
+  if (QAccessibleActionInterface* actions = face->actionInterface()) node.actions = actions->actionNames();
+  node.path = path;
+  out << node;
+  if (!node.name.isEmpty()) path << node.name;
+  for (int i = 0; i < face->childCount(); ++i) walk(face->child(i), path, out);
+}
+}  // namespace
+
+QList<AccessibleNode> accessibleTree(QQuickWindow* window) {
+  QList<AccessibleNode> out;
+  if (!window) return out;
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+  if (root)
+    for (int i = 0; i < root->childCount(); ++i) walk(root->child(i), {}, out);
+  return out;
 }
 
 QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -39,9 +40,28 @@ QString ringFault(QQuickItem* control);
 // risen) and is drawn, and returns its ring's fault led by the control's name; empty when none.
 QString focusedRingFault(QQuickItem* control);
 
+// Goes once round the window's Tab chain from its start with Tab key presses and says where it
+// goes against the reading order: to a control wholly above the one before it, or on the same
+// line wholly to its left. Empty when none; `stops` gets each stop's name (object name, else its
+// accessible name). For one-column layouts.
+QString readingOrderFault(QQuickWindow* window, QStringList* stops = nullptr);
+
 // Every visible item under `from` whose object name is `name` (or starts with it, for a name
 // ending in "*"), in the visual tree's order.
 QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name);
+
+// One node of the accessible tree as a screen reader gets it: its role, name, checked state and
+// the actions it offers ("Press", "SetFocus", …); `path` is the names of the named nodes above it.
+struct AccessibleNode {
+  int role = 0;  // QAccessible::Role
+  QString name;
+  bool checked = false;
+  QStringList actions;
+  QStringList path;
+};
+// The accessible tree of the window, depth first in reading order, without what is hidden (what
+// is scrolled out of the window stays, as a screen reader has it).
+QList<AccessibleNode> accessibleTree(QQuickWindow* window);
 
 // The name the screen gives the item (its `Accessible.name`), read from QML.
 QString accessibleNameProperty(QQuickItem* item);

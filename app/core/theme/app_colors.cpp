@@ -61,6 +61,8 @@ QColor AppColors::buttonDisabled() { return lerp(nautilus(), kWhite, 0.6); }
 QColor AppColors::forYouGradientTop() { return lerp(nautilus(), kBlack, 0.3); }
 QColor AppColors::cursorBlue() { return lerp(threeAmInShibuya(), kWhite, 0.3); }
 
+QColor AppColors::googleFill() { return QColor(0xF2, 0xF2, 0xF2); }
+
 QColor AppColors::onFill(const QColor& fill) { return luminance(fill) > 0.5 ? kDarkInk : kWhite; }
 
 QColor AppColors::readableOn(const QColor& fill) {

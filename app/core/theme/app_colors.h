@@ -59,6 +59,14 @@ class AppColors : public QObject {
   static QColor buttonDisabled();
   static QColor forYouGradientTop();
   static QColor cursorBlue();
+  // Fixed fills that keep their colour in both palettes, and the inks drawn on them: the Google
+  // button's light grey (its brand colour) takes the dark ink of `onFill` in the dark palette too.
+  static QColor googleFill();
+  static QColor googleInk() { return onFill(googleFill()); }
+  // The cart's package chip: the primary at 12 % over the card (opaque, so its contrast can be
+  // checked), with the ink as text; the primary itself reads at 2.7:1 on it in the dark palette.
+  static QColor tierChipFill() { return lerp(paper(), nautilus(), 0.12); }
+  static QColor tierChipInk() { return blackPearl(); }
   // The ink for text drawn on `fill`: dark navy on light fills, white on dark ones.
   static QColor onFill(const QColor& fill);
   // Of white and the dark ink of `onFill`, the one that contrasts more with `fill`: for text on
@@ -120,6 +128,10 @@ class AppColorsQml : public QObject {
   Q_PROPERTY(QColor buttonDisabled READ buttonDisabled NOTIFY paletteChanged FINAL)
   Q_PROPERTY(QColor forYouGradientTop READ forYouGradientTop NOTIFY paletteChanged FINAL)
   Q_PROPERTY(QColor cursorBlue READ cursorBlue NOTIFY paletteChanged FINAL)
+  Q_PROPERTY(QColor googleFill READ googleFill NOTIFY paletteChanged FINAL)
+  Q_PROPERTY(QColor googleInk READ googleInk NOTIFY paletteChanged FINAL)
+  Q_PROPERTY(QColor tierChipFill READ tierChipFill NOTIFY paletteChanged FINAL)
+  Q_PROPERTY(QColor tierChipInk READ tierChipInk NOTIFY paletteChanged FINAL)
  public:
   static AppColorsQml* create(QQmlEngine*, QJSEngine*);
 
@@ -157,6 +169,10 @@ class AppColorsQml : public QObject {
   QColor buttonDisabled() const { return AppColors::buttonDisabled(); }
   QColor forYouGradientTop() const { return AppColors::forYouGradientTop(); }
   QColor cursorBlue() const { return AppColors::cursorBlue(); }
+  QColor googleFill() const { return AppColors::googleFill(); }
+  QColor googleInk() const { return AppColors::googleInk(); }
+  QColor tierChipFill() const { return AppColors::tierChipFill(); }
+  QColor tierChipInk() const { return AppColors::tierChipInk(); }
 
   // Does not depend on the palette, so a plain call is enough.
   Q_INVOKABLE QColor onFill(const QColor& fill) const { return AppColors::onFill(fill); }

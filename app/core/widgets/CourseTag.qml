@@ -14,7 +14,7 @@ Rectangle {
     border.color: AppColors.nautilus
     border.width: 1.08 * AppScale.factor
 
-    Text {
+    AppLabel {
         anchors.centerIn: parent
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

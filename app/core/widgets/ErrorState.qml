@@ -25,7 +25,8 @@ Flickable {
         width: view.width - 2 * view.pad
         y: (view.contentHeight - implicitHeight) / 2
 
-        Text {
+        AppLabel {
+            heading: true
             objectName: "title"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -38,7 +39,7 @@ Flickable {
             lineHeightMode: Text.ProportionalHeight
         }
         Item { width: 1; height: 12 * AppScale.factor }
-        Text {
+        AppLabel {
             objectName: "message"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

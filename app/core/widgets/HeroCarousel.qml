@@ -38,7 +38,7 @@ Rectangle {
             anchors.verticalCenterOffset: -20 * AppScale.factor
             spacing: 10 * AppScale.factor
 
-            Text {
+            AppLabel {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: page.title
@@ -48,7 +48,7 @@ Rectangle {
                 lineHeight: page.titleStyle.lineHeight
                 lineHeightMode: Text.ProportionalHeight
             }
-            Text {
+            AppLabel {
                 width: Math.min(parent.width, 420 * AppScale.factor)
                 wrapMode: Text.Wrap
                 text: page.subtitle
@@ -102,7 +102,7 @@ Rectangle {
             width: parent.width - 56 * AppScale.factor
             spacing: 10 * AppScale.factor
 
-            Text {
+            AppLabel {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: page.title
@@ -112,7 +112,7 @@ Rectangle {
                 lineHeight: page.titleStyle.lineHeight
                 lineHeightMode: Text.ProportionalHeight
             }
-            Text {
+            AppLabel {
                 width: Math.min(parent.width, 331 * AppScale.factor)
                 wrapMode: Text.Wrap
                 text: page.subtitle

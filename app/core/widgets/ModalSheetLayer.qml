@@ -6,9 +6,10 @@ import Velmora
 // corners. The sheet is as tall as its content wants, up to the window's height. A downward drag
 // moves the sheet with the pointer: let go past half its height, or flung down, it closes as a
 // tap on the barrier does; otherwise it springs back.
-// While a sheet is up it holds the keyboard: the keyboard focus moves to its first control (or
-// the sheet itself), what the layer covers is disabled so no key, tap or Tab reaches it, and
-// the focus goes back where it was once the sheet closes.
+// While a sheet is up it holds the keyboard: the keyboard focus moves to the control its content
+// names as `initialFocus`, else its first control (or the sheet itself), what the layer covers is
+// disabled so no key, tap or Tab reaches it, and the focus goes back where it was once the sheet
+// closes.
 FocusScope {
     id: layer
     required property ModalSheetHost host
@@ -62,12 +63,17 @@ FocusScope {
         layer.focusBefore = null;
     }
 
-    // The first control of the sheet's content that takes the focus by Tab, else the sheet.
+    // The control the sheet's content names as its `initialFocus` (a sheet of choices opens on
+    // the current one), else its first control that takes the focus by Tab, else the sheet.
     function focusContent() {
         if (!layer.host.open)
             return;
         const root = content.item as Item;
-        let first = root ? root.nextItemInFocusChain(true) : null;
+        // qmllint disable
+        // (the contents are of many types, and the property is optional)
+        const named = root ? root["initialFocus"] as Item : null;
+        // qmllint enable
+        let first = named && named.visible ? named : (root ? root.nextItemInFocusChain(true) : null);
         let inside = false;
         for (let up = first; up && !inside; up = up.parent)
             inside = up === sheet;

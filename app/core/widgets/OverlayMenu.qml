@@ -3,17 +3,24 @@ import QtQuick.Controls.Basic
 import Velmora
 
 // A menu that holds the keyboard as the other overlays do. Opened from the keyboard (its `opener`
-// had the focus), the focus goes to its first entry; the arrows and Tab move among the entries,
-// Escape closes it, and no key reaches the page beneath. Closed, the focus goes back to `opener`.
+// had the focus), the focus goes to the entry at `initialIndex` (the current choice of a menu of
+// choices, else the first); the arrows and Tab move among the entries, Escape closes it, and no
+// key reaches the page beneath. Closed, the focus goes back to `opener`. Its entries are
+// `MenuEntry`s.
 Menu {
     id: menu
     property Item opener: null
     property bool fromKeys: false
+    property int initialIndex: 0
 
-    onAboutToShow: menu.fromKeys = menu.opener !== null && menu.opener.activeFocus
+    onAboutToShow: {
+        menu.fromKeys = menu.opener !== null && menu.opener.activeFocus;
+        menu.currentIndex = menu.initialIndex;
+    }
     onOpened: {
-        if (menu.fromKeys && menu.count > 0)
-            menu.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
+        const entry = menu.itemAt(Math.max(0, Math.min(menu.initialIndex, menu.count - 1)));
+        if (menu.fromKeys && entry)
+            entry.forceActiveFocus(Qt.TabFocusReason);
     }
     onClosed: ViewKit.focusBack(menu.opener)
 

@@ -32,7 +32,7 @@ Item {
         active: ring.center !== null
         sourceComponent: ring.center
     }
-    Text {
+    AppLabel {
         objectName: "percentText"
         anchors.centerIn: parent
         visible: ring.center === null && ring.showPercent

@@ -23,7 +23,7 @@ Rectangle {
     radius: AppScale.s(4)
     color: AppColors.blackPearl
 
-    Text {
+    AppLabel {
         id: label
         anchors.fill: parent
         anchors.margins: AppScale.s(14)

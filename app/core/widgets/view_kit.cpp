@@ -66,6 +66,11 @@ QString ViewKit::markup(const QString& plain) {
   return escaped;
 }
 
+QString ViewKit::itemName(const QString& action, const QString& item) {
+  const QString named = item.simplified();
+  return named.isEmpty() ? action : action + QLatin1Char(' ') + named;
+}
+
 namespace {
 
 // The ink of `text` on one line, shaped as drawn, around its baseline (y grows downwards).

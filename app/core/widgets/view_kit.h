@@ -62,6 +62,10 @@ class ViewKit : public QObject {
   // Gives `item` the focus back after a popup of its own closed, unless something else has taken
   // it meanwhile (the focus is not left on the window or a popup).
   Q_INVOKABLE static void focusBack(QQuickItem* item);
+  // The accessible name of a control repeated for each item of a list: what it does, then the
+  // item ("Bookmark Arrays"), so a screen reader tells the copies apart. The action alone when
+  // the item has no name.
+  Q_INVOKABLE static QString itemName(const QString& action, const QString& item);
 };
 
 }  // namespace velmora

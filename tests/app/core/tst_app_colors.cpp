@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace velmora;
 
 namespace tst_app_colors {
@@ -19,6 +22,21 @@ bool same(const QColor& a, const QColor& b) {
 }
 
 QString show(const QColor& c) { return c.name(QColor::HexArgb); }
+
+struct FixedFill {
+  const char* name;
+  QColor (*fill)();
+  QColor (*ink)();
+};
+
+const FixedFill kFixedFills[] = {
+    {"Google button", &AppColors::googleFill, &AppColors::googleInk},
+    {"package chip", &AppColors::tierChipFill, &AppColors::tierChipInk},
+    {"primary button", &AppColors::nautilus, [] { return AppColors::onFill(AppColors::nautilus()); }},
+    {"white card", [] { return QColor(Qt::white); }, [] { return AppColors::onFill(Qt::white); }},
+    {"student's chat bubble", &AppColors::threeAmInShibuya,
+     [] { return AppColors::readableOn(AppColors::threeAmInShibuya()); }},
+};
 }  // namespace
 
 class TestAppColors : public QObject {
@@ -137,6 +155,30 @@ class TestAppColors : public QObject {
     QCOMPARE(AppColors::contrastRatio(Qt::black, Qt::white), 21.0);
     QCOMPARE(AppColors::contrastRatio(hex("#7BA6D9"), hex("#7BA6D9")), 1.0);
     QVERIFY(qAbs(AppColors::contrastRatio(Qt::white, hex("#7BA6D9")) - 2.5) < 0.1);
+  }
+
+  // Fills that keep their colour, or a tint of the primary, with the ink the views draw on them:
+  // text at 4.5:1, and the focus ring (the ink or the paper line, whichever stands out) at 3:1,
+  // in the light and the dark palette.
+  void fixedFillsKeepTheirInksReadable_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("row");
+    for (const bool dark : {false, true})
+      for (int row = 0; row < int(std::size(kFixedFills)); ++row)
+        QTest::addRow("%s, %s", dark ? "dark" : "light", kFixedFills[row].name) << dark << row;
+  }
+
+  void fixedFillsKeepTheirInksReadable() {
+    QFETCH(bool, dark);
+    QFETCH(int, row);
+    AppColors::setPalette(dark ? AppPalette::dark() : AppPalette::velmora());
+    const FixedFill& f = kFixedFills[row];
+    const QColor fill = f.fill();
+    const double text = AppColors::contrastRatio(fill, f.ink());
+    QVERIFY2(text >= 4.5, qPrintable(QStringLiteral("text %1 on %2: %3:1").arg(show(f.ink()), show(fill)).arg(text)));
+    const double ring = std::max(AppColors::contrastRatio(fill, AppColors::blackPearl()),
+                                 AppColors::contrastRatio(fill, AppColors::paper()));
+    QVERIFY2(ring >= 3, qPrintable(QStringLiteral("ring on %1: %2:1").arg(show(fill)).arg(ring)));
   }
 
   void paletteChangeNotifiesOnce() {

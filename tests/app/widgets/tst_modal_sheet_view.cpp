@@ -189,6 +189,20 @@ class TestModalSheetView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // A sheet of choices opens on the current one, which it names; Tab goes on from there.
+  void aSheetOpensOnTheControlItNames() {
+    test::WarningGuard guard;
+    [](ModalSheetHost& h) -> QCoro::Task<void> {
+      co_await h.show(QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/ChoiceSheet.qml"), {},
+                      ModalSheetHost::Style{560, 28});
+    }(host_);
+    QTRY_VERIFY(sheetUp());
+    QTRY_COMPARE(window_->activeFocusItem(), findItem(layer_, "choiceTwo"));
+    QTest::keyClick(window_, Qt::Key_Tab);
+    QCOMPARE(window_->activeFocusItem(), findItem(layer_, "choiceThree"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   // A drag down moves the sheet with the pointer, never above its place. Let go before half its
   // height it springs back; past half, or flung down, it closes as a tap on the barrier does.
   // The events' times advance 10 ms per move, so `step` pixels per move set the speed.

@@ -74,8 +74,8 @@ Column {
             width: parent.width
             label: panel.running === LoginPage.Google ? AppStrings.signingInWithGoogle : AppStrings.signInWithGoogle
             busy: panel.running === LoginPage.Google
-            fill: "#F2F2F2"
-            foreground: AppColors.blackPearl
+            fill: AppColors.googleFill
+            foreground: AppColors.googleInk
             leading: Component {
                 PaletteSvg {
                     asset: "assets/svg/google_g.svg"

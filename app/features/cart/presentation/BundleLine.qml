@@ -41,7 +41,7 @@ Rectangle {
                 font.pixelSize: Math.max(1, Math.round(20 * line.s))
                 color: AppColors.nautilus
             }
-            Text {
+            AppLabel {
                 id: title
                 objectName: "bundleTitle"
                 x: icon.width + 10 * line.s
@@ -53,7 +53,7 @@ Rectangle {
                 font: line.titleStyle.font
                 color: line.titleStyle.color
             }
-            Text {
+            AppLabel {
                 id: price
                 objectName: "bundlePrice"
                 x: parent.width - width
@@ -77,7 +77,7 @@ Rectangle {
                 color: line.courseStyle.color
             }
         }
-        Text {
+        AppLabel {
             objectName: "bundleSaving"
             visible: line.bundle.savings !== ""
             text: line.bundle.savings
@@ -94,6 +94,7 @@ Rectangle {
                 id: removeButton
                 objectName: "removeBundle"
                 anchors.right: parent.right
+                item: title.text
                 onTap: line.remove()
             }
         }

@@ -44,6 +44,7 @@ Rectangle {
             RemoveButton {
                 id: removeButton
                 objectName: "removeCourse"
+                item: card.course.title !== undefined ? card.course.title : ""
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 onTap: card.remove()

@@ -66,7 +66,7 @@ Rectangle {
                 sourceSize.width: 360
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            AppLabel {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: AppStrings.yourCartIsEmpty
@@ -177,7 +177,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 8 * screen.s
 
-                            Text {
+                            AppLabel {
                                 id: discountLabel
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: AppStrings.discount
@@ -185,7 +185,7 @@ Rectangle {
                                 font: screen.rowStyle.font
                                 color: screen.rowStyle.color
                             }
-                            Text {
+                            AppLabel {
                                 objectName: "mudrasApplied"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: screen.page ? screen.page.mudrasLabel : ""
@@ -194,7 +194,7 @@ Rectangle {
                                 color: screen.noteStyle.color
                             }
                         }
-                        Text {
+                        AppLabel {
                             id: mudraAmount
                             objectName: "mudraAmount"
                             anchors.right: parent.right
@@ -213,7 +213,7 @@ Rectangle {
                         width: parent.width
                         height: applyItHere.height
 
-                        Text {
+                        AppLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: AppStrings.haveACoupon
                             textFormat: Text.PlainText
@@ -255,7 +255,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 8 * screen.s
 
-                                Text {
+                                AppLabel {
                                     id: couponCode
                                     objectName: "couponCode"
                                     anchors.verticalCenter: parent.verticalCenter
@@ -264,7 +264,7 @@ Rectangle {
                                     font: screen.rowStyle.font
                                     color: screen.rowStyle.color
                                 }
-                                Text {
+                                AppLabel {
                                     objectName: "couponPercent"
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: screen.page ? screen.page.couponLabel : ""
@@ -273,7 +273,7 @@ Rectangle {
                                     color: screen.noteStyle.color
                                 }
                             }
-                            Text {
+                            AppLabel {
                                 id: couponAmount
                                 objectName: "couponAmount"
                                 anchors.right: parent.right

@@ -33,7 +33,7 @@ FocusScope {
         anchors.fill: parent
     }
 
-    Text {
+    AppLabel {
         id: title
         x: sheet.pad
         y: sheet.pad
@@ -55,7 +55,7 @@ FocusScope {
         onChanged: t => sheet.page.couponText = t
     }
 
-    Text {
+    AppLabel {
         objectName: "couponError"
         visible: sheet.showError
         x: sheet.pad

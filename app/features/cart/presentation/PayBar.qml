@@ -24,13 +24,13 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2 * bar.s
 
-        Text {
+        AppLabel {
             text: AppStrings.grandTotal
             textFormat: Text.PlainText
             font: bar.labelStyle.font
             color: bar.labelStyle.color
         }
-        Text {
+        AppLabel {
             objectName: "cartTotal"
             text: bar.total
             textFormat: Text.PlainText

@@ -1,10 +1,12 @@
 import QtQuick
 import Velmora
 
-// "Remove from cart" with a delete icon, in the palette's red.
+// "Remove from cart" with a delete icon, in the palette's red; its name carries what it removes.
 CartAction {
     id: button
-    label: AppStrings.cartRemove
+    // The title of what it removes.
+    property string item: ""
+    label: ViewKit.itemName(AppStrings.cartRemove, button.item)
 
     readonly property var st: AppText.sans(14, {weight: 500, color: AppColors.hauteCouture})
 
@@ -25,7 +27,7 @@ CartAction {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: button.label
+            text: AppStrings.cartRemove
             textFormat: Text.PlainText
             font: button.st.font
             color: button.st.color

@@ -204,6 +204,12 @@ Item {
             }
         }
 
+        // The document's ring, just inside the pane, which clips.
+        FocusRing {
+            target: column
+            inset: 2
+        }
+
         PdfTopicThumb {
             id: thumb
             objectName: "pdfScrollThumb"

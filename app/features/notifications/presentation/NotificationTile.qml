@@ -42,7 +42,7 @@ Item {
         width: tile.width - x
         spacing: 6 * tile.s
 
-        Text {
+        AppLabel {
             objectName: "notificationTitle"
             width: parent.width
             text: tile.title
@@ -53,7 +53,7 @@ Item {
             lineHeight: tile.titleStyle.lineHeight
             lineHeightMode: Text.ProportionalHeight
         }
-        Text {
+        AppLabel {
             objectName: "notificationBody"
             width: parent.width
             text: tile.body

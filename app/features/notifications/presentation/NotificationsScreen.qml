@@ -66,7 +66,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 visible: status === Image.Ready
             }
-            Text {
+            AppLabel {
                 objectName: "notificationsEmptyText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: AppStrings.youReAllCaughtUp

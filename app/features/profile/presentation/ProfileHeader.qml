@@ -38,6 +38,21 @@ Item {
         mapWhite: true
         rotation: 180
     }
+    // Before the avatar: Tab reads the row from the left.
+    Tappable {
+        objectName: "profileBack"
+        x: 16 * header.s
+        y: 68 * header.s
+        width: 36 * header.s
+        height: 36 * header.s
+        radius: width / 2
+        label: AppStrings.back
+        onTap: header.back()
+        PaletteSvg {
+            anchors.fill: parent
+            asset: "assets/svg/profile_back.svg"
+        }
+    }
     Tappable {
         id: avatarBox
         objectName: "profileAvatar"
@@ -80,22 +95,9 @@ Item {
             color: AppColors.blackPearl
         }
     }
-    Tappable {
-        objectName: "profileBack"
-        x: 16 * header.s
-        y: 68 * header.s
-        width: 36 * header.s
-        height: 36 * header.s
-        radius: width / 2
-        label: AppStrings.back
-        onTap: header.back()
-        PaletteSvg {
-            anchors.fill: parent
-            asset: "assets/svg/profile_back.svg"
-        }
-    }
-    Text {
+    AppLabel {
         objectName: "profileName"
+        heading: true
         width: parent.width
         y: 140.4 * header.s - height / 2
         horizontalAlignment: Text.AlignHCenter
@@ -105,7 +107,7 @@ Item {
         font: header.nameStyle.font
         color: header.nameStyle.color
     }
-    Text {
+    AppLabel {
         width: parent.width
         y: 170.4 * header.s - height / 2
         horizontalAlignment: Text.AlignHCenter

@@ -190,7 +190,7 @@ Rectangle {
                 width: parent.width
                 text: AppStrings.paymentHistory
             }
-            Text {
+            AppLabel {
                 objectName: "noPaymentsText"
                 visible: screen.payment.id === undefined
                 x: 24 * screen.s
@@ -247,7 +247,7 @@ Rectangle {
                     height: 56 * screen.s
                     radius: 16 * screen.s
                     color: AppColors.openBook
-                    Text {
+                    AppLabel {
                         x: 18 * screen.s
                         anchors.verticalCenter: parent.verticalCenter
                         text: AppStrings.appearance
@@ -362,13 +362,13 @@ Rectangle {
             Row {
                 objectName: "versionLine"
                 anchors.horizontalCenter: parent.horizontalCenter
-                Text {
+                AppLabel {
                     text: AppStrings.version
                     textFormat: Text.PlainText
                     font: screen.versionLabelStyle.font
                     color: screen.versionLabelStyle.color
                 }
-                Text {
+                AppLabel {
                     objectName: "versionText"
                     text: screen.page ? screen.page.version : ""
                     textFormat: Text.PlainText

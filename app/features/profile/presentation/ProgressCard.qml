@@ -46,7 +46,7 @@ Item {
             anchors.rightMargin: 29 * card.s
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 24 * card.s
-            Text {
+            AppLabel {
                 width: parent.width
                 text: AppStrings.trackHowThingsAreGoing
                 textFormat: Text.PlainText
@@ -54,7 +54,7 @@ Item {
                 font: card.titleStyle.font
                 color: card.titleStyle.color
             }
-            Text {
+            AppLabel {
                 width: parent.width
                 text: AppStrings.seeWhichUnitsYouHaveFinished
                 textFormat: Text.PlainText

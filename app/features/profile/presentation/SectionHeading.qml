@@ -14,8 +14,9 @@ Item {
 
     implicitHeight: above * s + line.implicitHeight + 12 * s
 
-    Text {
+    AppLabel {
         id: line
+        heading: true
         x: 24 * heading.s
         y: heading.above * heading.s
         width: parent.width - 48 * heading.s - end.childrenRect.width

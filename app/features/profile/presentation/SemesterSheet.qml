@@ -4,11 +4,14 @@ import QtQuick
 import Velmora
 import Velmora.Profile
 
-// Semester 1 to 8; the current one bold with a check. A row closes the sheet with its number.
+// Semester 1 to 8; the current one bold with a check, and the focus on it as the sheet opens. A
+// row closes the sheet with its number.
 Item {
     id: sheet
     objectName: "semesterSheet"
     required property EditDetailsPage page
+    // The current semester's row, where the sheet opens (the sheet layer reads it).
+    property Item initialFocus: null
 
     readonly property real s: AppScale.factor
     readonly property var rowStyle: AppText.sans(16, {color: AppColors.blackPearl})
@@ -35,8 +38,10 @@ Item {
                 height: 52 * sheet.s
                 label: row.modelData.label
                 Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
                 Accessible.checked: row.modelData.current
                 onTap: sheet.page.onSemesterChosen(row.modelData.number)
+                Component.onCompleted: if (row.modelData.current) sheet.initialFocus = row
                 Text {
                     x: 24 * sheet.s
                     anchors.verticalCenter: parent.verticalCenter

@@ -19,8 +19,9 @@ Rectangle {
         id: header
         width: parent.width
         height: 64 * frame.s
-        Text {
+        AppLabel {
             objectName: "settingsTitle"
+            heading: true
             anchors.centerIn: parent
             width: parent.width - 112 * frame.s
             horizontalAlignment: Text.AlignHCenter

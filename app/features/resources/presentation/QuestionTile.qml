@@ -62,7 +62,7 @@ ResourceTapTarget {
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                     ringRadius: width / 2
-                    label: AppStrings.bookmark
+                    label: ViewKit.itemName(AppStrings.bookmark, tile.question.title)
                     onTap: tile.save()
                     Text {
                         anchors.centerIn: parent

@@ -3,11 +3,13 @@ import Velmora
 import Velmora.Resources
 
 // One option of a quiz question: idle (tappable), right (filled, with a check), wrong (outlined,
-// with a cross) or muted (dimmed).
+// with a cross) or muted (dimmed). To a screen reader it is a radio button, checked once the
+// student chose it.
 ResourceTapTarget {
     id: option
     property string text: ""
     property int look: ResourcesPage.Idle
+    property bool chosen: false
 
     readonly property real s: AppScale.factor
     readonly property color faint: ViewKit.lerp(AppColors.openBook, AppColors.blackPearl, 0.09)
@@ -15,6 +17,9 @@ ResourceTapTarget {
 
     enabled: option.look === ResourcesPage.Idle
     label: option.text
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: option.chosen
     ringRadius: 12 * option.s
     height: Math.max(48 * option.s, caption.implicitHeight + 26 * option.s)
     opacity: option.look === ResourcesPage.Muted ? 0.4 : 1

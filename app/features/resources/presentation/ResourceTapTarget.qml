@@ -1,8 +1,8 @@
 import QtQuick
 import Velmora
 
-// A tappable area that is also a keyboard stop: reached with Tab, pressed with Enter or Space,
-// named by `label`, ringed while focused. Disabled (`enabled` false), it takes neither.
+// A tappable area that is also a keyboard stop: reached with Tab, pressed with Enter, Space or a
+// screen reader's press, named by `label`, ringed while focused. Disabled (`enabled` false), it takes neither.
 Item {
     id: target
     property string label: ""
@@ -15,6 +15,8 @@ Item {
     activeFocusOnTab: target.enabled
     Accessible.role: Accessible.Button
     Accessible.name: target.label
+    Accessible.focusable: target.enabled
+    Accessible.onPressAction: if (target.enabled) target.tap()
     Keys.onReturnPressed: if (target.enabled) target.tap()
     Keys.onEnterPressed: if (target.enabled) target.tap()
     Keys.onSpacePressed: if (target.enabled) target.tap()

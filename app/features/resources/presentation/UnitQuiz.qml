@@ -35,7 +35,7 @@ Item {
         width: quiz.width - 96 * quiz.s
         spacing: 0
 
-        Text {
+        AppLabel {
             objectName: "quizEmpty"
             visible: quiz.questions.length === 0
             width: parent.width
@@ -49,14 +49,16 @@ Item {
             visible: quiz.questions.length > 0
             width: parent.width
             height: Math.max(head.implicitHeight, count.implicitHeight) + 16 * quiz.s
-            Text {
+            AppLabel {
                 id: head
+                objectName: "quizHeading"
+                heading: true
                 text: AppStrings.unitQuiz
                 textFormat: Text.PlainText
                 font: quiz.headStyle.font
                 color: quiz.headStyle.color
             }
-            Text {
+            AppLabel {
                 id: count
                 objectName: "quizCount"
                 x: parent.width - width
@@ -69,13 +71,17 @@ Item {
         }
         Repeater {
             model: quiz.questions
+            // A question and its options: a group of radio buttons named by the question.
             delegate: Column {
                 id: item
                 required property var modelData
+                objectName: "quizQuestion_" + item.modelData.number
                 width: column.width
                 spacing: 8 * quiz.s
                 bottomPadding: 24 * quiz.s
-                Text {
+                Accessible.role: Accessible.Grouping
+                Accessible.name: item.modelData.question
+                AppLabel {
                     width: parent.width
                     text: item.modelData.number + ". " + item.modelData.question
                     textFormat: Text.PlainText
@@ -93,6 +99,7 @@ Item {
                         width: item.width
                         text: option.modelData.text
                         look: option.modelData.look
+                        chosen: option.modelData.chosen
                         onTap: quiz.page.onAnswer(item.modelData.id, option.index)
                         Component.onCompleted: {
                             // Once the option is in place among the new rows.
@@ -106,7 +113,7 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppLabel {
                     visible: item.modelData.answered && item.modelData.explanation !== ""
                     width: parent.width
                     text: item.modelData.explanation
@@ -134,7 +141,7 @@ Item {
             width: parent.width
             spacing: 10 * quiz.s
             bottomPadding: 32 * quiz.s
-            Text {
+            AppLabel {
                 objectName: "quizFailureMessage"
                 width: parent.width
                 text: quiz.page ? quiz.page.quizFailure : ""
@@ -176,7 +183,7 @@ Item {
                     y: 20 * quiz.s
                     width: parent.width - 40 * quiz.s
                     spacing: 4 * quiz.s
-                    Text {
+                    AppLabel {
                         objectName: "quizAced"
                         visible: quiz.result ? quiz.result.aced : false
                         text: AppStrings.quizAced
@@ -184,14 +191,14 @@ Item {
                         font: quiz.acedStyle.font
                         color: quiz.acedStyle.color
                     }
-                    Text {
+                    AppLabel {
                         objectName: "quizScore"
                         text: quiz.result ? quiz.result.score : ""
                         textFormat: Text.PlainText
                         font: quiz.scoreStyle.font
                         color: quiz.scoreStyle.color
                     }
-                    Text {
+                    AppLabel {
                         objectName: "quizLine"
                         width: parent.width
                         text: quiz.result ? quiz.result.line : ""
@@ -200,7 +207,7 @@ Item {
                         font: quiz.lineStyle.font
                         color: quiz.lineStyle.color
                     }
-                    Text {
+                    AppLabel {
                         objectName: "quizMudras"
                         visible: quiz.result ? quiz.result.mudras !== "" : false
                         text: quiz.result ? quiz.result.mudras : ""

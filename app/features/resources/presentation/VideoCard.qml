@@ -77,7 +77,7 @@ ResourceTapTarget {
             width: 30 * card.s
             height: width
             ringRadius: width / 2
-            label: AppStrings.bookmark
+            label: ViewKit.itemName(AppStrings.bookmark, card.title)
             onTap: card.save()
             Rectangle {
                 anchors.fill: parent

@@ -240,7 +240,9 @@ QVariantList ResourcesPage::quiz() const {
     for (qsizetype i = 0; i < q.options.size(); ++i) {
       OptionLook look = Idle;
       if (chosen) look = i == q.answerIndex ? Right : i == *chosen ? Wrong : Muted;
-      options << QVariantMap{{QStringLiteral("text"), q.options[i]}, {QStringLiteral("look"), int(look)}};
+      options << QVariantMap{{QStringLiteral("text"), q.options[i]},
+                             {QStringLiteral("look"), int(look)},
+                             {QStringLiteral("chosen"), chosen && i == *chosen}};
     }
     out << QVariantMap{{QStringLiteral("id"), q.id},
                        {QStringLiteral("number"), ++number},

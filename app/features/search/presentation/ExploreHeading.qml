@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // A section title of the explore screen, in the display face.
-Text {
+AppLabel {
     readonly property var st: AppText.display(22, {weight: 600, color: AppColors.blackPearl})
 
     textFormat: Text.PlainText
@@ -11,5 +11,5 @@ Text {
     color: st.color
     lineHeight: st.lineHeight
     lineHeightMode: Text.ProportionalHeight
-    Accessible.role: Accessible.Heading
+    heading: true
 }

@@ -35,7 +35,7 @@ Item {
         x: icon.width + 16.4 * line.s
         width: line.width - x - (line.showPrice ? price.width + 8 * line.s : 0)
 
-        Text {
+        AppLabel {
             objectName: "courseLineTitle"
             width: line.longTitle ? 233 * line.s : Math.min(implicitWidth, texts.width)
             text: line.title
@@ -47,7 +47,7 @@ Item {
             lineHeightMode: Text.ProportionalHeight
         }
         Item { width: 1; height: (line.longTitle ? 7 : 6) * line.s }
-        Text {
+        AppLabel {
             width: texts.width
             text: line.course.subtitle !== undefined ? line.course.subtitle : ""
             textFormat: Text.PlainText
@@ -60,7 +60,7 @@ Item {
             label: line.course.tag !== undefined ? line.course.tag : ""
         }
     }
-    Text {
+    AppLabel {
         id: price
         objectName: "courseLinePrice"
         visible: line.showPrice

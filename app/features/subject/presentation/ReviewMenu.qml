@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Velmora
 
 // The menu of a review by someone else: report it, or block its author.
@@ -35,24 +34,6 @@ Item {
         controlRadius: button.width / 2
     }
 
-    // Inline components cannot see this file's ids: the entry reads the singletons itself.
-    component Entry: MenuItem {
-        id: entry
-        height: 48
-        font: AppText.sans(14).font
-        contentItem: Text {
-            text: entry.text
-            textFormat: Text.PlainText
-            font: entry.font
-            color: AppColors.blackPearl
-            verticalAlignment: Text.AlignVCenter
-            leftPadding: 4 * AppScale.factor
-        }
-        background: Rectangle {
-            color: entry.highlighted ? AppColors.pressedOverlay : "transparent"
-        }
-    }
-
     OverlayMenu {
         id: menu
         objectName: "reviewMenu"
@@ -65,12 +46,12 @@ Item {
             radius: 4 * button.s
             border.color: AppColors.tabDivider
         }
-        Entry {
+        MenuEntry {
             objectName: "reportReviewEntry"
             text: AppStrings.reportReview
             onTriggered: button.report()
         }
-        Entry {
+        MenuEntry {
             objectName: "blockStudentEntry"
             text: AppStrings.blockStudent
             onTriggered: button.block()

@@ -5,8 +5,8 @@ import QtQuick.Controls.Basic
 import Velmora
 import Velmora.Video
 
-// The speed button: the current speed ("1.0x") opening a menu of the speeds, the current one
-// marked. The menu is made when it first opens: most lessons are watched at one speed, and a
+// The speed button: the current speed ("1.0x") opening a menu of the speeds on the current one,
+// which is marked. The menu is made when it first opens: most lessons are watched at one speed, and a
 // menu with its six rows and Qt Quick Controls' popup machinery stays in memory after the player
 // closes.
 Item {
@@ -63,6 +63,7 @@ Item {
             id: menu
             objectName: "speedMenu"
             opener: button
+            initialIndex: button.page.speedIndex
             y: -height
             x: button.width - width
             background: Rectangle {
@@ -74,24 +75,13 @@ Item {
                 model: button.page.speeds
                 onObjectAdded: (index, object) => menu.insertItem(index, object)
                 onObjectRemoved: (index, object) => menu.removeItem(object)
-                delegate: MenuItem {
+                delegate: MenuEntry {
                     id: entry
                     required property var modelData
                     objectName: "speed_" + entry.modelData.label
-                    height: 48
                     text: entry.modelData.label
-                    font: AppText.sans(14).font
-                    contentItem: Text {
-                        text: entry.text
-                        textFormat: Text.PlainText
-                        font: entry.font
-                        color: button.page.ground
-                        verticalAlignment: Text.AlignVCenter
-                        leftPadding: 4 * AppScale.factor
-                    }
-                    background: Rectangle {
-                        color: entry.highlighted || entry.modelData.value === button.page.speed ? AppColors.pressedOverlay : "transparent"
-                    }
+                    ink: button.page.ground
+                    selected: entry.modelData.value === button.page.speed
                     onTriggered: button.page.onSpeed(entry.modelData.value)
                 }
             }

@@ -218,8 +218,17 @@ Rectangle {
                     allowScrubbing: true
                     topInset: 5
                     thumbRadius: 6
+                    // A Tab stop: the arrows that reach the page from it skip ten seconds.
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Slider
                     Accessible.name: AppStrings.videoSeekBar
+                    Accessible.focusable: true
+                    Accessible.onIncreaseAction: screen.page.onSkip(10)
+                    Accessible.onDecreaseAction: screen.page.onSkip(-10)
+                    FocusRing {
+                        radius: height / 2
+                        border.color: "white"
+                    }
                 }
                 Text {
                     id: duration

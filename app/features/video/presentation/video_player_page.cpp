@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -88,6 +90,11 @@ QVariantList VideoPlayerPage::speeds() const {
   for (const double s : kSpeeds)
     rows << QVariantMap{{QStringLiteral("label"), speedLabel(s)}, {QStringLiteral("value"), s}};
   return rows;
+}
+
+int VideoPlayerPage::speedIndex() const {
+  const auto* at = std::find(std::begin(kSpeeds), std::end(kSpeeds), speed_);
+  return at == std::end(kSpeeds) ? 0 : int(at - std::begin(kSpeeds));
 }
 
 void VideoPlayerPage::setSurface(QObject* surface) {

@@ -47,6 +47,8 @@ class VideoPlayerPage : public QObject {
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY tick)
   // The speed menu's rows: `label`, `value`.
   Q_PROPERTY(QVariantList speeds READ speeds CONSTANT)
+  // The row of the current speed among `speeds`, where the menu opens.
+  Q_PROPERTY(int speedIndex READ speedIndex NOTIFY speedChanged)
   // What the player is drawn on, in the current palette (`playerGround`).
   Q_PROPERTY(QColor ground READ ground NOTIFY groundChanged)
 
@@ -87,6 +89,7 @@ class VideoPlayerPage : public QObject {
   QString durationText() const;
   double aspectRatio() const;
   QVariantList speeds() const;
+  int speedIndex() const;
   int index() const { return index_; }
   bool ended() const { return ended_; }
 

@@ -12,6 +12,7 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -180,6 +181,29 @@ class TestCartView : public QObject {
     QVERIFY((lighter + 0.05) / (darker + 0.05) >= 3);
     host_.click(pay, {pay->width() - 4, 4});
     QCOMPARE(pages_.pushed, (QStringList{"/bundle", "/cart/payment"}));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // To a screen reader the cart reads as its texts (titles, prices, the package chip, the total)
+  // and its buttons, each remove button naming what it removes.
+  void theCartReadsToAScreenReader() {
+    test::WarningGuard guard;
+    repo_->cartAnswer = Ok{fullCart()};
+    show(1000);
+    QStringList texts;
+    QStringList removes;
+    for (const test::AccessibleNode& n : test::accessibleTree(host_.window())) {
+      if (n.role == QAccessible::StaticText) texts << n.name;
+      if (n.role == QAccessible::Button && n.name.startsWith("Remove from cart")) removes << n.name;
+    }
+    for (const QString& text : QStringList{"Database Management Systems", "\u20B9549", "Last-min Hustler", "GRAND TOTAL",
+                                "\u20B9" + QString::number(549 + 899 + 899 + 1199)})
+      QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join(" | ")));
+    QCOMPARE(removes.mid(0, 3), (QStringList{"Remove from cart Database Management Systems",
+                                             "Remove from cart Machine Learning",
+                                             "Remove from cart Last-min Hustler bundle \u00B7 2 subjects"}));
+    QCOMPARE(removes.size(), 4);
+    QCOMPARE(removes.removeDuplicates(), 0);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

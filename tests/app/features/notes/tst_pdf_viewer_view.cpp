@@ -138,14 +138,14 @@ class TestPdfViewerView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
-  // The document scrolls by the keyboard: End and Home to its ends, Page Down and Up by most of a
-  // screen, the arrows by a line.
+  // The document shows its ring and scrolls by the keyboard: End and Home to its ends, Page Down
+  // and Up by most of a screen, the arrows by a line.
   void theDocumentScrollsByKeys() {
     test::WarningGuard guard;
     show(480, {.title = "Notes"});
     QTRY_VERIFY(host_.item("pdfPageCounter") && host_.item("pdfPageCounter")->isVisible());
     QQuickItem* pages = host_.item("pdfPages");
-    pages->forceActiveFocus(Qt::TabFocusReason);
+    QCOMPARE(test::focusedRingFault(pages), QString());
     const auto y = [&] { return pages->property("contentY").toReal(); };
     const qreal bottom = pages->property("contentHeight").toReal() - pages->height();
     QVERIFY(bottom > pages->height());

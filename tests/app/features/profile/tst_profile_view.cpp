@@ -13,6 +13,7 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -125,6 +126,31 @@ class TestProfileView : public QObject {
     QVERIFY(test::showsFocus(language));
     QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(pages_.pushed.last(), QString("/profile/language"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Tab reads the page as it is laid out, from the back button on; a screen reader hears the name
+  // and the section headings as headings, the texts as texts, and every button by its name.
+  void theProfileReadsInOrder() {
+    test::WarningGuard guard;
+    showProfile(QSize(480, 900));
+    QStringList stops;
+    QCOMPARE(test::readingOrderFault(host_.window(), &stops), QString());
+    QCOMPARE(stops.value(0), QString("profileBack"));
+    QVERIFY2(stops.contains("logOutButton"), qPrintable(stops.join(" ")));
+
+    QStringList headings;
+    QStringList texts;
+    for (const test::AccessibleNode& n : test::accessibleTree(host_.window())) {
+      if (n.role == QAccessible::Heading) headings << n.name;
+      if (n.role == QAccessible::StaticText) texts << n.name;
+      if (n.role == QAccessible::Button) QVERIFY2(!n.name.isEmpty(), qPrintable(n.path.join(" / ")));
+    }
+    for (const QString& heading : {QString("Asha Rao"), AppStrings::yourDetails2(), AppStrings::myProgress2(),
+                                   AppStrings::paymentHistory()})
+      QVERIFY2(headings.contains(heading), qPrintable(heading + " not in " + headings.join(" | ")));
+    for (const QString& text : {AppStrings::appearance(), AppStrings::trackHowThingsAreGoing()})
+      QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join(" | ")));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

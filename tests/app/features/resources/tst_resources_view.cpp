@@ -17,11 +17,14 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace velmora;
 using test::findItem;
@@ -319,6 +322,41 @@ class TestResourcesView : public QObject {
     QTest::keyClick(host_.window(), Qt::Key_Space);
     QTRY_VERIFY(shown("quizOption_1_0") && shown("quizOption_1_0")->hasActiveFocus());
     QVERIFY(shown("quizOption_1_0")->isEnabled());
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // To a screen reader the quiz reads as its heading and its questions, each question's options as
+  // radio buttons in a group named by the question (the chosen one checked, never push buttons);
+  // the tabs can be pressed; the videos' bookmarks name their video.
+  void theQuizReadsToAScreenReader() {
+    test::WarningGuard guard;
+    show(1280, "quiz");
+    click(shown("quizOption_2_1"));
+    const QList<test::AccessibleNode> tree = test::accessibleTree(host_.window());
+    const auto has = [&tree](int role, const QString& name) {
+      return std::any_of(tree.begin(), tree.end(), [&](const auto& n) { return n.role == role && n.name == name; });
+    };
+    QVERIFY(has(QAccessible::Heading, "Unit quiz"));
+    QVERIFY(has(QAccessible::StaticText, "1 / 3 correct"));
+    QVERIFY(has(QAccessible::StaticText, "1. First?"));
+    QVERIFY(has(QAccessible::Grouping, "Second?"));
+    QStringList options;
+    for (const test::AccessibleNode& n : tree) {
+      QVERIFY2(!(n.role == QAccessible::Button && QStringList({"a", "b", "c"}).contains(n.name)), qPrintable(n.name));
+      if (n.role == QAccessible::RadioButton) options << n.path.last() + ": " + n.name + (n.checked ? " (chosen)" : "");
+    }
+    QCOMPARE(options, (QStringList{"First?: a", "First?: b", "First?: c", "Second?: a", "Second?: b (chosen)",
+                                   "Second?: c", "Third?: a", "Third?: b"}));
+
+    QAccessibleInterface* videos = QAccessible::queryAccessibleInterface(shown("tabVideos"));
+    QCOMPARE(videos->role(), QAccessible::PageTab);
+    QVERIFY(videos->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    videos->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(page_->tab(), ResourcesPage::Videos);
+    QTRY_COMPARE(test::visibleItems(host_.root(), "videoSave").size(), 2);
+    QStringList saves;
+    for (QQuickItem* save : test::visibleItems(host_.root(), "videoSave")) saves << test::accessibleName(save);
+    QCOMPARE(saves, (QStringList{"Bookmark Arrays", "Bookmark Lists"}));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

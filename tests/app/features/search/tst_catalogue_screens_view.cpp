@@ -347,6 +347,22 @@ class TestCatalogueScreensView : public QObject {
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 
+  // Tab goes through the search page as it reads: back, the field, its clear button, then the
+  // results from the top.
+  void searchTabOrderFollowsTheLayout() {
+    test::WarningGuard guard;
+    courses_->p.answer = Ok{catalogue()};
+    showSearch();
+    QTRY_VERIFY(host_.visible("searchPrompt"));
+    host_.type("cs");
+    QTRY_VERIFY(host_.visible("resultRow_os"));
+    QStringList stops;
+    const QString fault = test::readingOrderFault(host_.window(), &stops);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + ": " + stops.join(" ")));
+    QCOMPARE(stops.mid(0, 3), (QStringList{"searchBack", "searchInput", "searchClear"}));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
   void searchLoadingAndFailure() {
     test::WarningGuard guard;
     courses_->p.hold();
@@ -372,6 +388,11 @@ class TestCatalogueScreensView : public QObject {
     QCOMPARE(left->height(), 218.0);
     QCOMPARE(right->mapToScene({0, 0}).x() - (left->mapToScene({0, 0}).x() + left->width()), 14.0);
     QCOMPARE(right->mapToScene({0, 0}).y(), left->mapToScene({0, 0}).y());
+    // Tab reads the header's back button before the courses.
+    QStringList stops;
+    const QString fault = test::readingOrderFault(host_.window(), &stops);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + ": " + stops.join(" ")));
+    QCOMPARE(stops.value(0), QString("categoryBack"));
     host_.click(right);
     host_.click(host_.item("categoryBack"));
     QCOMPARE(pages_.pushed, QStringList{"/subject/os"});

@@ -129,7 +129,7 @@ class TestVideoPlayerView : public QObject {
     // Every control is a keyboard stop with a name and a focus ring.
     host_.root()->forceActiveFocus();
     QStringList names;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
       QTest::keyClick(host_.window(), Qt::Key_Tab);
       QQuickItem* focused = host_.window()->activeFocusItem();
       QVERIFY(focused);
@@ -137,9 +137,29 @@ class TestVideoPlayerView : public QObject {
       names << test::accessibleName(focused);
     }
     QCOMPARE(names, (QStringList{"Close", "Save this moment", "Back 10 seconds", "Pause", "Ahead 10 seconds",
-                                 "Playback speed, 2.0x", "Unmute"}));
-    // Enter on the focused ahead button skips; the page's arrows still reach the page from there.
+                                 "Video position", "Playback speed, 2.0x", "Unmute"}));
+    // Opened from the keyboard, the speed menu starts on the current speed; the arrows move the
+    // focus, shown by its ring, and leave the choice where it is.
     QTest::keyClick(host_.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(host_.window(), Qt::Key_Return);
+    QTRY_COMPARE(host_.window()->activeFocusItem(), findItem(host_.window()->contentItem(), "speed_2.0x"));
+    QVERIFY(test::showsFocus(host_.window()->activeFocusItem()));
+    QTest::keyClick(host_.window(), Qt::Key_Up);
+    QQuickItem* slower = findItem(host_.window()->contentItem(), "speed_1.5x");
+    QTRY_COMPARE(host_.window()->activeFocusItem(), slower);
+    QVERIFY(test::showsFocus(slower));
+    QVERIFY(!test::showsFocus(findItem(host_.window()->contentItem(), "speed_2.0x")));
+    QCOMPARE(page_->speed(), 2.0);
+    QTest::keyClick(host_.window(), Qt::Key_Escape);
+    QTRY_COMPARE(host_.window()->activeFocusItem(), host_.item("videoSpeed"));
+    // The seek bar's arrows skip as the page's do.
+    QTest::keyClick(host_.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(test::showsFocus(host_.item("videoScrubBar")));
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QCOMPARE(last()->seeks.last(), qint64(100'000));
+    QTest::keyClick(host_.window(), Qt::Key_Left);
+    QCOMPARE(last()->seeks.last(), qint64(90'000));
+    // Enter on the focused ahead button skips; the page's arrows still reach the page from there.
     QTest::keyClick(host_.window(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(host_.window(), Qt::Key_Return);
     QCOMPARE(last()->seeks.last(), qint64(100'000));
