@@ -3,6 +3,7 @@
 #include "app/core/security/address_rule.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/widgets/course_icon.h"
+#include "app/core/widgets/focus_keeper.h"
 #include "app/core/widgets/shipped_pictures.h"
 
 #include <QGlyphRun>
@@ -113,6 +114,10 @@ void ViewKit::focusBack(QQuickItem* item) {
   if (!focused || focused == window->contentItem() || focused->inherits("QQuickPopupItem") ||
       focused->inherits("QQuickOverlay"))
     item->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+bool ViewKit::focusShownPage(QQuickItem* item) {
+  return item && item->window() && FocusKeeper::focusShownPage(item->window());
 }
 
 }  // namespace velmora

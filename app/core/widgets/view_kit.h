@@ -61,6 +61,9 @@ class ViewKit : public QObject {
   // Gives `item` the focus back after a popup of its own closed, unless something else has taken
   // it meanwhile (the focus is not left on the window or a popup).
   Q_INVOKABLE static void focusBack(QQuickItem* item);
+  // The page shown in the window of `item` takes the focus (FocusKeeper::focusShownPage): where an
+  // overlay closes and the control that opened it is gone.
+  Q_INVOKABLE static bool focusShownPage(QQuickItem* item);
 };
 
 }  // namespace velmora
