@@ -571,7 +571,7 @@ class TestKeyboardWalk : public QObject {
     app_.router().pushLocation("/relax/three_good_things");
     QVERIFY(app_.waitForSettled("goodThing0"));
     for (int i = 0; i < 3; ++i) {
-      TAB_TO(QStringLiteral("goodThing%1").arg(i));
+      TAB_TO(QStringLiteral("goodThing%1/input").arg(i));
       EXPECT_FOCUS_SHOWN();
       app_.typeText(QStringLiteral("A good thing, number %1").arg(i + 1));
     }

@@ -31,6 +31,12 @@ QObject* popupOf(const QQuickItem* item) {
   return nullptr;
 }
 
+// A scope that holds the focus itself and is no control (a page's own scope, the loader of its
+// screen): the focus there is nowhere the student sees, and no place to give it back to.
+bool isBareScope(const QQuickItem* item) {
+  return item && (item->inherits("QQuickFocusScope") || item->inherits("QQuickLoader")) && !item->activeFocusOnTab();
+}
+
 // The open overlays, oldest first: the last one shown in a window holds its keyboard.
 QList<QPointer<OverlayScope>>& openScopes() {
   static QList<QPointer<OverlayScope>> scopes;
@@ -197,6 +203,7 @@ void OverlayScope::release() {
   if (!host) host = heldIn_;
   heldIn_ = nullptr;
   if (!host || !lostFocus(host->activeFocusItem())) return;
+  if (isBareScope(before)) before = nullptr;
   if (canTakeFocus(before)) before->forceActiveFocus(Qt::PopupFocusReason);
   // A closing popup hands the focus to the window's root after its content let it go, a control
   // the overlay covered may be enabled again only as the bindings that closed it settle, and the
@@ -211,8 +218,11 @@ void OverlayScope::release() {
     if (!window || (self && self->open_)) return;
     QQuickItem* focused = window->activeFocusItem();
     if (focused && focused == before) return;
+    // Nowhere the student can see: on nothing, on a holder, where the overlay was, or on a
+    // scope that is no control (a page's own scope that Qt handed the focus to).
     const bool nowhere = !focused || isHolder(focused) || (self && self->lostFocus(focused)) ||
-                         (before && focused->isAncestorOf(before)) || heldBy.contains(focused);
+                         (before && focused->isAncestorOf(before)) || heldBy.contains(focused) ||
+                         isBareScope(focused);
     if (!nowhere) return;
     if (canTakeFocus(before)) {
       before->forceActiveFocus(Qt::PopupFocusReason);
