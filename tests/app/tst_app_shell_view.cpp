@@ -127,11 +127,11 @@ class TestAppShellView : public QObject {
   // each with its focus ring and accessible name, and Enter or Space acts as a tap does.
   void navigationWithTheKeyboard() {
     // Presses Tab until the control named `name` has the focus; the navigation items passed on the
-    // way, in order.
+    // way, in order, from the one that has the focus (a page shown anew starts on its first control).
     auto tabTo = [this](const QString& name) {
       QStringList passed;
       for (int i = 0; i < 30; ++i) {
-        QTest::keyClick(view_.get(), Qt::Key_Tab);
+        if (i > 0) QTest::keyClick(view_.get(), Qt::Key_Tab);
         QQuickItem* item = view_->activeFocusItem();
         const QString at = item ? item->objectName() : QString();
         if (at.startsWith("side") || at.startsWith("bottom")) {
@@ -158,8 +158,8 @@ class TestAppShellView : public QObject {
     QTRY_COMPARE(app_.router().location(), QString("/search"));
     QCOMPARE(app_.router().depth(), 2);
 
-    // Home is a new page here (the tab area's root was replaced): nothing on it has the focus yet,
-    // so the first Tab goes to the bottom bar's first item.
+    // Home is a new page here (the tab area's root was replaced): it starts on its first control,
+    // and Tab goes on through the bottom bar's items in order.
     show("/home", 480);
     QCOMPARE(tabTo("bottomTab3"), (QStringList{"bottomTab0", "bottomTab1", "bottomTab2", "bottomTab3"}));
     QTest::keyClick(view_.get(), Qt::Key_Enter);

@@ -89,8 +89,8 @@ class TestGoogleSignInScenario : public QObject {
 
   void signInWithGoogleWithTheKeyboard() {
     QVERIFY(app_.waitFor("googleButton", 15000));
-    app_.pressKey(Qt::Key_Tab);
-    QCOMPARE(app_.window()->activeFocusItem(), app_.find("googleButton"));
+    // The login page starts on its first control.
+    QTRY_COMPARE(app_.window()->activeFocusItem(), app_.find("googleButton"));
     app_.pressKey(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
     QCOMPARE(visited_, (QStringList{"chooser 200 with the account", "redirect to 127.0.0.1"}));

@@ -1,10 +1,19 @@
 // A student goes through the main flows with the keyboard alone: signs in, opens a course and a
-// unit, reads its notes, leaves the celebration, takes the quiz, bookmarks a question and opens it
-// from the favourites, applies a coupon and pays in the checkout page, switches the language,
-// deletes personal data and writes to support. Only key events reach the window; each step checks
-// where the focus is and that what the keys asked for happened. The real app against the identity
-// emulator and the devserver. Any QML warning fails the run.
+// unit, reads its notes, leaves the celebration, watches a lesson to its end under the celebration,
+// pans and zooms the mind map, opens the flash cards, takes the quiz, bookmarks a question and opens
+// it from the favourites, searches the catalogue and closes the course sheets, applies a coupon and
+// pays in the checkout page, switches the language, writes three good things, deletes personal data,
+// writes to support, goes over the profile in the dark palette, signs out and in again. Only key
+// events reach the window; each step checks where the focus is, that the focused control is shown,
+// inside the overlay on top and ringed, and that what the keys asked for happened. The real app
+// against the identity emulator and the devserver. Any QML warning fails the run.
+#include "app/core/di/app_context.h"
 #include "app/core/router/app_router.h"
+#include "app/core/theme/theme_controller.h"
+#include "app/core/widgets/modal_sheet_host.h"
+#include "app/core/widgets/overlay_scope.h"
+#include "app/features/mindmap/presentation/mindmap_page.h"
+#include "app/features/video/presentation/video_player_page.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/e2e_backend.h"
 #include "tests/fakes/test_support.h"
@@ -30,6 +39,8 @@ using namespace velmora::test;
 #define BACKTAB_TO(name) QVERIFY2(app_.tabTo(name, 40, true), qPrintable(app_.lastWalk()))
 // The named control has (or gets, as a page settles) the focus.
 #define EXPECT_FOCUS(name) QTRY_VERIFY2(app_.hasFocus(name), qPrintable(app_.focusChain(3)))
+// Whatever has the focus is a control that is shown, inside the overlay on top, and ringed.
+#define EXPECT_FOCUS_SHOWN() QTRY_VERIFY2(focusFault().isEmpty(), qPrintable(focusFault()))
 
 namespace tst_keyboard_walk {
 
@@ -70,14 +81,59 @@ class TestKeyboardWalk : public QObject {
     return item ? item->property("text").toString() : QString();
   }
 
-  // The celebration that follows a study action takes the keyboard; Enter leaves it once
-  // "Continue" takes taps.
-  void leaveCelebrationByEnter() {
+  // The overlay on top, if one is up: the open modal sheet, else the last open overlay in the
+  // window's tree (the celebration above the pages, a popup above both).
+  QQuickItem* topOverlay() {
+    if (app_.app()->sheets().isOpen()) return app_.find("modalSheet");
+    QQuickItem* top = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible()) return;
+      if (auto* scope = qobject_cast<velmora::OverlayScope*>(item); scope && scope->isOpen() && scope->isEnabled())
+        top = scope;
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(app_.window()->contentItem());
+    return top;
+  }
+  // What is wrong with the focus: nothing has it, or the control that has it is not shown, lies
+  // outside the overlay on top, or shows no ring (a field shows its caret instead); empty when
+  // nothing is.
+  QString focusFault() {
+    QQuickItem* focused = app_.window()->activeFocusItem();
+    if (!focused || focused == app_.window()->contentItem()) return QStringLiteral("nothing has the focus");
+    const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
+                                                         : focused->objectName();
+    if (!isShown(focused)) return name + QStringLiteral(" has the focus but is not shown");
+    QQuickItem* top = topOverlay();
+    if (top && top != focused && !top->isAncestorOf(focused))
+      return name + QStringLiteral(" has the focus outside the overlay on top, ") + top->objectName();
+    const QString ring = ringFault(focused);
+    if (!ring.isEmpty() && !(ring == QStringLiteral("no ring shown") && showsFocus(focused)))
+      return name + QStringLiteral(": ") + ring;
+    return {};
+  }
+
+  // The celebration that follows a study action takes the keyboard: Tab stays on "Continue" with
+  // its ring, and Enter (or Escape) leaves it once "Continue" takes taps. The page beneath then has
+  // the focus on a control.
+  void leaveCelebration(int key = Qt::Key_Return) {
     QVERIFY(app_.waitFor("celebration", 15000));
     EXPECT_FOCUS("continueBand");
-    QTRY_VERIFY_WITH_TIMEOUT(app_.find("continueBand")->opacity() >= 0.5, 15000);
-    app_.press(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(app_.find("continueBand")->opacity() >= 1, 15000);
+    for (int i = 0; i < 3; ++i) {
+      app_.press(i == 1 ? Qt::Key_Backtab : Qt::Key_Tab, i == 1 ? Qt::ShiftModifier : Qt::NoModifier);
+      EXPECT_FOCUS("continueBand");
+    }
+    EXPECT_FOCUS_SHOWN();
+    app_.press(key);
     QVERIFY(app_.waitUntilGone("celebration"));
+    EXPECT_FOCUS_SHOWN();
+  }
+  void leaveCelebrationByEnter() { leaveCelebration(Qt::Key_Return); }
+  // A celebration that may come (the server grants mudras once per resource): left as above when
+  // it comes within `appearMs`.
+  void leaveCelebrationIfAny(int appearMs) {
+    if (QTest::qWaitFor([&] { return app_.find("celebration") != nullptr; }, appearMs)) leaveCelebration();
   }
 
  private slots:
@@ -138,9 +194,9 @@ class TestKeyboardWalk : public QObject {
 
   void homeToACourseAndAUnit() {
     QVERIFY(app_.waitForSettled("courseTile_ds-101"));
-    // The side navigation comes first, then the page.
-    app_.press(Qt::Key_Tab);
+    // Signed in, home starts on its first control: the side navigation comes first, then the page.
     EXPECT_FOCUS("sideTab0");
+    EXPECT_FOCUS_SHOWN();
     TAB_TO("courseTile_ds-101");
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(app_.location(), QString("/subject/ds-101"));
@@ -186,9 +242,89 @@ class TestKeyboardWalk : public QObject {
     EXPECT_FOCUS("noteRow0");
   }
 
-  void theQuizAnsweredAndSubmitted() {
+  void aLessonPlaysToItsEndUnderTheCelebration() {
     BACKTAB_TO("tabNotes");
-    app_.press(Qt::Key_Right);
+    app_.press(Qt::Key_Left);
+    EXPECT_FOCUS("tabVideos");
+    QVERIFY(app_.waitFor("videoCard1"));
+    // The unit's last lesson: the player closes at its end.
+    TAB_TO("videoCard1");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/video-player"));
+    QVERIFY(app_.waitFor("videoPlayerScreen"));
+    auto* player = qobject_cast<velmora::VideoPlayerPage*>(app_.router().pageAt(app_.router().depth() - 1));
+    QVERIFY(player);
+    QTRY_VERIFY_WITH_TIMEOUT(player->status() != velmora::VideoPlayerPage::Loading, 15000);
+    if (player->status() == velmora::VideoPlayerPage::Failed) {
+      std::fprintf(stderr, "the media backend cannot play the clip here: the lesson's end is not walked\n");
+      app_.press(Qt::Key_Escape);
+      QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
+      return;
+    }
+    // Near its end the lesson earns mudras: the celebration comes over the playing lesson and
+    // keeps the keyboard while the lesson ends and the player closes beneath it.
+    QVERIFY(app_.waitFor("celebration", 30000));
+    EXPECT_FOCUS("continueBand");
+    QTRY_VERIFY_WITH_TIMEOUT(app_.location().startsWith("/subject/resources/ds-101/u1"), 30000);
+    for (int i = 0; i < 4; ++i) {
+      app_.press(Qt::Key_Tab);
+      EXPECT_FOCUS("continueBand");
+    }
+    // Escape is "Continue": it closes the celebration, not the page beneath.
+    leaveCelebration(Qt::Key_Escape);
+    QVERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
+    EXPECT_FOCUS("videoCard1");
+  }
+
+  void theMindMapPansAndZoomsAndTheFlashCardsOpen() {
+    BACKTAB_TO("tabVideos");
+    for (int i = 0; i < 4; ++i) app_.press(Qt::Key_Right);
+    EXPECT_FOCUS("tabCheatsheet");
+    QVERIFY(app_.waitFor("mindmapsRow"));
+    TAB_TO("mindmapsRow");
+    app_.press(Qt::Key_Return);
+    QVERIFY(app_.waitForSettled("mindmapCanvas", 15000));
+    leaveCelebrationIfAny(2000);
+    auto* map = qobject_cast<velmora::MindmapPage*>(app_.router().pageAt(app_.router().depth() - 1));
+    QVERIFY(map && map->screenState());
+    TAB_TO("mindmapCanvas");
+    EXPECT_FOCUS_SHOWN();
+    const auto* view = map->screenState();
+    const double zoom = view->transform().scale;
+    app_.press(Qt::Key_Plus);
+    QCOMPARE(view->transform().scale, zoom * 1.25);
+    const QPointF at = view->transform().translation;
+    app_.press(Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY(view->transform().translation.x() < at.x());
+    app_.press(Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(view->transform().translation.y() < at.y());
+    app_.press(Qt::Key_Minus);
+    QCOMPARE(view->transform().scale, zoom);
+    app_.press(Qt::Key_Escape);
+    QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
+    leaveCelebrationIfAny(2000);
+    EXPECT_FOCUS("mindmapsRow");
+
+    // The flash cards: a celebration over the screen as it opens leaves the focus on it.
+    BACKTAB_TO("flashcardsRow");
+    app_.press(Qt::Key_Return);
+    QVERIFY(app_.waitForSettled("flashcardsScreen", 15000));
+    leaveCelebrationIfAny(3000);
+    TAB_TO("flipButton");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Space);
+    QVERIFY(app_.waitForSettled("revisitButton"));
+    app_.press(Qt::Key_Escape);
+    QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
+    leaveCelebrationIfAny(2000);
+    EXPECT_FOCUS("flashcardsRow");
+  }
+
+  void theQuizAnsweredAndSubmitted() {
+    BACKTAB_TO("tabCheatsheet");
+    app_.press(Qt::Key_Left);
+    app_.press(Qt::Key_Left);
     EXPECT_FOCUS("tabQuiz");
     QVERIFY(app_.waitFor("quizOption_1_0"));
     app_.press(Qt::Key_Tab);
@@ -218,7 +354,12 @@ class TestKeyboardWalk : public QObject {
   }
 
   void aQuestionBookmarked() {
-    BACKTAB_TO("tabQuiz");
+    // The celebration's opener went with the quiz's rebuild: the focus is on the page's first
+    // control, or still in the quiz.
+    if (app_.hasFocus("backButton") || app_.hasFocus("centeredProfileButton"))
+      TAB_TO("tabQuiz");
+    else
+      BACKTAB_TO("tabQuiz");
     app_.press(Qt::Key_Right);
     EXPECT_FOCUS("tabImportantQuestions");
     QVERIFY(app_.waitFor("sectionHeader0"));
@@ -331,6 +472,69 @@ class TestKeyboardWalk : public QObject {
     QTRY_COMPARE(app_.location(), QString("/home"));
   }
 
+  void theCatalogueSearchedAndTheCourseSheetsClosed() {
+    TAB_TO("sideSearch");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/search"));
+    QVERIFY(app_.waitForSettled("exploreSearchField", 15000));
+    TAB_TO("exploreSearchField");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/search/find"));
+    QVERIFY(app_.waitForSettled("searchInput"));
+    EXPECT_FOCUS("searchInput");
+    app_.typeText("data");
+    QVERIFY(app_.waitForSettled("resultRow_dbms-202"));
+    TAB_TO("resultRow_dbms-202");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/subject/dbms-202"));
+    QVERIFY(app_.waitForSettled("enrollButton", 15000));
+
+    // The review sheet: Escape closes it, and the focus is back on the button that opened it.
+    TAB_TO("writeReviewButton");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Return);
+    QVERIFY(app_.waitForSettled("postReviewButton"));
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Escape);
+    QVERIFY(app_.waitUntilGone("postReviewButton"));
+    EXPECT_FOCUS("writeReviewButton");
+    EXPECT_FOCUS_SHOWN();
+
+    // The packages sheet of a course not bought, likewise.
+    BACKTAB_TO("enrollButton");
+    app_.press(Qt::Key_Return);
+    QVERIFY(app_.waitForSettled("packagesSheet"));
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Escape);
+    QVERIFY(app_.waitUntilGone("packagesSheet"));
+    EXPECT_FOCUS("enrollButton");
+    EXPECT_FOCUS_SHOWN();
+
+    // "Get Topper" goes to the checkout, whose opener goes with the sheet: Escape there gives the
+    // payment up, and the course page has the focus on a control again.
+    app_.press(Qt::Key_Return);
+    QVERIFY(app_.waitForSettled("packagesSheet"));
+    QVERIFY(app_.waitFor("plan_topper"));
+    QTRY_VERIFY(app_.find("packagesBuy")->isEnabled());
+    TAB_TO("packagesBuy");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart/payment"), 10000);
+    QVERIFY(openedCheckout());
+    app_.press(Qt::Key_Escape);
+    QVERIFY(app_.waitUntilGone("checkoutWeb", 15000));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/subject/dbms-202"), 10000);
+    EXPECT_FOCUS_SHOWN();
+
+    app_.press(Qt::Key_Escape);
+    QTRY_COMPARE(app_.location(), QString("/search/find"));
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Escape);
+    QTRY_COMPARE(app_.location(), QString("/search"));
+    EXPECT_FOCUS_SHOWN();
+  }
+
   void theLanguageSwitchedAndBack() {
     TAB_TO("sideProfile");
     app_.press(Qt::Key_Return);
@@ -357,6 +561,34 @@ class TestKeyboardWalk : public QObject {
     app_.press(Qt::Key_Escape);
     QTRY_COMPARE(app_.location(), QString("/profile"));
     EXPECT_FOCUS("languageRow");
+  }
+
+  void threeGoodThingsWrittenAndDone() {
+    BACKTAB_TO("sideTab1");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/for-you"));
+    // What the exercise's card on For you opens.
+    app_.router().pushLocation("/relax/three_good_things");
+    QVERIFY(app_.waitForSettled("goodThing0"));
+    for (int i = 0; i < 3; ++i) {
+      TAB_TO(QStringLiteral("goodThing%1/input").arg(i));
+      EXPECT_FOCUS_SHOWN();
+      app_.typeText(QStringLiteral("A good thing, number %1").arg(i + 1));
+    }
+    TAB_TO("threeGoodDone");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Return);
+    // "Done" went with the entries: the end view starts on its button.
+    QVERIFY(app_.waitForSettled("backToVelmora"));
+    EXPECT_FOCUS("backToVelmora");
+    EXPECT_FOCUS_SHOWN();
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/for-you"));
+    EXPECT_FOCUS_SHOWN();
+    TAB_TO("sideProfile");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/profile"));
+    QVERIFY(app_.waitForSettled("profileAvatar"));
   }
 
   void myDataTickCancelTickDelete() {
@@ -424,6 +656,43 @@ class TestKeyboardWalk : public QObject {
     // Sent, the box is empty and the same button, now "Add a picture", keeps the focus.
     EXPECT_FOCUS("chatAttach");
   }
+
+  // The profile in the dark palette: every control Tab reaches on the way is ringed.
+  void theProfileInTheDarkPalette() {
+    BACKTAB_TO("sideProfile");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE(app_.location(), QString("/profile"));
+    QVERIFY(app_.waitForSettled("profileAvatar"));
+    TAB_TO("themeChip_dark");
+    app_.press(Qt::Key_Space);
+    QTRY_COMPARE(velmora::ThemeController::mode(), QString("dark"));
+    EXPECT_FOCUS("themeChip_dark");
+    for (const char* control : {"languageRow", "notificationsRow", "passwordRow", "myDataRow", "logOutButton"}) {
+      TAB_TO(control);
+      EXPECT_FOCUS_SHOWN();
+    }
+  }
+
+  // Signed out, the sign-in page starts on its first control; signed in again, so does home.
+  void signedOutAndInAgain() {
+    EXPECT_FOCUS("logOutButton");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/login"), 15000);
+    QVERIFY(app_.waitForSettled("googleButton", 15000));
+    EXPECT_FOCUS("googleButton");
+    EXPECT_FOCUS_SHOWN();
+    TAB_TO("toEmail");
+    app_.press(Qt::Key_Return);
+    EXPECT_FOCUS("emailField");
+    app_.typeText(email_);
+    app_.press(Qt::Key_Tab);
+    EXPECT_FOCUS("passwordField");
+    app_.typeText("walk-secret-1");
+    app_.press(Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 15000);
+    EXPECT_FOCUS("sideTab0");
+    EXPECT_FOCUS_SHOWN();
+  }
 };
 
 VELMORA_E2E_MAIN(TestKeyboardWalk)
@@ -433,5 +702,6 @@ VELMORA_E2E_MAIN(TestKeyboardWalk)
 #undef TAB_TO
 #undef BACKTAB_TO
 #undef EXPECT_FOCUS
+#undef EXPECT_FOCUS_SHOWN
 
 #include "tst_keyboard_walk.moc"

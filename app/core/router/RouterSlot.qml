@@ -31,6 +31,9 @@ FocusScope {
     // it (a covered page is disabled and loses it).
     FocusKeeper.remember: true
     onIsTopChanged: if (slot.isTop) slot.FocusKeeper.restore()
+    // A page that replaced the whole stack (after signing in or out, at a flow's end, on another
+    // tab) puts the focus on its first control, so that it is never nowhere.
+    Component.onCompleted: if (slot.index === 0) slot.FocusKeeper.enterNewPage()
 
     Keys.onPressed: event => {
         if (slot.index > 0 && AppContext.router.isBackKey(event.key, event.modifiers))

@@ -58,8 +58,11 @@ FocusScope {
         if (!layer.covers || layer.covers.enabled)
             return;
         layer.covers.enabled = true;
-        if (layer.focusBefore && layer.focusBefore.visible)
+        // Back to the opener, or, where it went with the sheet, to the page now shown.
+        if (layer.focusBefore && layer.focusBefore.visible && layer.focusBefore.enabled)
             layer.focusBefore.forceActiveFocus();
+        else
+            ViewKit.focusShownPage(layer);
         layer.focusBefore = null;
     }
 

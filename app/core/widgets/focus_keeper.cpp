@@ -69,6 +69,19 @@ void keeperCollect(QQuickItem* from, QList<QQuickItem*>& into) {
 
 bool keeperStop(const QQuickItem* item) { return keeperCanFocus(item) && item->activeFocusOnTab(); }
 
+// What the control that last had the focus on a page was known by: a page that replaces it looks
+// for its namesake.
+QStringList& lastPageKey() {
+  static QStringList key;
+  return key;
+}
+
+// The keepers that remember (the router's slots), for the page shown after an overlay closes.
+QList<QPointer<FocusKeeper>>& rememberingKeepers() {
+  static QList<QPointer<FocusKeeper>> keepers;
+  return keepers;
+}
+
 }  // namespace
 
 FocusKeeper::FocusKeeper(QObject* parent) : QObject(parent), scope_(qobject_cast<QQuickItem*>(parent)) {
@@ -87,6 +100,9 @@ void FocusKeeper::setEnabled(bool enabled) {
 void FocusKeeper::setRemember(bool remember) {
   if (remember_ == remember) return;
   remember_ = remember;
+  rememberingKeepers().removeAll(nullptr);
+  rememberingKeepers().removeAll(this);
+  if (remember_) rememberingKeepers().append(this);
   watch();
   emit rememberChanged();
 }
@@ -121,6 +137,7 @@ void FocusKeeper::follow(QQuickItem* item) {
   focused_ = item;
   followed_ = true;
   key_ = keeperKey(scope_, item);
+  if (remember_ && item->activeFocusOnTab()) lastPageKey() = key_;
   reference_ = keeperReference(scope_, item);
   place_ = keeperRect(item, reference_);
   holders_.clear();
@@ -159,6 +176,51 @@ void FocusKeeper::restore() {
   if (!followed_) return;
   returning_ = true;
   lost();
+}
+
+bool FocusKeeper::focusShownPage(QQuickWindow* window, QQuickItem* closing) {
+  FocusKeeper* shown = nullptr;
+  for (const QPointer<FocusKeeper>& keeper : std::as_const(rememberingKeepers())) {
+    if (keeper == nullptr || keeper->scope_ == nullptr || keeper->scope_->window() != window ||
+        !keeperCanFocus(keeper->scope_))
+      continue;
+    if (shown == nullptr || keeper->scope_->z() >= shown->scope_->z()) shown = keeper;
+  }
+  if (shown == nullptr || window == nullptr) return false;
+  QQuickWindowPrivate::get(window)->polishItems();
+  QQuickItem* target = shown->focused_;
+  if (!keeperStop(target) || !keeperHolds(shown->scope_, target) || (closing != nullptr && keeperHolds(closing, target)))
+    target = shown->firstControl();
+  if (target == nullptr) return false;
+  target->forceActiveFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void FocusKeeper::enterNewPage() {
+  const QStringList key = lastPageKey();
+  QTimer::singleShot(0, this, [this, key] {
+    if (!keeperCanFocus(scope_)) return;
+    QQuickWindow* window = scope_->window();
+    QQuickItem* focused = window->activeFocusItem();
+    // Nowhere: on nothing, on the window, on what holds the page, or on a part of the page that is
+    // no control (its screen). A control or an overlay that took it keeps it.
+    const bool nowhere = focused == nullptr || focused == window->contentItem() || keeperHolds(focused, scope_) ||
+                         (keeperHolds(scope_, focused) && !focused->activeFocusOnTab());
+    if (!nowhere) return;
+    QQuickWindowPrivate::get(window)->polishItems();
+    QQuickItem* target = nullptr;
+    if (!key.isEmpty()) {
+      QList<QQuickItem*> all;
+      keeperCollect(scope_, all);
+      for (QQuickItem* item : std::as_const(all))
+        if (keeperStop(item) && keeperKey(scope_, item) == key) {
+          target = item;
+          break;
+        }
+    }
+    if (target == nullptr) target = firstControl();
+    if (target != nullptr) target->forceActiveFocus(Qt::OtherFocusReason);
+  });
 }
 
 bool FocusKeeper::fellBack(QQuickItem* focused) const {

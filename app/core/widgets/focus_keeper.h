@@ -46,6 +46,18 @@ class FocusKeeper : public QObject {
   // the one with its names, else on the first control inside; unless a control outside has it.
   Q_INVOKABLE void restore();
 
+  // The page shown in `window` (the remembering scope shown and enabled there, as the top router
+  // slot) takes the focus now: its control (a Tab stop) that last had it, else its first control. A control
+  // inside `closing` (an overlay that just closed) is not one to go back to. False when no page is
+  // shown or it has no control.
+  static bool focusShownPage(QQuickWindow* window, QQuickItem* closing = nullptr);
+
+  // A page that has just replaced the pages before it (signing in or out, the end of a flow,
+  // another tab) takes the focus once it has settled, unless a control or an overlay took it: the
+  // control named as the one that last had the focus on a page (the same tab of the side
+  // navigation), else its first control.
+  Q_INVOKABLE void enterNewPage();
+
  signals:
   void enabledChanged();
   void rememberChanged();

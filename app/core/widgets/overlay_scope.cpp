@@ -1,9 +1,13 @@
 #include "app/core/widgets/overlay_scope.h"
 
+#include "app/core/widgets/focus_keeper.h"
+
 #include <private/qquickitem_p.h>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -22,9 +26,21 @@ bool isHolder(QQuickItem* item) {
 // The popup whose content `item` is, if any: a popup's item sits in the window only while the
 // popup is open, the popup itself keeps the item it is placed on.
 QObject* popupOf(const QQuickItem* item) {
-  const QQuickItem* top = item;
-  while (top->parentItem()) top = top->parentItem();
-  return top->inherits("QQuickPopupItem") ? top->parent() : nullptr;
+  for (const QQuickItem* up = item; up; up = up->parentItem())
+    if (up->inherits("QQuickPopupItem")) return up->parent();
+  return nullptr;
+}
+
+// A scope that holds the focus itself and is no control (a page's own scope, the loader of its
+// screen): the focus there is nowhere the student sees, and no place to give it back to.
+bool isBareScope(const QQuickItem* item) {
+  return item && (item->inherits("QQuickFocusScope") || item->inherits("QQuickLoader")) && !item->activeFocusOnTab();
+}
+
+// The open overlays, oldest first: the last one shown in a window holds its keyboard.
+QList<QPointer<OverlayScope>>& openScopes() {
+  static QList<QPointer<OverlayScope>> scopes;
+  return scopes;
 }
 
 }  // namespace
@@ -100,7 +116,47 @@ void OverlayScope::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void OverlayScope::noteFocus() {
-  if (!open_) remember(watched_ ? watched_->activeFocusItem() : nullptr);
+  QQuickItem* focused = watched_ ? watched_->activeFocusItem() : nullptr;
+  if (open_)
+    guard(focused);
+  else
+    remember(focused);
+}
+
+bool OverlayScope::holdsKeyboard() const {
+  if (!open_ || !window() || !isVisible() || !isEnabled()) return false;
+  const QList<QPointer<OverlayScope>>& scopes = openScopes();
+  for (auto it = scopes.crbegin(); it != scopes.crend(); ++it)
+    if (*it && (*it)->window() == window() && (*it)->isVisible() && (*it)->isEnabled()) return *it == this;
+  return false;
+}
+
+void OverlayScope::guard(QQuickItem* focused) {
+  if (focused && holds(focused)) {
+    if (focused != this) lastInside_ = focused;
+    return;
+  }
+  if (!holdsKeyboard()) return;
+  // A popup opened above (a menu) has the keys of its own.
+  if (focused && popupOf(focused) && popupOf(focused) != popupOf(this)) return;
+  // A control beneath took the focus (a page shown again gave it back to its control): once the
+  // overlay closes, that is where the focus goes. A page or a viewer taking it onto itself is no
+  // control to come back to.
+  if (focused && canTakeFocus(focused) && focused->activeFocusOnTab()) before_ = focused;
+  if (pullPending_) return;
+  pullPending_ = true;
+  QTimer::singleShot(0, this, &OverlayScope::pullBack);
+}
+
+void OverlayScope::pullBack() {
+  pullPending_ = false;
+  if (!holdsKeyboard()) return;
+  QQuickItem* focused = window()->activeFocusItem();
+  if (focused && (holds(focused) || (popupOf(focused) && popupOf(focused) != popupOf(this)))) return;
+  if (lastInside_ && holds(lastInside_) && canTakeFocus(lastInside_))
+    lastInside_->forceActiveFocus(Qt::PopupFocusReason);
+  else
+    enter();
 }
 
 void OverlayScope::remember(QQuickItem* focused) {
@@ -112,13 +168,22 @@ void OverlayScope::remember(QQuickItem* focused) {
 }
 
 bool OverlayScope::lostFocus(QQuickItem* focused) const {
-  return isHolder(focused) || holds(focused) || focused->isAncestorOf(this);
+  if (isHolder(focused) || holds(focused) || focused->isAncestorOf(this)) return true;
+  // Taken out of its place before it goes (a loader letting its item go hands the focus to
+  // itself): the items that held it then are still where the focus fell.
+  return std::any_of(heldBy_.cbegin(), heldBy_.cend(), [focused](const QPointer<QQuickItem>& up) { return up == focused; });
 }
 
 void OverlayScope::hold() {
   QQuickWindow* host = hostWindow();
   remember(host ? host->activeFocusItem() : nullptr);
   before_ = lastOutside_;
+  lastInside_ = nullptr;
+  heldIn_ = host;
+  heldBy_.clear();
+  for (QQuickItem* up = parentItem(); up; up = up->parentItem()) heldBy_.append(up);
+  openScopes().removeAll(this);
+  openScopes().append(this);
   forceActiveFocus(Qt::PopupFocusReason);
   // The content may still be laying out or fading in (hidden controls are not in the Tab chain):
   // the first control is looked for once the event loop has turned.
@@ -128,30 +193,44 @@ void OverlayScope::hold() {
 }
 
 void OverlayScope::release() {
-  QQuickWindow* host = hostWindow();
+  openScopes().removeAll(this);
+  openScopes().removeAll(nullptr);
+  lastInside_ = nullptr;
   QPointer<QQuickItem> before = before_;
   before_ = nullptr;
-  if (!lostFocus(host ? host->activeFocusItem() : nullptr)) return;
-  // The opener may go with the opening (an applied coupon replaces the link that opened its
-  // sheet): then the focus leaves the closed overlay for the scope around it, so that Tab goes on
-  // from the page rather than staying on a control nobody sees.
-  QTimer::singleShot(0, this, [this, before] {
-    if (open_ || canTakeFocus(before)) return;
-    QQuickWindow* window = hostWindow();
-    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
-    if (focused && holds(focused) && parentItem()) parentItem()->forceActiveFocus(Qt::OtherFocusReason);
-  });
-  if (!before) return;
+  // Taken out of its window already (a loader letting its item go): the window it was open in.
+  QQuickWindow* host = hostWindow();
+  if (!host) host = heldIn_;
+  heldIn_ = nullptr;
+  if (!host || !lostFocus(host->activeFocusItem())) return;
+  if (isBareScope(before)) before = nullptr;
   if (canTakeFocus(before)) before->forceActiveFocus(Qt::PopupFocusReason);
-  // A closing popup hands the focus to the window's root after its content let it go, and a control
-  // the overlay covered may be enabled again only as the bindings that closed it settle: once they
-  // have, the control takes the focus back if nothing else has.
+  // A closing popup hands the focus to the window's root after its content let it go, a control
+  // the overlay covered may be enabled again only as the bindings that closed it settle, and the
+  // opener may go with the opening (an applied coupon replaces the link that opened its sheet; a
+  // celebration outlives the viewer it came over). Once all that has settled, and unless the
+  // student put the focus somewhere meanwhile, the opener takes it back, or else the page now
+  // shown does (the overlay itself may be gone by then).
   QPointer<OverlayScope> self = this;
-  QTimer::singleShot(0, before, [before, self] {
-    if (!canTakeFocus(before)) return;
-    QQuickItem* focused = before->window()->activeFocusItem();
-    if (focused != before && (isHolder(focused) || focused->isAncestorOf(before) || (self && self->lostFocus(focused))))
+  QPointer<QQuickWindow> window = host;
+  const QList<QPointer<QQuickItem>> heldBy = heldBy_;
+  QTimer::singleShot(0, host, [before, self, window, heldBy] {
+    if (!window || (self && self->open_)) return;
+    QQuickItem* focused = window->activeFocusItem();
+    if (focused && focused == before) return;
+    // Nowhere the student can see: on nothing, on a holder, where the overlay was, or on a
+    // scope that is no control (a page's own scope that Qt handed the focus to).
+    const bool nowhere = !focused || isHolder(focused) || (self && self->lostFocus(focused)) ||
+                         (before && focused->isAncestorOf(before)) || heldBy.contains(focused) ||
+                         isBareScope(focused);
+    if (!nowhere) return;
+    if (canTakeFocus(before)) {
       before->forceActiveFocus(Qt::PopupFocusReason);
+      return;
+    }
+    if (FocusKeeper::focusShownPage(window, self)) return;
+    if (self && focused && self->holds(focused) && self->parentItem())
+      self->parentItem()->forceActiveFocus(Qt::OtherFocusReason);
   });
 }
 

@@ -10,8 +10,11 @@ namespace velmora {
 // `open`, it holds the keyboard: the focus moves in (to `primary` when it is shown, else the first
 // control Tab reaches inside, else the scope itself), Tab and Shift+Tab cycle among the controls
 // inside, and no key reaches what lies beneath. Escape asks to close (`closeRequested`) when
-// `closable`. Once closed (or gone), the focus returns to the control that had it when the
-// overlay opened, when that control can still take it.
+// `closable`. The overlay opened last (and still shown) keeps the focus: a control beneath that
+// takes it meanwhile (a page shown again, a viewer as it closes) hands it straight back, and becomes
+// the control the focus returns to. Once closed (or gone), the focus returns to the control that
+// had it when the overlay opened, when that control can still take it, else to the page now shown
+// (`FocusKeeper::focusShownPage`): never nowhere.
 class OverlayScope : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -57,6 +60,12 @@ class OverlayScope : public QQuickItem {
   void release();
   void noteFocus();
   void remember(QQuickItem* focused);
+  // The focus left the overlay while it is open: it is brought back once the event loop has turned
+  // (the change that moved it has settled by then, and a sheet or a popup above may have taken it).
+  void guard(QQuickItem* focused);
+  void pullBack();
+  // Shown, enabled and the overlay opened last in its window: the one that holds the keyboard.
+  bool holdsKeyboard() const;
   // Whether the focus at `focused` is nowhere the student chose since the overlay closed: on it,
   // inside it, on a popup's or the window's root, or on a scope around it that it fell back to.
   bool lostFocus(QQuickItem* focused) const;
@@ -66,6 +75,9 @@ class OverlayScope : public QQuickItem {
   bool completed_ = false;
   QPointer<QQuickItem> primary_;
   QPointer<QQuickItem> before_;
+  // The control inside that last had the focus, to bring it back to.
+  QPointer<QQuickItem> lastInside_;
+  bool pullPending_ = false;
   // The last control outside that had the focus while closed: a popup takes the focus onto
   // itself before its content opens, so the control that opened it is known only from before.
   QPointer<QQuickItem> lastOutside_;
@@ -73,6 +85,10 @@ class OverlayScope : public QQuickItem {
   // tells which window to follow then.
   QPointer<QObject> popup_;
   QPointer<QQuickWindow> watched_;
+  // The window the overlay holds (a loader may take the overlay out of it before it goes).
+  QPointer<QQuickWindow> heldIn_;
+  // The items around it when it opened.
+  QList<QPointer<QQuickItem>> heldBy_;
   QMetaObject::Connection watching_;
 };
 

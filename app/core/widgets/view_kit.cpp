@@ -3,6 +3,7 @@
 #include "app/core/media/remote_pictures.h"
 #include "app/core/theme/app_colors.h"
 #include "app/core/widgets/course_icon.h"
+#include "app/core/widgets/focus_keeper.h"
 #include "app/core/widgets/shipped_pictures.h"
 
 #include <QGlyphRun>
@@ -118,6 +119,10 @@ void ViewKit::focusBack(QQuickItem* item) {
   if (!focused || focused == window->contentItem() || focused->inherits("QQuickPopupItem") ||
       focused->inherits("QQuickOverlay"))
     item->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+bool ViewKit::focusShownPage(QQuickItem* item) {
+  return item && item->window() && FocusKeeper::focusShownPage(item->window());
 }
 
 }  // namespace velmora

@@ -66,6 +66,9 @@ class ViewKit : public QObject {
   // item ("Bookmark Arrays"), so a screen reader tells the copies apart. The action alone when
   // the item has no name.
   Q_INVOKABLE static QString itemName(const QString& action, const QString& item);
+  // The page shown in the window of `item` takes the focus (FocusKeeper::focusShownPage): where an
+  // overlay closes and the control that opened it is gone.
+  Q_INVOKABLE static bool focusShownPage(QQuickItem* item);
 };
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 // The keyboard over the overlays: a dialog inside a page, a popup over the window, a menu and the mudra celebration.
 // Each takes the focus as it opens,
 // keeps Tab inside, lets no key through to the page beneath, closes on Escape (the celebration: acts as "Continue", and
-// only once "Continue" takes taps) and gives the focus back to the control that opened it.
+// only once "Continue" takes taps) and gives the focus back to the control that opened it. A control beneath that takes
+// the focus while the celebration is up hands it back at once; where the opener is gone, the page takes the focus.
 #include "app/core/rewards/mudra_reward.h"
 #include "app/core/rewards/reward_overlay.h"
 #include "app/core/router/screen_url.h"
@@ -169,6 +170,63 @@ class TestOverlayFocusView : public QObject {
     QTRY_VERIFY(field->hasActiveFocus());
     this->key(Qt::Key_B);
     QCOMPARE(field->property("text").toString(), QStringLiteral("b"));
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // What goes on beneath while the celebration is up (a viewer closing, the page below shown again
+  // and restoring its focus, a row rebuilt) does not take the keyboard from it, and on "Continue"
+  // the focus lands on a control of the page: the one that took it meanwhile, or, where the
+  // opener is gone, the page's first control. Never nowhere.
+  void theCelebrationKeepsTheKeysWhateverHappensBeneath_data() {
+    QTest::addColumn<QString>("beneath");
+    QTest::addColumn<QString>("landsOn");
+    QTest::newRow("a control beneath takes the focus") << "steal" << "second";
+    QTest::newRow("the opener goes") << "hide" << "first";
+  }
+  void theCelebrationKeepsTheKeysWhateverHappensBeneath() {
+    QFETCH(QString, beneath);
+    QFETCH(QString, landsOn);
+    test::WarningGuard guard;
+    RewardBus bus;
+    std::unique_ptr<QQuickItem> host(
+        make(qmlScreen("Velmora", "RewardOverlayHost"), {{"bus", QVariant::fromValue(&bus)}}));
+    QVERIFY(host);
+    host->setSize(window_->size());
+    // A page as the router shows it: a focus scope that remembers its focus.
+    QQmlComponent pageComponent(engine_);
+    pageComponent.setData(
+        "import QtQuick\nimport Velmora\nFocusScope { anchors.fill: parent; focus: true; property int keys: 0\n"
+        "  FocusKeeper.remember: true\n"
+        "  Keys.onPressed: event => { keys++; event.accepted = true }\n"
+        "  Column { PillButton { objectName: \"first\"; width: 200; label: \"First\" }\n"
+        "    TextInput { objectName: \"field\"; width: 200; height: 30; activeFocusOnTab: true }\n"
+        "    PillButton { objectName: \"second\"; width: 200; label: \"Second\" } } }",
+        QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(pageComponent.create()));
+    QVERIFY(page);
+    page->setParentItem(host.get());
+    QQuickItem* field = findItem(page.get(), "field");
+    field->forceActiveFocus();
+
+    bus.announce({{10, QStringLiteral("Watched a lesson")}});
+    QTRY_VERIFY(findItem(host.get(), "celebration"));
+    QQuickItem* band = findItem(host.get(), "continueBand");
+    QTRY_VERIFY(band->hasActiveFocus());
+    if (beneath == "steal")
+      findItem(page.get(), "second")->forceActiveFocus();
+    else
+      field->setVisible(false);
+    QTRY_VERIFY(band->hasActiveFocus());
+    for (const int k : {int(Qt::Key_Tab), int(Qt::Key_A), int(Qt::Key_Tab), int(Qt::Key_Backtab)}) key(k);
+    QVERIFY(band->hasActiveFocus());
+    QCOMPARE(page->property("keys").toInt(), 0);
+    QVERIFY(field->property("text").toString().isEmpty());
+
+    findItem(host.get(), "celebration")->findChild<RewardTimeline*>()->setProperty("elapsed",
+                                                                                   RewardTimeline::kDurationMs);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!findItem(host.get(), "celebration"));
+    QTRY_VERIFY(focused() && focused()->objectName() == landsOn);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 };

@@ -525,7 +525,12 @@ void MindmapCanvas::wheelEvent(QWheelEvent* event) {
 void MindmapCanvas::select(int index) {
   selected_ = index;
   emit selectedChanged();
+  follow();
   repaint();
+}
+
+void MindmapCanvas::follow() {
+  if (auto* s = screen(); s && selected_ >= 0) s->reveal(selected_, 24 * Scale::factor());
 }
 
 void MindmapCanvas::keyPressEvent(QKeyEvent* event) {
@@ -533,14 +538,25 @@ void MindmapCanvas::keyPressEvent(QKeyEvent* event) {
   if (!s || s->doc().nodes.isEmpty()) return event->ignore();
   const int count = int(s->doc().nodes.size());
   const QPointF middle(width() / 2, height() / 2);
+  // With Ctrl or Shift, or with no node picked, the arrows move the view by an eighth of it (Alt
+  // stays the back key's).
+  const bool panning = (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) || selected_ < 0;
+  const double step = std::min(width(), height()) / 8;
+  if (event->modifiers() & Qt::AltModifier) return event->ignore();
   switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-      select((selected_ + 1) % count);
-      break;
     case Qt::Key_Left:
     case Qt::Key_Up:
-      select(selected_ <= 0 ? count - 1 : selected_ - 1);
+      if (panning) {
+        const bool horizontal = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        const double sign = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? -1 : 1;
+        s->pan(horizontal ? QPointF(sign * step, 0) : QPointF(0, sign * step));
+      } else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) {
+        select((selected_ + 1) % count);
+      } else {
+        select(selected_ <= 0 ? count - 1 : selected_ - 1);
+      }
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -550,9 +566,11 @@ void MindmapCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
       s->zoom(1.25, middle);
+      follow();
       break;
     case Qt::Key_Minus:
       s->zoom(0.8, middle);
+      follow();
       break;
     default:
       return event->ignore();

@@ -27,7 +27,8 @@ namespace velmora {
 // (a transform in the scene graph); it is painted again, sharp, when the gesture settles.
 // It also takes the canvas's input: a drag on a node that isn't fixed moves it, any other drag
 // pans, the wheel zooms about the pointer, a tap on a node opens its detail. From the keyboard it is one stop: the
-// arrow keys pick a node (ringed), Enter or Space open it, + and - zoom.
+// arrow keys pick a node (ringed) and the view follows it, Enter or Space open it, + and - zoom
+// about the middle, and the arrows with Ctrl or Shift (or with no node picked) pan.
 class MindmapCanvas : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -91,6 +92,8 @@ class MindmapCanvas : public QQuickItem {
   const Text& labelText(const QString& label, double width, double pixelSize);
   const Text& linkText(const QString& label);
   void select(int index);
+  // The view follows the picked node: it is brought whole into sight.
+  void follow();
   // A pan or zoom step of a gesture: its change moves the painted picture instead of repainting.
   void gestureStep(const std::function<void()>& step);
   // Paints the view again if the picture on screen was moved since it was painted.

@@ -114,6 +114,25 @@ void MindmapScreenState::zoom(double factor, QPointF focal) {
   emit changed();
 }
 
+void MindmapScreenState::reveal(int index, double margin) {
+  if (dragging_ || !lastSize_ || index < 0 || index >= pos_.size()) return;
+  const QSizeF size = doc_.nodes[index].size();
+  const QRectF box(transform_.toView(pos_[index] - QPointF(size.width() / 2, size.height() / 2)),
+                   size * transform_.scale);
+  const QRectF room = QRectF(QPointF(), *lastSize_).adjusted(margin, margin, -margin, -margin);
+  // Along one axis: the shift that brings [low, high] inside [from, to], or its centre to theirs.
+  const auto shift = [](double low, double high, double from, double to) {
+    if (high - low > to - from) return (from + to) / 2 - (low + high) / 2;
+    if (low < from) return from - low;
+    if (high > to) return to - high;
+    return 0.0;
+  };
+  const QPointF delta(shift(box.left(), box.right(), room.left(), room.right()),
+                      shift(box.top(), box.bottom(), room.top(), room.bottom()));
+  if (delta.isNull()) return;
+  pan(delta);
+}
+
 QList<LinkShape> MindmapScreenState::linkShapes(Links which, qsizetype node) const {
   QHash<QString, qsizetype> byId;
   byId.reserve(doc_.nodes.size());

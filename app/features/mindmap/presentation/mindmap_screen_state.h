@@ -71,6 +71,9 @@ class MindmapScreenState : public QObject {
   // The student's pan (view pixels) and zoom about a point of the view; ignored while dragging.
   void pan(QPointF delta);
   void zoom(double factor, QPointF focal);
+  // Pans the least that brings node `index` whole into the view with `margin` view pixels around
+  // it (its centre, when it is larger than that); the limits of the pan still hold.
+  void reveal(int index, double margin);
 
   // Which links `linkShapes` gives: all of them, those with an end at a node, or those without.
   enum class Links { All, Touching, Apart };

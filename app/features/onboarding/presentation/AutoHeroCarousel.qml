@@ -4,6 +4,7 @@ import Velmora
 import Velmora.Onboarding
 
 // The self-paging sign-in hero: four slides, moving on every 4 seconds, swipeable, with page dots.
+// It holds still while the pointer is over it or a control in it has the focus.
 // Without `carouselHeight` it takes the height it is given.
 //
 // Where the pager stands is `position`, in slides; at rest the pager's offset is always
@@ -16,6 +17,15 @@ Item {
     readonly property int index: ticker.index
     // The pager's place, in slides: whole at rest, in between while it moves.
     property real position: 0
+    readonly property bool focusInside: carousel.holds(carousel.Window.activeFocusItem)
+
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === carousel)
+                return true;
+        }
+        return false;
+    }
 
     implicitHeight: carouselHeight >= 0 ? carouselHeight : 0
     clip: true
@@ -23,6 +33,7 @@ Item {
     AutoHeroCarouselState {
         id: ticker
         attached: pager.width > 0 && row.count > 0
+        paused: hover.hovered || carousel.focusInside
         onAdvance: page => carousel.moveTo(page, 400)
     }
 
@@ -95,6 +106,10 @@ Item {
         property: "position"
         easing.type: Easing.InOutQuad
         onFinished: ticker.settle(Math.round(carousel.position))
+    }
+
+    HoverHandler {
+        id: hover
     }
 
     CarouselDots {

@@ -50,6 +50,12 @@ void AutoHeroCarouselState::setAttached(bool attached) {
   emit attachedChanged();
 }
 
+void AutoHeroCarouselState::setPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  emit pausedChanged();
+}
+
 QVariantList AutoHeroCarouselState::slides() const {
   QVariantList list;
   const QList<HeroSlide> all = heroSlides();
@@ -65,7 +71,7 @@ void AutoHeroCarouselState::settle(int page) {
 }
 
 void AutoHeroCarouselState::tick() {
-  if (!attached_) return;
+  if (!attached_ || paused_) return;
   emit advance((index_ + 1) % count());
 }
 

@@ -20,6 +20,9 @@ class AutoHeroCarouselState : public QObject {
   Q_PROPERTY(int index READ index NOTIFY indexChanged)
   Q_PROPERTY(int count READ count CONSTANT)
   Q_PROPERTY(bool attached READ attached WRITE setAttached NOTIFY attachedChanged)
+  // While the pointer is over the pager or a control in it has the focus: the ticks that fall
+  // meanwhile move nothing.
+  Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
   Q_PROPERTY(QVariantList slides READ slides NOTIFY slidesChanged)
 
  public:
@@ -37,6 +40,8 @@ class AutoHeroCarouselState : public QObject {
   int count() const;
   bool attached() const { return attached_; }
   void setAttached(bool attached);
+  bool paused() const { return paused_; }
+  void setPaused(bool paused);
   // Each slide as {title, text, page}, in the current language.
   QVariantList slides() const;
 
@@ -48,6 +53,7 @@ class AutoHeroCarouselState : public QObject {
  signals:
   void indexChanged();
   void attachedChanged();
+  void pausedChanged();
   void slidesChanged();
   // The view animates the pager to `page` over kAnimationMs with an ease-in-out curve.
   void advance(int page);
@@ -58,6 +64,7 @@ class AutoHeroCarouselState : public QObject {
   std::shared_ptr<Clock> clock_;
   int index_ = 0;
   bool attached_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace velmora

@@ -7,7 +7,8 @@ import Velmora.Packages
 // arrive, then a pager of the hero and one slide per promotion that turns every 5 s (not while
 // dragged), tints the area behind the top bar with the slide's colour and shows page dots. The
 // caller hands its hero and its top bar (which takes the colour to draw in as `tint`). Only the
-// page in view takes Tab stops, and the pager holds still while one of its pages has the focus.
+// page in view takes Tab stops, and the pager holds still while one of its pages has the focus or
+// the pointer is over it.
 Item {
     id: pager
     objectName: "heroPagerView"
@@ -106,6 +107,9 @@ Item {
             }
         }
     }
+    HoverHandler {
+        id: hover
+    }
     NumberAnimation {
         id: turn
         target: flick
@@ -116,8 +120,9 @@ Item {
     PromotionsTimer {
         objectName: "heroPagerTimer"
         interval: 5000
-        // Stopped while dragged or while a page has the focus; starting again restarts the 5 s.
-        running: pager.count > 0 && pager.visible && !flick.dragging && !pager.focusInside
+        // Stopped while dragged, while a page has the focus or while the pointer is over the pager;
+        // starting again restarts the 5 s.
+        running: pager.count > 0 && pager.visible && !flick.dragging && !pager.focusInside && !hover.hovered
         onTriggered: pager.turnTo((pager.current + 1) % pager.pages)
     }
     Item {

@@ -3,7 +3,8 @@ import Velmora
 import Velmora.Packages
 
 // The wide layout's banner of the "desktop" promotions: nothing without promotions; otherwise one
-// promotion at a time, moving on every 7 s when there are several.
+// promotion at a time, moving on every 7 s when there are several; it holds still while its button
+// has the focus or the pointer is over it.
 Item {
     id: bar
     objectName: "promotionsBar"
@@ -31,8 +32,11 @@ Item {
     PromotionsTimer {
         objectName: "promotionsBarTimer"
         interval: 7000
-        running: bar.count > 1 && bar.visible
+        running: bar.count > 1 && bar.visible && !cta.activeFocus && !hover.hovered
         onTriggered: bar.index = (bar.index + 1) % bar.count
+    }
+    HoverHandler {
+        id: hover
     }
     Rectangle {
         anchors.fill: parent

@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 
 // The end of an exercise: a check mark, the title and the body centred, and "Back to Velmora",
-// which closes the exercise like the back button.
+// which closes the exercise like the back button. Shown, it takes the focus onto that button: the
+// control that ended the exercise has gone with the exercise.
 Item {
     id: done
     property string title: ""
@@ -15,6 +16,7 @@ Item {
 
     objectName: "gameDone"
     anchors.fill: parent
+    onVisibleChanged: if (done.visible) backButton.forceActiveFocus(Qt.OtherFocusReason)
 
     Item {
         anchors.top: parent.top

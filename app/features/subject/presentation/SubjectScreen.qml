@@ -17,15 +17,6 @@ Rectangle {
 
     Component.onCompleted: screen.forceActiveFocus()
 
-    // Keys come back to the page when a sheet over it closes.
-    Connections {
-        target: AppContext.sheets
-        function onChanged() {
-            if (!AppContext.sheets.open && screen.visible)
-                screen.forceActiveFocus();
-        }
-    }
-
     Spinner {
         objectName: "subjectLoading"
         visible: screen.look === SubjectPage.Loading

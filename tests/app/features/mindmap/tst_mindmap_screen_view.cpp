@@ -1,7 +1,7 @@
 // The mind-map screen in QML over its real page: the canvas painted and fitted, a node dragged
 // with the mouse (and clamped at the canvas edge), a fixed node that pans instead, a tap opening
 // the detail dialog with its sections, the bookmark glyph following the hook, keys kept inside the
-// dialog, the canvas from the keyboard, reset, the error screen, and the map picker sheet. Any QML
+// dialog, the canvas from the keyboard (picking, following, panning and zooming), reset, the error screen, and the map picker sheet. Any QML
 // warning fails the test.
 #include "app/core/layout/scale.h"
 #include "app/core/router/screen_url.h"
@@ -18,6 +18,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace velmora;
 using test::findItem;
@@ -291,6 +293,49 @@ class TestMindmapScreenView : public QObject {
     close->forceActiveFocus();
     QTest::keyClick(host_.window(), Qt::Key_Space);
     QCOMPARE(pages_.popped.size(), 1);
+    VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // Zoomed in, the arrows pick nodes and the view follows each into sight; with Ctrl or Shift they
+  // pan by an eighth of the view, and + and - zoom about the middle.
+  void theKeyboardPansZoomsAndFollowsThePickedNode() {
+    test::WarningGuard guard;
+    show(kMap);
+    mindmap::MindmapScreenState* state = page_->screenState();
+    QQuickItem* canvas = host_.item("mindmapCanvas");
+    host_.item("mindmapReset")->forceActiveFocus();
+    QTest::keyClick(host_.window(), Qt::Key_Tab);
+    QVERIFY(canvas->hasActiveFocus());
+    QCOMPARE(canvas->property("selected").toInt(), 0);
+    // The whole of a node, in view pixels.
+    auto box = [&](int index) {
+      const QSizeF size = state->doc().nodes[index].size();
+      const QPointF corner = state->positions()[index] - QPointF(size.width() / 2, size.height() / 2);
+      return QRectF(state->transform().toView(corner), size * state->transform().scale);
+    };
+    const QRectF view(0, 0, 1000, 700);
+
+    // The root sits in the middle: zooming about the middle keeps it there.
+    const QPointF middle = box(0).center();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(host_.window(), Qt::Key_Plus);
+    QCOMPARE(state->transform().scale, 0.96 * std::pow(1.25, 4));
+    QVERIFY(std::abs(box(0).center().x() - middle.x()) < 1 && std::abs(box(0).center().y() - middle.y()) < 1);
+    QVERIFY2(!view.contains(box(1)), "the other node is out of sight at this zoom");
+
+    const QPointF before = state->transform().translation;
+    QTest::keyClick(host_.window(), Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(state->transform().translation, before + QPointF(-700.0 / 8, 0));
+    QTest::keyClick(host_.window(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(state->transform().translation, before + QPointF(-700.0 / 8, 700.0 / 8));
+    QCOMPARE(canvas->property("selected").toInt(), 0);
+
+    QTest::keyClick(host_.window(), Qt::Key_Right);
+    QCOMPARE(canvas->property("selected").toInt(), 1);
+    QVERIFY2(view.contains(box(1)), "the view follows the picked node");
+    QTest::keyClick(host_.window(), Qt::Key_Left);
+    QVERIFY(view.contains(box(0)));
+    QTest::keyClick(host_.window(), Qt::Key_Minus);
+    QVERIFY(view.contains(box(0)));
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
   }
 

@@ -58,6 +58,18 @@ class TestAutoHeroCarousel : public QObject {
     QCOMPARE(carousel.index(), 0);
   }
 
+  // The pointer over the pager or the focus in it: the ticks meanwhile move nothing; then they do.
+  void aPausedCarouselHoldsItsSlide() {
+    auto clock = std::make_shared<test::FakeClock>();
+    AutoHeroCarouselState carousel(clock);
+    carousel.setAttached(true);
+    carousel.setPaused(true);
+    QCOMPARE(tickOnce(*clock, carousel), QList<int>{});
+    QCOMPARE(tickOnce(*clock, carousel), QList<int>{});
+    carousel.setPaused(false);
+    QCOMPARE(tickOnce(*clock, carousel), QList<int>{1});
+  }
+
   void removingTheCarouselStopsTheTicks() {
     auto clock = std::make_shared<test::FakeClock>();
     auto* carousel = new AutoHeroCarouselState(clock);

@@ -13,7 +13,10 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QScreen>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -61,8 +64,12 @@ class TestEntryScreensView : public QObject {
   void initTestCase() {
     test::prepareViewTest();
     AutoHeroCarouselState::setDefaultClock(clock_);
+    // The pointer stays away: over the hero it would hold it.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     QVERIFY(host_.open({1000, 900}));
     window_ = host_.window();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window_, &leave);
   }
   void cleanupTestCase() {
     host_.close();
@@ -91,6 +98,13 @@ class TestEntryScreensView : public QObject {
     }
     QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(200, 250), 10);
     QTRY_COMPARE(hero->property("index").toInt(), 2);
+    // While the pointer rests on it the hero holds still; once the pointer has left, the next tick
+    // goes on from where the swipe left it.
+    QSignalSpy moves(hero->findChild<AutoHeroCarouselState*>(), &AutoHeroCarouselState::advance);
+    clock_->advance(AutoHeroCarouselState::kTick);
+    QCOMPARE(moves.count(), 0);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window_, &leave);
     clock_->advance(AutoHeroCarouselState::kTick);
     QTRY_COMPARE(hero->property("index").toInt(), 3);
     clock_->advance(AutoHeroCarouselState::kTick);

@@ -1,6 +1,7 @@
 // The promotions' views on a fake clock: the wide banner moves on every 7 s and wraps; the hero
 // pager turns a page every 5 s, back to the hero after the last slide, never while dragged, and
-// starts its 5 s afresh once a drag has come to rest. Any QML warning fails the test.
+// starts its 5 s afresh once a drag has come to rest; both hold still while the pointer is over
+// them or their button has the focus. Any QML warning fails the test.
 #include "app/core/di/app_context.h"
 #include "app/features/packages/presentation/promotions.h"
 #include "app/features/packages/presentation/promotions_timer.h"
@@ -8,7 +9,10 @@
 #include "tests/fakes/test_support.h"
 #include "tests/fakes/view_support.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QScreen>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -40,8 +44,16 @@ class TestPromotionsView : public QObject {
   std::shared_ptr<test::FakeClock> clock_;
   QList<Promotion> answer_;
 
+  // The pointer leaves the window.
+  void leave() {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(host_->window(), &event);
+  }
+  // The pointer stays away: over a pager it would hold it.
   void show(const char* screen, int width, int height) {
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     host_->show("Velmora.Packages", screen, QSize(width, height), QVariantMap());
+    leave();
   }
   PromotionsTimer* timer(const char* name) { return host_->root()->findChild<PromotionsTimer*>(name); }
 
@@ -100,6 +112,44 @@ class TestPromotionsView : public QObject {
     QCOMPARE(host_->root()->property("index").toInt(), 0);
   }
 
+  // A student reading the banner or about to press its button keeps it: the pointer over it or the
+  // focus on its button holds it still, and it moves on again a whole period after they leave.
+  void theBannerHoldsWhileHoveredOrFocused_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("by");
+    QTest::newRow("banner, focus") << "PromotionsBar" << "focus";
+    QTest::newRow("banner, pointer") << "PromotionsBar" << "pointer";
+    QTest::newRow("hero pager, pointer") << "HeroPager" << "pointer";
+  }
+  void theBannerHoldsWhileHoveredOrFocused() {
+    QFETCH(QString, view);
+    QFETCH(QString, by);
+    const bool bar = view == "PromotionsBar";
+    for (Promotion& p : answer_) p.ctaLabel = "Open " + p.title;
+    show(qPrintable(view), bar ? 1200 : 400, bar ? 72 : 300);
+    QTRY_COMPARE(host_->root()->property("count").toInt(), 3);
+    PromotionsTimer* rotation = timer(bar ? "promotionsBarTimer" : "heroPagerTimer");
+    const char* place = bar ? "index" : "current";
+    QVERIFY(rotation->ticking());
+    if (by == "focus") {
+      QTest::keyClick(host_->window(), Qt::Key_Tab);
+      QVERIFY(host_->find("promotionsBarCta")->hasActiveFocus());
+    } else {
+      QTest::mouseMove(host_->window(), QPoint(100, 60));
+      QTest::mouseMove(host_->window(), QPoint(120, 70));
+    }
+    QTRY_VERIFY(!rotation->ticking());
+    clock_->advance(30s);
+    QCOMPARE(host_->root()->property(place).toInt(), 0);
+    if (by == "focus")
+      host_->find("promotionsBarCta")->setFocus(false);
+    else
+      leave();
+    QTRY_VERIFY(rotation->ticking());
+    clock_->advance(bar ? 7s : 5s);
+    QTRY_COMPARE(host_->root()->property(place).toInt(), 1);
+  }
+
   void aSinglePromotionStaysPut() {
     answer_ = answer_.mid(0, 1);
     show("PromotionsBar", 1200, 72);
@@ -149,7 +199,10 @@ class TestPromotionsView : public QObject {
     const int settled = host_->root()->property("current").toInt();
     QVERIFY(settled > 0);
     QTRY_VERIFY(qFuzzyCompare(host_->root()->property("position").toDouble(), double(settled)));
-    QVERIFY(paging->ticking());
+    // The pointer still rests on the pager, which holds until it leaves.
+    QVERIFY(!paging->ticking());
+    leave();
+    QTRY_VERIFY(paging->ticking());
     clock_->advance(4999ms);
     QCOMPARE(host_->root()->property("current").toInt(), settled);
     clock_->advance(1ms);
