@@ -1,10 +1,12 @@
 #include "tests/fakes/layout_check.h"
 
 #include "app/core/widgets/decorative.h"
+#include "app/core/widgets/view_kit.h"
 
 #include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <optional>
@@ -48,9 +50,12 @@ bool scrolls(const QQuickItem* view, Qt::Orientation axis) {
   return view->property("contentHeight").toReal() > view->height() + 0.5;
 }
 
+// Whether a Flickable shows its content moved from where it rests (its margins before its origin).
 bool scrolledAway(const QQuickItem* view) {
-  const qreal dx = view->property("contentX").toReal() - view->property("originX").toReal();
-  const qreal dy = view->property("contentY").toReal() - view->property("originY").toReal();
+  const qreal dx = view->property("contentX").toReal() - view->property("originX").toReal() +
+                   view->property("leftMargin").toReal();
+  const qreal dy = view->property("contentY").toReal() - view->property("originY").toReal() +
+                   view->property("topMargin").toReal();
   return std::abs(dx) > 0.5 || std::abs(dy) > 0.5;
 }
 
@@ -78,8 +83,24 @@ QString quoted(const QQuickItem* text) {
   return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
-// The text's glyphs in its own coordinates: its laid-out text (a text's bounding rectangle).
-QRectF glyphs(const QQuickItem* text) { return text->boundingRect(); }
+// The text's glyphs in its own coordinates: across, its laid-out lines; up and down, the ink as
+// shaped, from above its first baseline to below its last, rather than the lines' boxes (a line
+// height adds room no glyph fills, and Devanagari or Telugu signs reach beyond it).
+QRectF glyphs(const QQuickItem* text) {
+  const QRectF laidOut = text->boundingRect();
+  if (!text->inherits("QQuickText")) return laidOut;
+  QString shown = text->property("text").toString();
+  if (text->property("textFormat").toInt() != Qt::PlainText) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QFont font = text->property("font").value<QFont>();
+  const int lines = std::max(1, text->property("lineCount").toInt());
+  const qreal firstBaseline = text->baselineOffset();
+  const qreal lastBaseline = firstBaseline + (lines - 1) * laidOut.height() / lines;
+  const qreal top = firstBaseline - ViewKit::inkAbove(font, shown);
+  const qreal bottom = lastBaseline + ViewKit::inkBelow(font, shown);
+  if (bottom <= top) return {laidOut.left(), firstBaseline, laidOut.width(), 0};
+  return {laidOut.left(), top, laidOut.width(), bottom - top};
+}
 
 // The parts of an item that draw over what lies beneath, in its own coordinates; none for an item
 // that draws nothing there or too faintly.
@@ -215,13 +236,18 @@ QStringList layoutFindings(QQuickWindow* window) {
       if (drawn[j].decorative || lc::isAncestor(text, cover) || lc::isAncestor(cover, text)) continue;
       // A scrolled list's rows pass under the header pinned over it.
       if (scroller && !lc::isAncestor(scroller, cover)) continue;
-      bool covers = false;
+      QRectF covered;
       for (const QRectF& part : lc::coverOf(cover)) {
         const QRectF overlap = shown & lc::shownPart(cover, part, scene);
-        if (overlap.width() >= lc::kSlack && overlap.height() >= lc::kSlack) covers = true;
+        if (overlap.width() >= lc::kSlack && overlap.height() >= lc::kSlack) covered |= overlap;
       }
-      if (covers) {
-        findings << QStringLiteral("covered %1 (%2) by %3").arg(lc::quoted(text), lc::describe(text), lc::describe(cover));
+      if (!covered.isEmpty()) {
+        findings << QStringLiteral("covered %1 (%2) by %3").arg(lc::quoted(text), lc::describe(text), lc::describe(cover)) +
+                        QStringLiteral(", %1×%2 px at %3,%4")
+                            .arg(qRound(covered.width()))
+                            .arg(qRound(covered.height()))
+                            .arg(qRound(covered.x()))
+                            .arg(qRound(covered.y()));
         break;
       }
     }

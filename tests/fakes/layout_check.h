@@ -16,8 +16,9 @@ namespace velmora::test {
 // content passing under what stands outside it; a layer marked `Decorative.layer` (and what it
 // holds), as text and as cover; whatever lies beneath a layer over the whole window (a sheet's or
 // a dialog's scrim, a page stacked on another); texts wholly clipped away, faint or empty.
-// Each finding is one line: "cut" or "covered", the text (shortened), its item, and what cuts or
-// covers it. Empty when the window is clean.
+// Each finding is one line: "cut" or "covered", the text (shortened), its item (its object name, or
+// its type in the nearest named item), and what cuts or covers it; a cover also says how much of
+// the text it hides and where, in window pixels. Empty when the window is clean.
 QStringList layoutFindings(QQuickWindow* window);
 
 }  // namespace velmora::test
