@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import Velmora
 import Velmora.Legal
 
 // The legal document's web view: an off-the-record profile, no scripts, and only the website's own
@@ -15,7 +16,8 @@ WebEngineView {
     settings.javascriptEnabled: false
     settings.localContentCanAccessRemoteUrls: false
     settings.localContentCanAccessFileUrls: false
-    url: web.page ? web.page.url : "about:blank"
+    // The pages show in the dark palette's colours when opened at "#dark" (a style, no script).
+    url: web.page ? web.page.url + (AppColors.isDark ? "#dark" : "") : "about:blank"
 
     onNavigationRequested: request => {
         if (!web.page || !web.page.allowNavigation(request.url))

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/view_support.h"
+#include "tests/tools/shot_file.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -203,12 +204,7 @@ int shootFocus(test::AppDriver& driver, const QString& dir, int settleMs) {
                        qPrintable(fault));
         const QString file = QStringLiteral("%1/focus_%2-%3-%4-en.png")
                                  .arg(dir, QLatin1String(stop.name), QLatin1String(size.name), QLatin1String(theme));
-        if (driver.grab().save(file)) {
-          std::printf("%s\n", qPrintable(file));
-        } else {
-          std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-          ++failures;
-        }
+        if (!saveShot(driver.window(), file)) ++failures;
         stop.close();
       }
   }

@@ -40,6 +40,7 @@
 #include "app/features/video/presentation/video_player_page.h"
 #include "platform/config/app_config.h"
 #include "shell/font_notes.h"
+#include "shell/main_window.h"
 #include "tests/fakes/app_driver.h"
 #include "tests/fakes/devserver_process.h"
 #include "tests/fakes/fake_auth_repository.h"
@@ -48,6 +49,7 @@
 #include "tests/fakes/fake_payment.h"
 #include "tests/fakes/test_support.h"
 #include "tests/tools/focus_shots.h"
+#include "tests/tools/shot_file.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCommandLineParser>
@@ -64,6 +66,8 @@
 #include <functional>
 
 namespace {
+
+using velmora::screenshots::saveShot;
 
 struct Shot {
   QString name;
@@ -121,12 +125,7 @@ int shootDeviceSheets(velmora::test::AppDriver& driver, const QString& dir, int 
         (void)QTest::qWaitFor([&, want = kind] { return page.sheet() == want; });
         QTest::qWait(settleMs);
         const QString file = QStringLiteral("%1/login_sheet_%2-%3-%4-en.png").arg(dir, sheet, shot.name, theme);
-        if (window.grabWindow().save(file)) {
-          std::printf("%s\n", qPrintable(file));
-        } else {
-          std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-          ++failures;
-        }
+        if (!saveShot(&window, file)) ++failures;
         root.reset();
         cubit->close();
       }
@@ -154,12 +153,7 @@ int shootWhatsNew(velmora::test::AppDriver& driver, const QString& dir, int sett
       driver.resize(shot.size);
       QTest::qWait(settleMs);
       const QString file = QStringLiteral("%1/home_whats_new-%2-%3-en.png").arg(dir, shot.name, theme);
-      if (driver.grab().save(file)) {
-        std::printf("%s\n", qPrintable(file));
-      } else {
-        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-        ++failures;
-      }
+      if (!saveShot(driver.window(), file)) ++failures;
     }
     sheets.close();
   }
@@ -174,12 +168,7 @@ int shootShown(velmora::test::AppDriver& driver, const QString& dir, const QStri
     driver.resize(shot.size);
     QTest::qWait(settleMs);
     const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
-    if (driver.grab().save(file)) {
-      std::printf("%s\n", qPrintable(file));
-    } else {
-      std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-      ++failures;
-    }
+    if (!saveShot(driver.window(), file)) ++failures;
   }
   return failures;
 }
@@ -690,12 +679,7 @@ int shootCatalogue(velmora::test::AppDriver& driver, const QString& dir, int set
       if (!query.isEmpty() && shot.name == QLatin1String("wide")) driver.type(QStringLiteral("searchInput"), query);
       QTest::qWait(settleMs);
       const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
-      if (driver.grab().save(file)) {
-        std::printf("%s\n", qPrintable(file));
-      } else {
-        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-        ++failures;
-      }
+      if (!saveShot(driver.window(), file)) ++failures;
     }
   };
   const CategoryArgs core{catalogue.at(0).category,
@@ -868,12 +852,7 @@ int shootCoursePages(velmora::test::AppDriver& driver, const QString& dir, int s
       // may draw the slide slower than the settle time).
       if (driver.app()->sheets().isOpen()) (void)driver.waitForSettled(QStringLiteral("modalSheet"), 2000);
       const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, theme, language);
-      if (driver.grab().save(file)) {
-        std::printf("%s\n", qPrintable(file));
-      } else {
-        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-        ++failures;
-      }
+      if (!saveShot(driver.window(), file)) ++failures;
     }
     driver.app()->sheets().close();
   };
@@ -1105,10 +1084,7 @@ int shootForYou(velmora::test::AppDriver& driver, const QString& dir, int settle
       scrollBody(true);
       QTest::qWait(settleMs);
       const QString file = QStringLiteral("%1/for_you_end-%2-%3-%4.png").arg(dir, shot.name, theme, language);
-      if (!driver.grab().save(file))
-        ++failures;
-      else
-        std::printf("%s\n", qPrintable(file));
+      if (!saveShot(driver.window(), file)) ++failures;
       scrollBody(false);
     }
     visit(QStringLiteral("/for-you?focus=relax"), QStringLiteral("relaxCard0"));
@@ -1203,12 +1179,7 @@ int main(int argc, char* argv[]) {
       driver.resize(shot.size);
       QTest::qWait(settleMs);
       const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(dir, name, shot.name, v.theme, v.language);
-      if (driver.grab().save(file)) {
-        std::printf("%s\n", qPrintable(file));
-      } else {
-        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(file));
-        ++failures;
-      }
+      if (!saveShot(driver.window(), file)) ++failures;
     }
   };
   const QStringList groups = args.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -1250,6 +1221,7 @@ int main(int argc, char* argv[]) {
   if (wanted("profile")) failures += shootProfile(driver, dir, settleMs);
   if (wanted("support")) failures += shootSupport(driver, dir, settleMs);
   if (wanted("focus")) failures += velmora::screenshots::shootFocus(driver, dir, settleMs);
+  velmora::screenshots::printLayoutTotal();
   QCoro::waitFor(velmora::ThemeController::setMode(QStringLiteral("system")));
 
   const QStringList qml = warnings.qmlWarnings();

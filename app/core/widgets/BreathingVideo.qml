@@ -16,7 +16,8 @@ Item {
 
     BreathingPlayer {
         id: player
-        source: ViewKit.assetUrl("assets/video/breathing.mp4")
+        // The cream ground would stand as a light box on the dark page: the dark palette has its own.
+        source: ViewKit.assetUrl(AppColors.isDark ? "assets/video/breathing_dark.mp4" : "assets/video/breathing.mp4")
         videoOutput: output
         onPhase: inhaling => view.phase(inhaling)
     }

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
@@ -110,6 +111,22 @@ bool ViewKit::ringFits(QQuickItem* item, qreal outset) {
   if (QQuickWindow* window = item->window())
     return QRectF(QPointF(), window->size()).contains(item->mapRectToScene(frame));
   return true;
+}
+
+QRectF ViewKit::ringRoom(QQuickItem* item, qreal outset) {
+  if (!item) return {};
+  qreal left = outset, top = outset, right = outset, bottom = outset;
+  const auto within = [&](const QRectF& frame, const QRectF& clip) {
+    left = std::min(left, frame.left() - clip.left());
+    top = std::min(top, frame.top() - clip.top());
+    right = std::min(right, clip.right() - frame.right());
+    bottom = std::min(bottom, clip.bottom() - frame.bottom());
+  };
+  const QRectF own(0, 0, item->width(), item->height());
+  for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+    if (up->clip()) within(item->mapRectToItem(up, own), QRectF(0, 0, up->width(), up->height()));
+  if (QQuickWindow* window = item->window()) within(item->mapRectToScene(own), QRectF(QPointF(), window->size()));
+  return {std::max<qreal>(0, left), std::max<qreal>(0, top), std::max<qreal>(0, right), std::max<qreal>(0, bottom)};
 }
 
 void ViewKit::focusBack(QQuickItem* item) {

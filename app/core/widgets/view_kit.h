@@ -59,6 +59,10 @@ class ViewKit : public QObject {
   // Whether a frame `outset` outside the item's edges is drawn whole: no clipping container above
   // it, nor the window, cuts it (a focus ring goes inside the edge where it would be).
   Q_INVOKABLE static bool ringFits(QQuickItem* item, qreal outset);
+  // How far outside each of the item's edges, up to `outset`, a frame stays whole: the room that
+  // every clipping container above it and the window leave on that side, as (left, top, right,
+  // bottom) in x, y, width and height. A focus ring keeps outside its control wherever it can.
+  Q_INVOKABLE static QRectF ringRoom(QQuickItem* item, qreal outset);
   // Gives `item` the focus back after a popup of its own closed, unless something else has taken
   // it meanwhile (the focus is not left on the window or a popup).
   Q_INVOKABLE static void focusBack(QQuickItem* item);

@@ -54,8 +54,10 @@ Rectangle {
                 {text: AppStrings.homeFaintLineBecome, x: 120, y: 262},
                 {text: AppStrings.homeFaintLineBecomeDot, x: -315, y: 262}
             ]
+            // Background lettering placed where it is on purpose: the hero stands over it.
             delegate: Text {
                 required property var modelData
+                Decorative.layer: true
                 visible: screen.hasData || screen.loading
                 x: modelData.x
                 y: modelData.y - screen.raise

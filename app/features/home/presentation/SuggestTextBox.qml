@@ -58,7 +58,7 @@ Rectangle {
             text: AppStrings.aSubjectThatIsnTListed
             textFormat: Text.PlainText
             font: box.textStyle.font
-            color: ViewKit.lerp(AppColors.blackPearl, "white", 0.55)
+            color: ViewKit.lerp(AppColors.blackPearl, AppColors.paper, 0.55)
         }
     }
 

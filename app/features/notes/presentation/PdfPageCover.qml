@@ -2,13 +2,17 @@ import QtQuick
 import Velmora
 
 // What stands over a page a preview leaves out: an opaque box exactly on the page with a lock,
-// the sessional the page is reserved for and a line about the full unit. It takes every tap, so
-// nothing on the page under it (a link) can be reached.
+// the sessional the page is reserved for and a line about the full unit, centred in the part of
+// the page in view. It takes every tap, so nothing on the page under it (a link) can be reached.
 Rectangle {
     id: cover
     objectName: "pdfPageCover"
     required property bool dark
     required property bool secondSessional
+    // The part of the page in view (the cover's own coordinates): the lock and the lines are
+    // centred in it, so that neither the window's edge nor the page counter hides them.
+    property real shownTop: 0
+    property real shownBottom: cover.height
     readonly property real s: AppScale.factor
     readonly property color ink: cover.dark ? "#E6EAF2" : AppColors.blackPearl
     readonly property var titleStyle: AppText.sans(18, {weight: 600, color: cover.ink})
@@ -23,7 +27,10 @@ Rectangle {
     }
 
     Column {
-        anchors.centerIn: parent
+        id: message
+        readonly property real shownMiddle: (Math.max(0, cover.shownTop) + Math.min(cover.height, cover.shownBottom)) / 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(0, Math.min(cover.height - message.height, message.shownMiddle - message.height / 2))
         width: parent.width - 32 * cover.s
         spacing: 8 * cover.s
 

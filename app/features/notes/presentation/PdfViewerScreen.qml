@@ -199,6 +199,9 @@ Item {
                         visible: slot.covered
                         dark: screen.dark
                         secondSessional: screen.page.secondSessional
+                        // The part of the page in view, above the page counter.
+                        shownTop: column.contentY - slot.y
+                        shownBottom: column.contentY + column.height - slot.y - (pageCounter.visible ? viewer.height - pageCounter.y + 8 * screen.s : 0)
                     }
                 }
             }
@@ -240,6 +243,7 @@ Item {
         }
 
         Rectangle {
+            id: pageCounter
             objectName: "pdfPageCounter"
             visible: screen.ready && screen.page.pageCount > 0
             anchors.horizontalCenter: parent.horizontalCenter

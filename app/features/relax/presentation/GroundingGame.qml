@@ -71,7 +71,8 @@ GameFrame {
                     readonly property real dot: 28 * AppScale.factor
                     readonly property int count: frame.game ? frame.game.count : 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, dots.count * dots.dot + Math.max(0, dots.count - 1) * dots.spacing)
+                    // A pixel to spare: the row's width summed in floating point must not make the last dot wrap.
+                    width: Math.min(parent.width, dots.count * dots.dot + Math.max(0, dots.count - 1) * dots.spacing + 1)
                     spacing: 12 * AppScale.factor
 
                     Repeater {

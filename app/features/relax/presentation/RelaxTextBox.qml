@@ -17,7 +17,9 @@ Rectangle {
     signal edited(string text)
 
     readonly property var st: AppText.sans(16, {color: AppColors.blackPearl, lh: box.lineHeight})
-    readonly property var hintStyle: AppText.sans(16, {color: ViewKit.lerp(AppColors.blackPearl, "white", 0.55), lh: box.lineHeight})
+    readonly property var hintStyle: AppText.sans(16, {color: ViewKit.lerp(AppColors.blackPearl, AppColors.paper, 0.55), lh: box.lineHeight})
+    // Room inside the clip above the first line, where Devanagari's and Telugu's signs reach.
+    readonly property real inkRoom: 4 * AppScale.factor
 
     color: AppColors.paper
     implicitHeight: box.lines > 0
@@ -29,10 +31,10 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: box.sidePadding
         anchors.rightMargin: box.sidePadding
-        anchors.topMargin: box.endPadding
+        anchors.topMargin: box.endPadding - box.inkRoom
         anchors.bottomMargin: box.endPadding
         contentWidth: width
-        contentHeight: input.contentHeight
+        contentHeight: input.contentHeight + box.inkRoom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -40,7 +42,8 @@ Rectangle {
             id: input
             objectName: "input"
             width: scroller.width
-            height: Math.max(scroller.height, input.contentHeight)
+            height: Math.max(scroller.height, input.contentHeight + box.inkRoom)
+            topPadding: box.inkRoom
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             font: box.st.font
@@ -62,6 +65,7 @@ Rectangle {
             Text {
                 anchors.left: parent.left
                 anchors.right: parent.right
+                y: box.inkRoom
                 visible: input.text.length === 0
                 wrapMode: Text.Wrap
                 text: box.hint

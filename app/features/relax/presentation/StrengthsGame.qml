@@ -21,7 +21,6 @@ GameFrame {
         anchors.leftMargin: 24 * AppScale.factor
         anchors.rightMargin: 24 * AppScale.factor
         anchors.bottomMargin: 24 * AppScale.factor
-        anchors.topMargin: 8 * AppScale.factor
         visible: frame.game !== null && !frame.game.ended
         contentWidth: width
         contentHeight: list.height
@@ -31,6 +30,8 @@ GameFrame {
         Column {
             id: list
             width: parent.width
+            // Inside the clip, so the heading's Devanagari and Telugu signs above the line show whole.
+            topPadding: 8 * AppScale.factor
 
             Text {
                 objectName: "strengthsHeading"

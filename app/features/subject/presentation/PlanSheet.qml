@@ -137,16 +137,32 @@ Item {
                 width: planName.width
                 Repeater {
                     model: sheet.plan.features !== undefined ? sheet.plan.features : []
-                    delegate: Text {
+                    // The bullet stands apart, so a wrapped line starts under the text, not the bullet.
+                    delegate: Row {
+                        id: feature
                         required property string modelData
                         width: features.width
-                        text: "•  " + modelData
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: sheet.featureStyle.font
-                        color: sheet.featureStyle.color
-                        lineHeight: sheet.featureStyle.lineHeight
-                        lineHeightMode: Text.ProportionalHeight
+
+                        Text {
+                            id: bullet
+                            text: "•  "
+                            textFormat: Text.PlainText
+                            font: sheet.featureStyle.font
+                            color: sheet.featureStyle.color
+                            lineHeight: sheet.featureStyle.lineHeight
+                            lineHeightMode: Text.ProportionalHeight
+                        }
+                        Text {
+                            objectName: "planFeature"
+                            width: feature.width - bullet.width
+                            text: feature.modelData
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: sheet.featureStyle.font
+                            color: sheet.featureStyle.color
+                            lineHeight: sheet.featureStyle.lineHeight
+                            lineHeightMode: Text.ProportionalHeight
+                        }
                     }
                 }
             }

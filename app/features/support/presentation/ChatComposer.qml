@@ -85,7 +85,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: composer.textStyle.font
-                color: ViewKit.lerp(AppColors.blackPearl, "white", 0.55)
+                color: ViewKit.lerp(AppColors.blackPearl, AppColors.paper, 0.55)
             }
         }
         FocusRing {
