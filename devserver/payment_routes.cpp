@@ -99,8 +99,8 @@ void sendCheckoutPage(httplib::Response& res, int status, const std::string& htm
 }
 
 // The stand-in gateway's page. It opens with the focus on its first button, ringed, as the app's
-// own controls are, so a keyboard user sees where they are at once. Every button first tells the website how the payment went (with the
-// student's token from the address fragment), then posts the outcome to the app.
+// own controls are, so a keyboard user sees where they are at once. Every button first tells the website how the
+// payment went (with the student's token from the address fragment), then posts the outcome to the app.
 const char kCheckoutPage[] = R"HTML(<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
 <title>Velmora checkout</title>

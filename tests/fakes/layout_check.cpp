@@ -52,10 +52,10 @@ bool scrolls(const QQuickItem* view, Qt::Orientation axis) {
 
 // Whether a Flickable shows its content moved from where it rests (its margins before its origin).
 bool scrolledAway(const QQuickItem* view) {
-  const qreal dx = view->property("contentX").toReal() - view->property("originX").toReal() +
-                   view->property("leftMargin").toReal();
-  const qreal dy = view->property("contentY").toReal() - view->property("originY").toReal() +
-                   view->property("topMargin").toReal();
+  const qreal dx =
+      view->property("contentX").toReal() - view->property("originX").toReal() + view->property("leftMargin").toReal();
+  const qreal dy =
+      view->property("contentY").toReal() - view->property("originY").toReal() + view->property("topMargin").toReal();
   return std::abs(dx) > 0.5 || std::abs(dy) > 0.5;
 }
 
@@ -90,7 +90,8 @@ QRectF glyphs(const QQuickItem* text) {
   const QRectF laidOut = text->boundingRect();
   if (!text->inherits("QQuickText")) return laidOut;
   QString shown = text->property("text").toString();
-  if (text->property("textFormat").toInt() != Qt::PlainText) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+  if (text->property("textFormat").toInt() != Qt::PlainText)
+    shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
   shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QFont font = text->property("font").value<QFont>();
   const int lines = std::max(1, text->property("lineCount").toInt());
@@ -128,8 +129,12 @@ QList<QRectF> coverOf(const QQuickItem* item) {
     const qreal h = std::min(item->property("paintedHeight").toReal(), item->height());
     const int hAlign = item->property("horizontalAlignment").toInt();
     const int vAlign = item->property("verticalAlignment").toInt();
-    const qreal x = hAlign == Qt::AlignLeft ? 0 : hAlign == Qt::AlignRight ? item->width() - w : (item->width() - w) / 2;
-    const qreal y = vAlign == Qt::AlignTop ? 0 : vAlign == Qt::AlignBottom ? item->height() - h : (item->height() - h) / 2;
+    const qreal x = hAlign == Qt::AlignLeft    ? 0
+                    : hAlign == Qt::AlignRight ? item->width() - w
+                                               : (item->width() - w) / 2;
+    const qreal y = vAlign == Qt::AlignTop      ? 0
+                    : vAlign == Qt::AlignBottom ? item->height() - h
+                                                : (item->height() - h) / 2;
     return {QRectF(x, y, w, h)};
   }
   if (item->inherits("QQuickPaintedItem")) return {box(item)};
@@ -216,7 +221,8 @@ QStringList layoutFindings(QQuickWindow* window) {
         item->property("color").value<QColor>().alphaF() * lc::effectiveOpacity(item) < lc::kBackdrop)
       continue;
     for (const QRectF& part : lc::coverOf(item))
-      if (lc::shownPart(item, part, scene).adjusted(-lc::kSlack, -lc::kSlack, lc::kSlack, lc::kSlack).contains(scene)) first = i;
+      if (lc::shownPart(item, part, scene).adjusted(-lc::kSlack, -lc::kSlack, lc::kSlack, lc::kSlack).contains(scene))
+        first = i;
   }
 
   for (qsizetype i = first; i < drawn.size(); ++i) {
@@ -242,12 +248,13 @@ QStringList layoutFindings(QQuickWindow* window) {
         if (overlap.width() >= lc::kSlack && overlap.height() >= lc::kSlack) covered |= overlap;
       }
       if (!covered.isEmpty()) {
-        findings << QStringLiteral("covered %1 (%2) by %3").arg(lc::quoted(text), lc::describe(text), lc::describe(cover)) +
-                        QStringLiteral(", %1×%2 px at %3,%4")
-                            .arg(qRound(covered.width()))
-                            .arg(qRound(covered.height()))
-                            .arg(qRound(covered.x()))
-                            .arg(qRound(covered.y()));
+        findings
+            << QStringLiteral("covered %1 (%2) by %3").arg(lc::quoted(text), lc::describe(text), lc::describe(cover)) +
+                   QStringLiteral(", %1×%2 px at %3,%4")
+                       .arg(qRound(covered.width()))
+                       .arg(qRound(covered.height()))
+                       .arg(qRound(covered.x()))
+                       .arg(qRound(covered.y()));
         break;
       }
     }

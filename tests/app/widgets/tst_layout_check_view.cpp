@@ -45,12 +45,13 @@ class TestLayoutCheckView : public QObject {
     QTest::addColumn<QString>("expected");
     const QString words = QStringLiteral("Text { id: words; objectName: 'words'; text: 'Processes and programs' } ");
     QTest::newRow("clean") << words << QString();
-    QTest::newRow("cut by an ancestor's clip")
-        << "Item { clip: true; width: 60; height: 40; " + words + "}" << "cut \"Processes and programs\" (words) by the clip of Item";
+    QTest::newRow("cut by an ancestor's clip") << "Item { clip: true; width: 60; height: 40; " + words + "}"
+                                               << "cut \"Processes and programs\" (words) by the clip of Item";
     QTest::newRow("cut by its own box")
         << "Text { objectName: 'words'; clip: true; width: 40; text: 'Processes and programs' }"
         << "cut \"Processes and programs\" (words) by its own box";
-    QTest::newRow("cut by the window's edge") << "Item { x: 350; " + words + "}" << "cut \"Processes and programs\" (words) by the window's edge";
+    QTest::newRow("cut by the window's edge") << "Item { x: 350; " + words + "}"
+                                              << "cut \"Processes and programs\" (words) by the window's edge";
     QTest::newRow("clipped away whole") << "Item { clip: true; width: 60; height: 40; Item { y: 50; " + words + "} }"
                                         << QString();
     QTest::newRow("a scroll area clips while it scrolls")
@@ -60,15 +61,17 @@ class TestLayoutCheckView : public QObject {
         << "Flickable { clip: true; width: 300; height: 8; contentWidth: 300; contentHeight: 8; " + words + "}"
         << "cut";
     QTest::newRow("covered by a fill drawn above")
-        << words + "Rectangle { x: 20; width: 30; height: 30; color: 'steelblue' }" << "covered \"Processes and programs\" (words) by Rectangle";
-    QTest::newRow("covered by another text")
-        << words + "Text { objectName: 'pill'; y: 4; text: '1 / 5' }" << "covered \"Processes and programs\" (words) by pill";
+        << words + "Rectangle { x: 20; width: 30; height: 30; color: 'steelblue' }"
+        << "covered \"Processes and programs\" (words) by Rectangle";
+    QTest::newRow("covered by another text") << words + "Text { objectName: 'pill'; y: 4; text: '1 / 5' }"
+                                             << "covered \"Processes and programs\" (words) by pill";
     QTest::newRow("a fill drawn beneath does not cover")
         << "Rectangle { width: 200; height: 30; color: 'steelblue' } " + words << QString();
     QTest::newRow("a faint layer does not cover")
         << words + "Rectangle { width: 200; height: 30; color: 'steelblue'; opacity: 0.1 }" << QString();
     QTest::newRow("a decorative layer does not cover")
-        << words + "Item { Decorative.layer: true; Rectangle { width: 200; height: 30; color: 'steelblue' } }" << QString();
+        << words + "Item { Decorative.layer: true; Rectangle { width: 200; height: 30; color: 'steelblue' } }"
+        << QString();
     QTest::newRow("texts beneath a scrim are not looked at")
         << words + "Rectangle { width: 400; height: 300; color: '#80000000' } Rectangle { width: 200; height: 30 }"
         << QString();
@@ -86,10 +89,10 @@ class TestLayoutCheckView : public QObject {
     QFETCH(QString, expected);
     test::WarningGuard guard;
     QQmlComponent component(engine_.get());
-    component.setData(("import QtQuick\nimport Velmora\nRectangle { width: 400; height: 300; color: 'white'; " + scene +
-                       " }")
-                          .toUtf8(),
-                      QUrl());
+    component.setData(
+        ("import QtQuick\nimport Velmora\nRectangle { width: 400; height: 300; color: 'white'; " + scene + " }")
+            .toUtf8(),
+        QUrl());
     std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
     QVERIFY2(page, qPrintable(component.errorString()));
     page->setParentItem(window_->contentItem());

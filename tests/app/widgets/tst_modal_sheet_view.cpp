@@ -193,8 +193,9 @@ class TestModalSheetView : public QObject {
   void aSheetOpensOnTheControlItNames() {
     test::WarningGuard guard;
     [](ModalSheetHost& h) -> QCoro::Task<void> {
-      co_await h.show(QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/ChoiceSheet.qml"), {},
-                      ModalSheetHost::Style{560, 28});
+      auto shown = h.show(QUrl::fromLocalFile(test::sourceDir() + "/tests/app/widgets/fixtures/ChoiceSheet.qml"), {},
+                          ModalSheetHost::Style{560, 28});
+      co_await std::move(shown);
     }(host_);
     QTRY_VERIFY(sheetUp());
     QTRY_COMPARE(window_->activeFocusItem(), findItem(layer_, "choiceTwo"));

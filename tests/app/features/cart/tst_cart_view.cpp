@@ -196,12 +196,12 @@ class TestCartView : public QObject {
       if (n.role == QAccessible::StaticText) texts << n.name;
       if (n.role == QAccessible::Button && n.name.startsWith("Remove from cart")) removes << n.name;
     }
-    for (const QString& text : QStringList{"Database Management Systems", "\u20B9549", "Last-min Hustler", "GRAND TOTAL",
-                                "\u20B9" + QString::number(549 + 899 + 899 + 1199)})
+    for (const QString& text : QStringList{"Database Management Systems", "\u20B9549", "Last-min Hustler",
+                                           "GRAND TOTAL", "\u20B9" + QString::number(549 + 899 + 899 + 1199)})
       QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join(" | ")));
-    QCOMPARE(removes.mid(0, 3), (QStringList{"Remove from cart Database Management Systems",
-                                             "Remove from cart Machine Learning",
-                                             "Remove from cart Last-min Hustler bundle \u00B7 2 subjects"}));
+    QCOMPARE(removes.mid(0, 3),
+             (QStringList{"Remove from cart Database Management Systems", "Remove from cart Machine Learning",
+                          "Remove from cart Last-min Hustler bundle \u00B7 2 subjects"}));
     QCOMPARE(removes.size(), 4);
     QCOMPARE(removes.removeDuplicates(), 0);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);

@@ -146,8 +146,8 @@ class TestProfileView : public QObject {
       if (n.role == QAccessible::StaticText) texts << n.name;
       if (n.role == QAccessible::Button) QVERIFY2(!n.name.isEmpty(), qPrintable(n.path.join(" / ")));
     }
-    for (const QString& heading : {QString("Asha Rao"), AppStrings::yourDetails2(), AppStrings::myProgress2(),
-                                   AppStrings::paymentHistory()})
+    for (const QString& heading :
+         {QString("Asha Rao"), AppStrings::yourDetails2(), AppStrings::myProgress2(), AppStrings::paymentHistory()})
       QVERIFY2(headings.contains(heading), qPrintable(heading + " not in " + headings.join(" | ")));
     for (const QString& text : {AppStrings::appearance(), AppStrings::trackHowThingsAreGoing()})
       QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join(" | ")));
