@@ -94,6 +94,8 @@ class TestCoursePageScenario : public QObject {
   }
 
   void writesAReview() {
+    // The course's units push its reviews below the window's edge: Tab brings the button into view.
+    QVERIFY(app_.tabTo("writeReviewButton"));
     QVERIFY(app_.click("writeReviewButton"));
     QVERIFY(app_.waitForSettled("postReviewButton"));
     QVERIFY(app_.click("ratingStar5"));

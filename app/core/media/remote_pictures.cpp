@@ -3,11 +3,13 @@
 #include "app/core/security/address_rule.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -222,8 +224,15 @@ class RemotePictureResponse : public QQuickImageResponse {
 }  // namespace
 
 RemotePictures::RemotePictures(RemotePictureLimits limits)
-    // The loader goes with the last response that holds it, on its own thread.
-    : loader_(new RemotePictureLoader(limits), [](RemotePictureLoader* loader) { loader->deleteLater(); }) {}
+    // The loader goes with the last response that holds it, on its own thread. At the program's end
+    // Qt drops the queued calls still holding it while it holds the event queue's lock, where
+    // posting the deletion would wait on that lock for ever: it goes at once then.
+    : loader_(new RemotePictureLoader(limits), [](RemotePictureLoader* loader) {
+        if (QCoreApplication::closingDown() && loader->thread() == QThread::currentThread())
+          delete loader;
+        else
+          loader->deleteLater();
+      }) {}
 
 RemotePictures::~RemotePictures() = default;
 
