@@ -46,7 +46,7 @@ Rectangle {
                 Accessible.onPressAction: bar.tap(item.index)
 
                 FocusRing {
-                    anchors.margins: 2
+                    inset: 2
                 }
 
                 Rectangle {

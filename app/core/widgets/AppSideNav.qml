@@ -70,7 +70,7 @@ Rectangle {
                 Accessible.onPressAction: rail.tab(item.index)
 
                 FocusRing {
-                    anchors.margins: 4
+                    inset: 4
                 }
 
                 Rectangle {
@@ -149,7 +149,7 @@ Rectangle {
                 Accessible.onPressAction: action.activate()
 
                 FocusRing {
-                    anchors.margins: 4
+                    inset: 4
                 }
 
                 Text {
