@@ -89,8 +89,15 @@ class TestPaymentScenario : public QObject {
     if (!added.done || !added.value->isOk()) return nullptr;
     if (!app_.click("sideTab3")) return nullptr;
     if (!QTest::qWaitFor([this] { return app_.location() == "/cart"; }, 10000)) return nullptr;
-    if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
-    if (!QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 10000)) return nullptr;
+    // Pay Now pressed just after the last checkout closed can fall on a cart that is not taking
+    // clicks yet (a loaded machine showed it). A press that takes opens the payment page at once,
+    // so one that did not is sent again.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+      if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
+      opened = QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 3000);
+    }
+    if (!opened) return nullptr;
     if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
     return newCheckout();
   }
