@@ -85,19 +85,20 @@ class TestPaymentScenario : public QObject {
     auto cart = app_.app()->sl.get<CourseCart>();
     const Course course(
         {.id = id, .code = "CS", .title = title, .category = "Program core", .description = "", .price = price});
-    auto added = settle(cart->add(course));
-    if (!added.done || !added.value->isOk()) return nullptr;
+    // A change sent on a kept-alive connection just as the stand-in closes it (after 5 s idle)
+    // fails rather than go out twice (the REST client's one-send rule), and on a loaded machine
+    // the pause between two checkouts reaches that age: a run on one shared core failed with an
+    // add that never reached the stand-in. A failed add is sent once more.
+    bool inCart = false;
+    for (int attempt = 0; attempt < 2 && !inCart; ++attempt) {
+      auto added = settle(cart->add(course));
+      inCart = added.done && added.value->isOk();
+    }
+    if (!inCart) return nullptr;
     if (!app_.click("sideTab3")) return nullptr;
     if (!QTest::qWaitFor([this] { return app_.location() == "/cart"; }, 10000)) return nullptr;
-    // Pay Now pressed just after the last checkout closed can fall on a cart that is not taking
-    // clicks yet (a loaded machine showed it). A press that takes opens the payment page at once,
-    // so one that did not is sent again.
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-      if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
-      opened = QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 3000);
-    }
-    if (!opened) return nullptr;
+    if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
+    if (!QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 10000)) return nullptr;
     if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
     return newCheckout();
   }
