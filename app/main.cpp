@@ -128,6 +128,12 @@ QCoro::Task<void> main(AppHost host) {
       [app] { app->cache().clear(); },
   });
 
+  // Every sign-out ends the session its requests were sent in, the profile's own too.
+  if (identity)
+    QObject::connect(identity, &platform::IdentityService::currentUserChanged, app, [identity, app] {
+      if (identity && !identity->currentUser()) app->guard().endSession();
+    });
+
   configureRoutes(*app, appModules());
 
   // What a page that went held (its pictures, its views, the splash's art) stays with the

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -363,18 +364,21 @@ std::string courseArt(const Json& course, bool square) {
   return c.png();
 }
 
-// A lesson's still, 16:9 and opaque: the course's motif on a screen, on a ground that each
-// lesson of the course tints its own way.
+// A lesson's still, 3:1 and opaque, its screen in the middle third so that a card of any width
+// that crops it to fill shows the whole screen: the course's motif on a monitor, on a ground that
+// each lesson of the course tints its own way.
 std::string lessonArt(const Json& course, const std::string& videoId) {
+  int unit = 0, video = 0;
+  std::sscanf(videoId.c_str() + course.value("id", "").size(), "-u%d-v%d", &unit, &video);
   const Rgba ground =
-      shade(parseColour(course.value("image_color", ""), rgb(0xF2C14E)), double(hashOf(videoId) % 5) * 0.08 - 0.16);
-  Canvas c(480, 270, ground);
-  const Rgba screen = shade(ground, 0.45);
-  c.rect(120, 42, 240, 160, 14, shade(ground, -0.35));
-  c.rect(128, 50, 224, 144, 8, screen);
-  c.rect(222, 202, 36, 22, 4, shade(ground, -0.35));
-  c.rect(180, 222, 120, 10, 5, shade(ground, -0.35));
-  motifOfCourse(course.value("id", ""))(Pen{c, 240, 122, 120, kInk, kCream, shade(ground, -0.3)});
+      shade(parseColour(course.value("image_color", ""), rgb(0xF2C14E)), double((unit * 2 + video) % 4) * 0.1 - 0.15);
+  const Rgba frame = shade(ground, -0.35);
+  Canvas c(600, 200, ground);
+  c.rect(226, 18, 148, 116, 12, frame);
+  c.rect(233, 25, 134, 102, 7, shade(ground, 0.45));
+  c.rect(290, 134, 20, 24, 3, frame);
+  c.rect(262, 156, 76, 9, 4.5, frame);
+  motifOfCourse(course.value("id", ""))(Pen{c, 300, 72, 80, kInk, kCream, shade(ground, -0.3)});
   return c.png();
 }
 

@@ -94,8 +94,9 @@ class TestCoursePageScenario : public QObject {
   }
 
   void writesAReview() {
-    // The course's units push its reviews below the window's edge: Tab brings the button into view.
-    QVERIFY(app_.tabTo("writeReviewButton"));
+    // The reviews sit below the units: Tab brings the button into view.
+    QVERIFY2(app_.tabTo("writeReviewButton"), qPrintable(app_.lastWalk()));
+    QVERIFY(app_.waitForSettled("writeReviewButton"));
     QVERIFY(app_.click("writeReviewButton"));
     QVERIFY(app_.waitForSettled("postReviewButton"));
     QVERIFY(app_.click("ratingStar5"));

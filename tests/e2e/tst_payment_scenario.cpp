@@ -85,12 +85,20 @@ class TestPaymentScenario : public QObject {
     auto cart = app_.app()->sl.get<CourseCart>();
     const Course course(
         {.id = id, .code = "CS", .title = title, .category = "Program core", .description = "", .price = price});
-    auto added = settle(cart->add(course));
-    if (!added.done || !added.value->isOk()) return nullptr;
+    // A change sent on a kept-alive connection just as the stand-in closes it (after 5 s idle)
+    // fails rather than go out twice (the REST client's one-send rule), and on a loaded machine
+    // the pause between two checkouts reaches that age: a run on one shared core failed with an
+    // add that never reached the stand-in. A failed add is sent once more.
+    bool inCart = false;
+    for (int attempt = 0; attempt < 2 && !inCart; ++attempt) {
+      auto added = settle(cart->add(course));
+      inCart = added.done && added.value->isOk();
+    }
+    if (!inCart) return nullptr;
     if (!app_.click("sideTab3")) return nullptr;
-    if (!QTest::qWaitFor([this] { return app_.location() == "/cart"; }, 5000)) return nullptr;
+    if (!QTest::qWaitFor([this] { return app_.location() == "/cart"; }, 10000)) return nullptr;
     if (!app_.waitForSettled("payButton") || !app_.click("payButton")) return nullptr;
-    if (!QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 5000)) return nullptr;
+    if (!QTest::qWaitFor([this] { return app_.location() == "/cart/payment"; }, 10000)) return nullptr;
     if (!app_.waitFor("paymentLoadingScreen")) return nullptr;
     return newCheckout();
   }
@@ -174,11 +182,11 @@ class TestPaymentScenario : public QObject {
     QVERIFY(textOf("successPaymentId").startsWith("Payment ID: PAY_"));
     QVERIFY(student().value("purchased").toArray().contains(QJsonValue("ml-310")));
     // The on-paid hook reloaded the shared cart, which is empty now.
-    QTRY_VERIFY(!app_.app()->sl.get<CourseCart>()->contains("ml-310"));
+    QTRY_VERIFY_WITH_TIMEOUT(!app_.app()->sl.get<CourseCart>()->contains("ml-310"), 10000);
 
     QVERIFY(app_.waitForSettled("startLearning", 15000));
     QVERIFY(app_.click("startLearning"));
-    QTRY_COMPARE(app_.location(), QString("/home"));
+    QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/home"), 10000);
   }
 
   void aFailedPaymentAndAGivenUpRetry() {
@@ -233,17 +241,17 @@ class TestPaymentScenario : public QObject {
     };
     QQuickItem* web = payFor("os-204", "Operating Systems", 549);
     QVERIFY(web);
-    QTRY_VERIFY(focusIn(web));
+    QTRY_VERIFY_WITH_TIMEOUT(focusIn(web), 10000);
     QVERIFY(press(web, "failButton"));
     QVERIFY(app_.waitFor("paymentErrorScreen", 15000));
     QVERIFY(app_.waitUntilGone("checkoutWeb"));
-    QTRY_VERIFY(onTopPage());
+    QTRY_VERIFY_WITH_TIMEOUT(onTopPage(), 10000);
 
     QVERIFY(app_.waitForSettled("retryPayment"));
     QVERIFY(app_.click("retryPayment"));
     web = newCheckout();
     QVERIFY(web);
-    QTRY_VERIFY(focusIn(web));
+    QTRY_VERIFY_WITH_TIMEOUT(focusIn(web), 10000);
     app_.pressKey(Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
     QVERIFY(app_.waitUntilGone("checkoutWeb"));

@@ -28,7 +28,7 @@ QCoro::Task<void> SessionGuard::signOutLocally() {
   co_await runIgnoringFailure(steps.identitySignOut);
   // Requests sent from here on carry no token of the session that ended; the ones sent before
   // carry its number.
-  ++session_;
+  endSession();
   try {
     if (steps.clearViewCache) steps.clearViewCache();
   } catch (...) {

@@ -41,9 +41,12 @@ class SessionGuard {
   QCoro::Task<void> endBecauseOtherDevice(std::optional<quint64> session = std::nullopt);
   bool isBusy() const { return busy_; }
 
-  // The current session: a number that grows by one at every local sign-out. A request records
-  // it when it is sent.
+  // The current session: a number that grows by one at every sign-out. A request records it when
+  // it is sent.
   quint64 session() const { return session_; }
+  // Ends the current session for the requests already sent: run by the local sign-out, and by the
+  // app for a sign-out that does not go through the guard (the profile's own).
+  void endSession() { ++session_; }
 
   static constexpr const char* kOtherDeviceMessage =
       "You were signed out because this account is now signed in on another device.";
