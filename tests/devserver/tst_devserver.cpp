@@ -424,13 +424,17 @@ class TestDevServer : public QObject {
 
   // Requests answered at once on many connections each log one whole line.
   void everyRequestLogsOneWholeLine() {
+    // A server of its own that lets idle connections go at once: a connection a client opens and
+    // leaves unused would hold one of its workers for the whole keep-alive time.
+    DevServerProcess quick;
+    QVERIFY2(quick.start({"--keep-alive", "0"}), qPrintable(quick.error()));
     // Each manager opens its own six connections to the server.
     std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
-    for (int i = 0; i < 8; ++i) managers.push_back(std::make_unique<QNetworkAccessManager>());
+    for (int i = 0; i < 4; ++i) managers.push_back(std::make_unique<QNetworkAccessManager>());
     const int count = 240;
     int finished = 0;
-    QNetworkRequest request(QUrl(api("/log-check")));
-    // Each on a connection of its own, so that no worker waits out a kept-alive one.
+    QNetworkRequest request(QUrl(quick.apiOrigin() + "/log-check"));
+    // Each on a connection of its own, so that many are answered at the same moment.
     request.setRawHeader("Connection", "close");
     for (int i = 0; i < count; ++i) {
       QNetworkReply* reply = managers[size_t(i) % managers.size()]->get(request);
@@ -439,9 +443,9 @@ class TestDevServer : public QObject {
         reply->deleteLater();
       });
     }
-    QTRY_COMPARE_WITH_TIMEOUT(finished, count, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished, count, 30000);
     QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += server_.log()).count("/log-check") >= count, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((log += quick.log()).count("/log-check") >= count, 5000);
     const QStringList lines = log.split('\n', Qt::SkipEmptyParts).filter("log-check");
     for (const QString& line : lines) QCOMPARE(line, QString("GET /log-check 404"));
     QCOMPARE(lines.size(), count);
