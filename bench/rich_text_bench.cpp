@@ -3,7 +3,8 @@
 // which the window can do nothing else. The inputs are the worst found (tables nested deep, bold
 // left open by the thousand, one word of a million letters) and the worst the view's limits still
 // let through (tables nested to the limit, as many blocks as the shown length holds); the
-// reference, measured in the same rounds, is a real answer of about 1 KB.
+// reference, measured in the same rounds, is a real answer of about 1 KB. Then the frames of a
+// scroll through the tallest of them.
 //
 //   bench_rich_text [rounds]
 //
@@ -125,6 +126,20 @@ int main(int argc, char** argv) {
       heights[k] = view->height();
     }
 
+  // Scrolling through a text of many screens, 48 pixels a frame: each frame is timed from the move
+  // to the swap, the ones that draw the strip anew among them.
+  std::vector<double> scrollMs;
+  const QString& longest = all[int(all.size()) - 3].html;  // the paragraphs
+  show(longest);
+  for (qreal y = 0; y < view->height() - window.height(); y += 48) {
+    QElapsedTimer clock;
+    clock.start();
+    view->setY(-y);
+    if (!test::nextFrame(window)) qFatal("no frame");
+    scrollMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+  }
+  view->setY(0);
+
   std::printf("platform %s, %d rounds, view 432 wide in a window 480 x 800\n",
               qPrintable(QGuiApplication::platformName()), rounds);
   const double reference = median(times[0]);
@@ -134,5 +149,9 @@ int main(int argc, char** argv) {
         "the reference\n",
         all[i].name, (long long)all[i].html.size(), heights[i], median(times[i]), median(layouts[i]),
         percentile(times[i], 1), median(times[i]) / reference);
+  std::printf(
+      "scrolling the paragraphs through, 48 px a frame: %zu frames, median %.1f ms, 95th percentile %.1f ms, "
+      "worst %.1f ms\n",
+      scrollMs.size(), median(scrollMs), percentile(scrollMs, 0.95), percentile(scrollMs, 1));
   return 0;
 }
