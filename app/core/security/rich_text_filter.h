@@ -11,7 +11,7 @@ bool mayFetchPicture(const QUrl& address);
 
 // The deepest the elements of rich text nest: each table inside another doubles the cost of laying
 // it out, and real texts nest far less deep.
-inline constexpr int kRichTextMaxDepth = 12;
+inline constexpr int kRichTextMaxDepth = 9;
 // The most characters rich text keeps without a place where a line may break.
 inline constexpr int kRichTextLongestRun = 64;
 

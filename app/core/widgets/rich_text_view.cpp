@@ -66,7 +66,8 @@ constexpr qreal kStripMargin = 400;
 
 }  // namespace
 
-// The drawn part of a RichTextView: a picture of the document from its own top to its bottom.
+// The drawn part of a RichTextView: the stretch of its document that the strip lies over, drawn
+// as one picture.
 class RichTextStrip : public QQuickPaintedItem {
  public:
   explicit RichTextStrip(RichTextView* view) : QQuickPaintedItem(view), view_(view) { setAntialiasing(true); }

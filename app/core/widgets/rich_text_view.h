@@ -14,10 +14,8 @@ class QNetworkReply;
 class QTextDocument;
 
 namespace velmora {
-class RichTextStrip;
-}
 
-namespace velmora {
+class RichTextStrip;
 
 // Server HTML shown as rich text, safely. The text is rebuilt from the allow-list of
 // `cleanRichText` before it reaches the document, and the document loads nothing by itself: no

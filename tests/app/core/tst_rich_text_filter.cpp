@@ -121,9 +121,11 @@ class TestRichTextFilter : public QObject {
     QTest::newRow("deeper than the limit")
         << times("<b>", kRichTextMaxDepth + 2) + "x" + times("</b>", kRichTextMaxDepth + 2) + "y"
         << times("<b>", kRichTextMaxDepth) + "x" + times("</b>", kRichTextMaxDepth) + "y";
-    // Four tables fill the twelve levels; the fifth is flattened to its words, kept apart.
-    QTest::newRow("a table too deep") << times("<table><tr><td>", 5) + "a</td><td>b"
-                                      << times("<table><tr><td>", 4) + "   a  b   " + times("</td></tr></table>", 4);
+    // Tables fill the levels; the next one is flattened to its words, kept apart.
+    const int tables = kRichTextMaxDepth / 3;
+    QTest::newRow("a table too deep") << times("<table><tr><td>", tables + 1) + "a</td><td>b"
+                                      << times("<table><tr><td>", tables) + "   a  b   " +
+                                             times("</td></tr></table>", tables);
   }
   void balanced() {
     QFETCH(QString, html);

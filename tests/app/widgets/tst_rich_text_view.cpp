@@ -6,6 +6,7 @@
 #include "tests/fakes/view_support.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -90,6 +91,34 @@ class TestRichTextView : public QObject {
     QVERIFY(!read.contains(QChar(0x200B)));
     QVERIFY(read.size() <= kShownTextLimit + 1);
     VELMORA_VERIFY_NO_QML_WARNINGS(guard);
+  }
+
+  // A text of many screens in a scrolled list: its words show wherever the window looks, though
+  // only the part in the window is drawn.
+  void aLongTextShowsWhereverItIsScrolled() {
+    QQmlComponent component(engine_.get());
+    component.setData(
+        "import QtQuick\nimport Velmora\n"
+        "Flickable { width: 480; height: 600; contentHeight: text.height\n"
+        "  RichTextView { id: text; objectName: \"text\"; width: 400; height: implicitHeight; font.pixelSize: 15 } }",
+        QUrl());
+    view_.reset(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(view_, qPrintable(component.errorString()));
+    view_->setParentItem(window_->contentItem());
+    QQuickItem* text = test::findItem(view_.get(), "text");
+    QVERIFY(text);
+    text->setProperty("html", ("<p>" + QStringLiteral("word ").repeated(40) + "</p>").repeated(100));
+    const qreal end = view_->property("contentHeight").toReal() - view_->height();
+    QVERIFY2(end > 3000, qPrintable(QString::number(end)));
+    for (const qreal y : {0.0, end / 2, end}) {
+      view_->setProperty("contentY", y);
+      QVERIFY(test::waitForFrame(window_.get()));
+      const QImage shot = window_->grabWindow();
+      int ink = 0;
+      for (int py = 0; py < 600; py += 2)
+        for (int px = 0; px < 400; px += 2) ink += qGray(shot.pixel(px, py)) < 128;
+      QVERIFY2(ink > 500, qPrintable(QStringLiteral("at %1: %2 dark pixels").arg(y).arg(ink)));
+    }
   }
 
   // The line height reaches every block, in lists and tables too; the last line has no spacing.
