@@ -454,12 +454,11 @@ class TestKeyboardWalk : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(app_.location(), QString("/cart"), 10000);
     EXPECT_FOCUS("payButton");
 
-    // Again; in the page Tab reaches its pay button and Enter presses it.
+    // Again; the page opens with the focus on its pay button, and Enter presses it.
     app_.press(Qt::Key_Return);
     QTRY_COMPARE(app_.location(), QString("/cart/payment"));
     QQuickItem* web = openedCheckout();
     QVERIFY(web);
-    app_.press(Qt::Key_Tab);
     QTRY_COMPARE(runInWebView(web, "document.activeElement ? document.activeElement.id : ''"), QString("payButton"));
     app_.press(Qt::Key_Return);
     QVERIFY(app_.waitUntilGone("checkoutWeb", 15000));

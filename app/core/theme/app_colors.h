@@ -67,6 +67,10 @@ class AppColors : public QObject {
   // checked), with the ink as text; the primary itself reads at 2.7:1 on it in the dark palette.
   static QColor tierChipFill() { return lerp(paper(), nautilus(), 0.12); }
   static QColor tierChipInk() { return blackPearl(); }
+  // Text in the brand blue (a saving, a link) on the page, a card or a primary tint: the primary
+  // in the light palettes; in the dark one the primary reads at under 3:1 there, the lighter
+  // blue at 6:1 and more.
+  static QColor accentText() { return isDark() ? threeAmInShibuya() : nautilus(); }
   // The ink for text drawn on `fill`: dark navy on light fills, white on dark ones.
   static QColor onFill(const QColor& fill);
   // Of white and the dark ink of `onFill`, the one that contrasts more with `fill`: for text on
@@ -132,6 +136,7 @@ class AppColorsQml : public QObject {
   Q_PROPERTY(QColor googleInk READ googleInk NOTIFY paletteChanged FINAL)
   Q_PROPERTY(QColor tierChipFill READ tierChipFill NOTIFY paletteChanged FINAL)
   Q_PROPERTY(QColor tierChipInk READ tierChipInk NOTIFY paletteChanged FINAL)
+  Q_PROPERTY(QColor accentText READ accentText NOTIFY paletteChanged FINAL)
  public:
   static AppColorsQml* create(QQmlEngine*, QJSEngine*);
 
@@ -173,6 +178,7 @@ class AppColorsQml : public QObject {
   QColor googleInk() const { return AppColors::googleInk(); }
   QColor tierChipFill() const { return AppColors::tierChipFill(); }
   QColor tierChipInk() const { return AppColors::tierChipInk(); }
+  QColor accentText() const { return AppColors::accentText(); }
 
   // Does not depend on the palette, so a plain call is enough.
   Q_INVOKABLE QColor onFill(const QColor& fill) const { return AppColors::onFill(fill); }

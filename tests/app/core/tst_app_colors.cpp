@@ -34,6 +34,9 @@ const FixedFill kFixedFills[] = {
     {"package chip", &AppColors::tierChipFill, &AppColors::tierChipInk},
     {"primary button", &AppColors::nautilus, [] { return AppColors::onFill(AppColors::nautilus()); }},
     {"white card", [] { return QColor(Qt::white); }, [] { return AppColors::onFill(Qt::white); }},
+    {"a link on the paper", &AppColors::paper, &AppColors::accentText},
+    {"a saving on a bundle's tint", [] { return AppColors::lerp(AppColors::openBook(), AppColors::nautilus(), 0.1); },
+     &AppColors::accentText},
     {"student's chat bubble", &AppColors::threeAmInShibuya,
      [] { return AppColors::readableOn(AppColors::threeAmInShibuya()); }},
 };

@@ -16,7 +16,7 @@ Rectangle {
     readonly property var titleStyle: AppText.sans(16, {weight: 600, color: AppColors.blackPearl})
     readonly property var priceStyle: AppText.sans(20, {weight: 600, color: AppColors.blackPearl})
     readonly property var courseStyle: AppText.sans(14, {color: ViewKit.withAlpha(AppColors.blackPearl, 0.7)})
-    readonly property var savingStyle: AppText.sans(14, {weight: 600, color: AppColors.nautilus})
+    readonly property var savingStyle: AppText.sans(14, {weight: 600, color: AppColors.accentText})
 
     implicitHeight: column.implicitHeight + 2 * pad
     radius: 16 * s

@@ -20,7 +20,7 @@ Rectangle {
     readonly property var emptyStyle: AppText.display(22, {weight: 600, color: AppColors.blackPearl})
     readonly property var rowStyle: AppText.sans(16, {weight: 500, color: AppColors.blackPearl})
     readonly property var noteStyle: AppText.sans(14, {weight: 300, color: ViewKit.withAlpha(AppColors.blackPearl, 0.5)})
-    readonly property var linkStyle: AppText.sans(16, {weight: 600, color: AppColors.nautilus})
+    readonly property var linkStyle: AppText.sans(16, {weight: 600, color: AppColors.accentText})
 
     color: AppColors.openBook
 
