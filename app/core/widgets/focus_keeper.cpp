@@ -189,7 +189,8 @@ bool FocusKeeper::focusShownPage(QQuickWindow* window, QQuickItem* closing) {
   if (shown == nullptr || window == nullptr) return false;
   QQuickWindowPrivate::get(window)->polishItems();
   QQuickItem* target = shown->focused_;
-  if (!keeperStop(target) || !keeperHolds(shown->scope_, target) || (closing != nullptr && keeperHolds(closing, target)))
+  if (!keeperStop(target) || !keeperHolds(shown->scope_, target) ||
+      (closing != nullptr && keeperHolds(closing, target)))
     target = shown->firstControl();
   if (target == nullptr) return false;
   target->forceActiveFocus(Qt::OtherFocusReason);

@@ -171,7 +171,8 @@ bool OverlayScope::lostFocus(QQuickItem* focused) const {
   if (isHolder(focused) || holds(focused) || focused->isAncestorOf(this)) return true;
   // Taken out of its place before it goes (a loader letting its item go hands the focus to
   // itself): the items that held it then are still where the focus fell.
-  return std::any_of(heldBy_.cbegin(), heldBy_.cend(), [focused](const QPointer<QQuickItem>& up) { return up == focused; });
+  return std::any_of(heldBy_.cbegin(), heldBy_.cend(),
+                     [focused](const QPointer<QQuickItem>& up) { return up == focused; });
 }
 
 void OverlayScope::hold() {
@@ -221,8 +222,7 @@ void OverlayScope::release() {
     // Nowhere the student can see: on nothing, on a holder, where the overlay was, or on a
     // scope that is no control (a page's own scope that Qt handed the focus to).
     const bool nowhere = !focused || isHolder(focused) || (self && self->lostFocus(focused)) ||
-                         (before && focused->isAncestorOf(before)) || heldBy.contains(focused) ||
-                         isBareScope(focused);
+                         (before && focused->isAncestorOf(before)) || heldBy.contains(focused) || isBareScope(focused);
     if (!nowhere) return;
     if (canTakeFocus(before)) {
       before->forceActiveFocus(Qt::PopupFocusReason);

@@ -180,8 +180,10 @@ class TestOverlayFocusView : public QObject {
   void theCelebrationKeepsTheKeysWhateverHappensBeneath_data() {
     QTest::addColumn<QString>("beneath");
     QTest::addColumn<QString>("landsOn");
-    QTest::newRow("a control beneath takes the focus") << "steal" << "second";
-    QTest::newRow("the opener goes") << "hide" << "first";
+    QTest::newRow("a control beneath takes the focus") << "steal"
+                                                       << "second";
+    QTest::newRow("the opener goes") << "hide"
+                                     << "first";
   }
   void theCelebrationKeepsTheKeysWhateverHappensBeneath() {
     QFETCH(QString, beneath);
@@ -222,8 +224,9 @@ class TestOverlayFocusView : public QObject {
     QCOMPARE(page->property("keys").toInt(), 0);
     QVERIFY(field->property("text").toString().isEmpty());
 
-    findItem(host.get(), "celebration")->findChild<RewardTimeline*>()->setProperty("elapsed",
-                                                                                   RewardTimeline::kDurationMs);
+    findItem(host.get(), "celebration")
+        ->findChild<RewardTimeline*>()
+        ->setProperty("elapsed", RewardTimeline::kDurationMs);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!findItem(host.get(), "celebration"));
     QTRY_VERIFY(focused() && focused()->objectName() == landsOn);

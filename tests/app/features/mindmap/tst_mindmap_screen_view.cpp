@@ -1,8 +1,8 @@
 // The mind-map screen in QML over its real page: the canvas painted and fitted, a node dragged
 // with the mouse (and clamped at the canvas edge), a fixed node that pans instead, a tap opening
 // the detail dialog with its sections, the bookmark glyph following the hook, keys kept inside the
-// dialog, the canvas from the keyboard (picking, following, panning and zooming), reset, the error screen, and the map picker sheet. Any QML
-// warning fails the test.
+// dialog, the canvas from the keyboard (picking, following, panning and zooming), reset, the error screen, and the map
+// picker sheet. Any QML warning fails the test.
 #include "app/core/layout/scale.h"
 #include "app/core/router/screen_url.h"
 #include "app/core/theme/app_colors.h"

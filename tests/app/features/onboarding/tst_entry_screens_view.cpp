@@ -16,8 +16,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QScreen>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtTest>
 
 using namespace velmora;

@@ -12,8 +12,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QScreen>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtTest>
 
 using namespace velmora;
@@ -117,9 +117,12 @@ class TestPromotionsView : public QObject {
   void theBannerHoldsWhileHoveredOrFocused_data() {
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("by");
-    QTest::newRow("banner, focus") << "PromotionsBar" << "focus";
-    QTest::newRow("banner, pointer") << "PromotionsBar" << "pointer";
-    QTest::newRow("hero pager, pointer") << "HeroPager" << "pointer";
+    QTest::newRow("banner, focus") << "PromotionsBar"
+                                   << "focus";
+    QTest::newRow("banner, pointer") << "PromotionsBar"
+                                     << "pointer";
+    QTest::newRow("hero pager, pointer") << "HeroPager"
+                                         << "pointer";
   }
   void theBannerHoldsWhileHoveredOrFocused() {
     QFETCH(QString, view);
