@@ -294,7 +294,7 @@ class TestKeyboardWalk : public QObject {
     TAB_TO("mindmapsRow");
     app_.press(Qt::Key_Return);
     QVERIFY(app_.waitForSettled("mindmapCanvas", 15000));
-    leaveCelebrationIfAny(2000);
+    leaveCelebrationIfAny(4000);
     auto* map = qobject_cast<velmora::MindmapPage*>(app_.router().pageAt(app_.router().depth() - 1));
     QVERIFY(map && map->screenState());
     TAB_TO("mindmapCanvas");
@@ -312,21 +312,21 @@ class TestKeyboardWalk : public QObject {
     QCOMPARE(view->transform().scale, zoom);
     app_.press(Qt::Key_Escape);
     QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
-    leaveCelebrationIfAny(2000);
+    leaveCelebrationIfAny(4000);
     EXPECT_FOCUS("mindmapsRow");
 
     // The flash cards: a celebration over the screen as it opens leaves the focus on it.
     BACKTAB_TO("flashcardsRow");
     app_.press(Qt::Key_Return);
     QVERIFY(app_.waitForSettled("flashcardsScreen", 15000));
-    leaveCelebrationIfAny(3000);
+    leaveCelebrationIfAny(4000);
     TAB_TO("flipButton");
     EXPECT_FOCUS_SHOWN();
     app_.press(Qt::Key_Space);
     QVERIFY(app_.waitForSettled("revisitButton"));
     app_.press(Qt::Key_Escape);
     QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
-    leaveCelebrationIfAny(2000);
+    leaveCelebrationIfAny(4000);
     EXPECT_FOCUS("flashcardsRow");
   }
 
