@@ -37,10 +37,16 @@ using namespace velmora::test;
 // Tab (or Shift+Tab) until the named control has the focus; on failure, the stops passed.
 #define TAB_TO(name) QVERIFY2(app_.tabTo(name), qPrintable(app_.lastWalk()))
 #define BACKTAB_TO(name) QVERIFY2(app_.tabTo(name, 40, true), qPrintable(app_.lastWalk()))
-// The named control has (or gets, as a page settles) the focus.
-#define EXPECT_FOCUS(name) QTRY_VERIFY2(app_.hasFocus(name), qPrintable(app_.focusChain(3)))
+// The named item has (or gets, as a page settles) the focus.
+#define EXPECT_FOCUS_ON(name) QTRY_VERIFY2(app_.hasFocus(name), qPrintable(app_.focusChain(3)))
 // Whatever has the focus is a control that is shown, inside the overlay on top, and ringed.
 #define EXPECT_FOCUS_SHOWN() QTRY_VERIFY2(focusFault().isEmpty(), qPrintable(focusFault()))
+// The named control has the focus, and shows it.
+#define EXPECT_FOCUS(name) \
+  do {                     \
+    EXPECT_FOCUS_ON(name); \
+    EXPECT_FOCUS_SHOWN();  \
+  } while (false)
 
 namespace tst_keyboard_walk {
 
@@ -103,7 +109,10 @@ class TestKeyboardWalk : public QObject {
     if (!focused || focused == app_.window()->contentItem()) return QStringLiteral("nothing has the focus");
     const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
                                                          : focused->objectName();
-    if (!isShown(focused)) return name + QStringLiteral(" has the focus but is not shown");
+    if (!isShown(focused)) {
+      const QPointF centre = focused->mapToScene(QPointF(focused->width() / 2, focused->height() / 2));
+      return name + QStringLiteral(" has the focus but is not shown (centre at %1,%2)").arg(centre.x()).arg(centre.y());
+    }
     QQuickItem* top = topOverlay();
     if (top && top != focused && !top->isAncestorOf(focused))
       return name + QStringLiteral(" has the focus outside the overlay on top, ") + top->objectName();
@@ -118,11 +127,11 @@ class TestKeyboardWalk : public QObject {
   // the focus on a control.
   void leaveCelebration(int key = Qt::Key_Return) {
     QVERIFY(app_.waitFor("celebration", 15000));
-    EXPECT_FOCUS("continueBand");
+    EXPECT_FOCUS_ON("continueBand");
     QTRY_VERIFY_WITH_TIMEOUT(app_.find("continueBand")->opacity() >= 1, 15000);
     for (int i = 0; i < 3; ++i) {
       app_.press(i == 1 ? Qt::Key_Backtab : Qt::Key_Tab, i == 1 ? Qt::ShiftModifier : Qt::NoModifier);
-      EXPECT_FOCUS("continueBand");
+      EXPECT_FOCUS_ON("continueBand");
     }
     EXPECT_FOCUS_SHOWN();
     app_.press(key);
@@ -228,7 +237,7 @@ class TestKeyboardWalk : public QObject {
     QVERIFY(app_.waitFor("pdfViewerScreen", 15000));
     QTRY_COMPARE_WITH_TIMEOUT(textOf("pdfPageCounterText"), QString("1 / 5"), 15000);
     // The document has the keyboard from the start: End goes to the last page, Home back.
-    EXPECT_FOCUS("pdfPages");
+    EXPECT_FOCUS_ON("pdfPages");
     app_.press(Qt::Key_End);
     QTRY_COMPARE(textOf("pdfPageCounterText"), QString("5 / 5"));
     app_.press(Qt::Key_Home);
@@ -265,11 +274,11 @@ class TestKeyboardWalk : public QObject {
     // Near its end the lesson earns mudras: the celebration comes over the playing lesson and
     // keeps the keyboard while the lesson ends and the player closes beneath it.
     QVERIFY(app_.waitFor("celebration", 30000));
-    EXPECT_FOCUS("continueBand");
+    EXPECT_FOCUS_ON("continueBand");
     QTRY_VERIFY_WITH_TIMEOUT(app_.location().startsWith("/subject/resources/ds-101/u1"), 30000);
     for (int i = 0; i < 4; ++i) {
       app_.press(Qt::Key_Tab);
-      EXPECT_FOCUS("continueBand");
+      EXPECT_FOCUS_ON("continueBand");
     }
     // Escape is "Continue": it closes the celebration, not the page beneath.
     leaveCelebration(Qt::Key_Escape);
@@ -285,7 +294,7 @@ class TestKeyboardWalk : public QObject {
     TAB_TO("mindmapsRow");
     app_.press(Qt::Key_Return);
     QVERIFY(app_.waitForSettled("mindmapCanvas", 15000));
-    leaveCelebrationIfAny(2000);
+    leaveCelebrationIfAny(4000);
     auto* map = qobject_cast<velmora::MindmapPage*>(app_.router().pageAt(app_.router().depth() - 1));
     QVERIFY(map && map->screenState());
     TAB_TO("mindmapCanvas");
@@ -303,21 +312,21 @@ class TestKeyboardWalk : public QObject {
     QCOMPARE(view->transform().scale, zoom);
     app_.press(Qt::Key_Escape);
     QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
-    leaveCelebrationIfAny(2000);
+    leaveCelebrationIfAny(4000);
     EXPECT_FOCUS("mindmapsRow");
 
     // The flash cards: a celebration over the screen as it opens leaves the focus on it.
     BACKTAB_TO("flashcardsRow");
     app_.press(Qt::Key_Return);
     QVERIFY(app_.waitForSettled("flashcardsScreen", 15000));
-    leaveCelebrationIfAny(3000);
+    leaveCelebrationIfAny(4000);
     TAB_TO("flipButton");
     EXPECT_FOCUS_SHOWN();
     app_.press(Qt::Key_Space);
     QVERIFY(app_.waitForSettled("revisitButton"));
     app_.press(Qt::Key_Escape);
     QTRY_VERIFY(app_.location().startsWith("/subject/resources/ds-101/u1"));
-    leaveCelebrationIfAny(2000);
+    leaveCelebrationIfAny(4000);
     EXPECT_FOCUS("flashcardsRow");
   }
 
@@ -701,6 +710,7 @@ VELMORA_E2E_MAIN(TestKeyboardWalk)
 #undef TAB_TO
 #undef BACKTAB_TO
 #undef EXPECT_FOCUS
+#undef EXPECT_FOCUS_ON
 #undef EXPECT_FOCUS_SHOWN
 
 #include "tst_keyboard_walk.moc"

@@ -58,6 +58,15 @@ FocusScroll::FocusScroll(QObject* parent) : QObject(parent), view_(qobject_cast<
   connect(view_, &QQuickItem::visibleChanged, this, [this] {
     if (view_ != nullptr && view_->isVisible()) QTimer::singleShot(0, this, &FocusScroll::focusMoved);
   });
+  // Content that grows or shrinks after the focus came (a page loading again as it is shown) can
+  // leave the focused control out of sight: it is brought back once the layout has settled.
+  if (view_->metaObject()->indexOfSignal("contentHeightChanged()") >= 0)
+    connect(view_, SIGNAL(contentHeightChanged()), this, SLOT(contentChanged()));
+}
+
+void FocusScroll::contentChanged() {
+  if (!enabled_ || window_ == nullptr || view_ == nullptr || !insideContent(view_, window_->activeFocusItem())) return;
+  QTimer::singleShot(0, this, &FocusScroll::focusMoved);
 }
 
 FocusScroll* FocusScroll::qmlAttachedProperties(QObject* object) { return new FocusScroll(object); }

@@ -47,6 +47,9 @@ class FocusScroll : public QObject {
   void marginChanged();
   void insetsChanged();
 
+ private slots:
+  void contentChanged();
+
  private:
   void watch();
   void focusMoved();
