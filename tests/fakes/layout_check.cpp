@@ -141,6 +141,16 @@ QList<QRectF> coverOf(const QQuickItem* item) {
   return {};
 }
 
+// A translucent fill over at least half the window each way: what a sheet or a dialog dims the
+// screen beneath it with.
+bool isScrim(const QQuickItem* item, const QRectF& window) {
+  if (!item->inherits("QQuickRectangle")) return false;
+  const qreal alpha = item->property("color").value<QColor>().alphaF() * effectiveOpacity(item);
+  const QRectF area = item->mapRectToScene(box(item)) & window;
+  return alpha >= kBackdrop && alpha < 0.95 && area.width() >= window.width() / 2 &&
+         area.height() >= window.height() / 2;
+}
+
 // The part of `rect` (in the item's coordinates) that the item's clipping ancestors and the
 // window let through, in the window's coordinates.
 QRectF shownPart(const QQuickItem* item, const QRectF& rect, const QRectF& window) {
@@ -242,6 +252,9 @@ QStringList layoutFindings(QQuickWindow* window) {
       if (drawn[j].decorative || lc::isAncestor(text, cover) || lc::isAncestor(cover, text)) continue;
       // A scrolled list's rows pass under the header pinned over it.
       if (scroller && !lc::isAncestor(scroller, cover)) continue;
+      // A scrim over part of the window (a sheet over the screen beside the side navigation)
+      // dims what lies beneath it on purpose.
+      if (lc::isScrim(cover, scene) && lc::shownPart(cover, lc::box(cover), scene).contains(shown)) break;
       QRectF covered;
       for (const QRectF& part : lc::coverOf(cover)) {
         const QRectF overlap = shown & lc::shownPart(cover, part, scene);

@@ -14,7 +14,9 @@ Rectangle {
     // The control's own corner radius; the ring follows it at its distance.
     property real controlRadius: 0
     readonly property real gap: 3
-    property real inset: -(ring.gap + ring.border.width)
+    // Outside the control: the gap clear, then the paper line, then the ink, so neither line
+    // lies on the control's edge or on a text flush with it.
+    property real inset: -(ring.gap + 2 * ring.border.width)
     // How far out the ring may stand on each side, up to its place (worked out as it shows): what
     // the clipping containers and the window leave there, as (left, top, right, bottom).
     readonly property rect room: ring.inset >= 0 || !ring.visible ? Qt.rect(0, 0, 0, 0) : ViewKit.ringRoom(ring.target, -ring.inset)

@@ -75,6 +75,9 @@ class TestLayoutCheckView : public QObject {
     QTest::newRow("texts beneath a scrim are not looked at")
         << words + "Rectangle { width: 400; height: 300; color: '#80000000' } Rectangle { width: 200; height: 30 }"
         << QString();
+    QTest::newRow("texts beneath a scrim over part of the window are not looked at")
+        << "Item { x: 120; y: 20; " + words + "} Rectangle { x: 100; width: 300; height: 300; color: '#80000000' }"
+        << QString();
     QTest::newRow("a ring drawn inside its box covers the first letters")
         << "Item { x: 20; y: 20; width: words.implicitWidth; height: words.implicitHeight; " + words +
                "Rectangle { anchors.fill: parent; color: 'transparent'; border.width: 4 } }"
