@@ -3,10 +3,10 @@
 // chat and the terms, wide and narrow, light and dark, in English, Hindi and Telugu. Every text
 // they show is whole and uncovered. The real app against the identity emulator and the devserver.
 #include "app/core/di/app_context.h"
+#include "app/core/media/pdf_viewer.h"
 #include "app/core/router/app_router.h"
 #include "app/core/strings/app_strings.h"
 #include "app/core/theme/theme_controller.h"
-#include "app/core/media/pdf_viewer.h"
 #include "app/core/utils/detached.h"
 #include "app/core/utils/value_notifier.h"
 #include "app/core/widgets/modal_sheet_host.h"
