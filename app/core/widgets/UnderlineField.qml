@@ -23,6 +23,20 @@ Item {
     implicitWidth: 200
     implicitHeight: 22 * AppScale.factor + 13 * AppScale.factor + 1
 
+    // Under the input rather than in it: the input clips its line, which would cut the signs of
+    // a Hindi or Telugu hint that reach above or below it. An elided hint needs no clip.
+    Text {
+        anchors.fill: input
+        verticalAlignment: Text.AlignVCenter
+        visible: input.text.length === 0
+        text: field.hint
+        textFormat: Text.PlainText
+        font: field.st.font
+        color: field.st.color
+        opacity: 0.6
+        elide: Text.ElideRight
+    }
+
     TextInput {
         id: input
         objectName: "input"
@@ -42,18 +56,6 @@ Item {
         passwordCharacter: "•"
         inputMethodHints: field.obscure ? (Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase) : Qt.ImhNone
         onTextEdited: field.changed(text)
-
-        Text {
-            anchors.fill: parent
-            verticalAlignment: Text.AlignVCenter
-            visible: input.text.length === 0
-            text: field.hint
-            textFormat: Text.PlainText
-            font: field.st.font
-            color: field.st.color
-            opacity: 0.6
-            elide: Text.ElideRight
-        }
     }
 
     // The rule thickens in the ink while the field has the keyboard focus.
