@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -153,9 +154,19 @@ class TestScreenLayoutScenario : public QObject {
           app_.resize(size);
           // A sheet slides to its place again after a resize: look at it at rest.
           if (app_.app()->sheets().isOpen()) (void)app_.waitForSettled("modalSheet", 2000);
-          // The breathing circle and a web view keep drawing: they get a moment instead.
-          if (!app_.waitForQuiet(2000)) QTest::qWait(400);
-          for (const QString& finding : layoutFindings(app_.window()))
+          // The breathing circle and a web view keep drawing: there the findings are read once two
+          // readings in a row agree.
+          QStringList found = layoutFindings(app_.window());
+          if (!app_.waitForQuiet(2000))
+            (void)QTest::qWaitFor(
+                [&] {
+                  const QStringList again = layoutFindings(app_.window());
+                  return std::exchange(found, again) == again;
+                },
+                2000);
+          else
+            found = layoutFindings(app_.window());
+          for (const QString& finding : std::as_const(found))
             findings << QStringLiteral("%1 %2 %3: %4").arg(size.width()).arg(theme, language, finding);
         }
         app_.app()->sheets().close();
